@@ -1,0 +1,16 @@
+#include "analysis/controller.h"
+
+#include "platform/text/utf.h"
+
+namespace tavimor {
+
+void TController::ShowStatus(const std::string& text) {
+  state.LastStatusText = cutToChars(text, 255);
+  host_.setStatusCell(0, state.LastStatusText);
+}
+
+void TController::ShowObjectName(const std::string& text) { host_.setStatusCell(1, cutToChars(text, 255)); }
+
+void TController::ShowLibraryName(const std::string& text) { host_.setStatusCell(2, cutToChars(text, 255)); }
+
+}  // namespace tavimor

@@ -1,0 +1,62 @@
+#include "platform/text/names.h"
+
+#include "platform/text/utf.h"
+
+namespace tavimor {
+namespace {
+
+char32_t foldCase(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  // Latin-1, Greek and Cyrillic capitals, the letters real libraries hold.
+  if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
+  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;
+  if (c == 0x386) return 0x3AC;
+  if (c >= 0x388 && c <= 0x38A) return c + 37;
+  if (c == 0x38C) return 0x3CC;
+  if (c == 0x38E || c == 0x38F) return c + 63;
+  if (c >= 0x410 && c <= 0x42F) return c + 32;
+  if (c >= 0x400 && c <= 0x40F) return c + 80;
+  return c;
+}
+
+// Rank of the character class: punctuation and symbols, then digits, then letters.
+int classOf(char32_t c) {
+  if (c >= '0' && c <= '9') return 1;
+  if ((c >= 'a' && c <= 'z') || c >= 0x80) return 2;
+  return 0;
+}
+
+}  // namespace
+
+int compareNames(std::string_view a, std::string_view b) {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    char32_t ca = foldCase(nextUtf8(a, i));
+    char32_t cb = foldCase(nextUtf8(b, j));
+    if (ca == cb) continue;
+    int ka = classOf(ca), kb = classOf(cb);
+    if (ka != kb) return ka < kb ? -1 : 1;
+    return ca < cb ? -1 : 1;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+bool sameName(std::string_view a, std::string_view b) { return compareNames(a, b) == 0; }
+
+std::string asciiLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return out;
+}
+
+std::string asciiUpper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return out;
+}
+
+}  // namespace tavimor

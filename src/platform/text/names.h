@@ -1,0 +1,27 @@
+#pragma once
+// The one comparison of names used by every sorted list and lookup: letter case ignored,
+// in the order Windows sorts names (punctuation and symbols before digits, digits before
+// letters, so "w_a" < "w1" < "wa").
+
+#include <string>
+#include <string_view>
+
+namespace tavimor {
+
+// < 0, 0 or > 0. Equal means equal without regard to letter case.
+int compareNames(std::string_view a, std::string_view b);
+
+// Whether two names are equal without regard to letter case.
+bool sameName(std::string_view a, std::string_view b);
+
+// Strict weak order for sorted containers.
+struct NameLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return compareNames(a, b) < 0; }
+};
+
+// ASCII lower and upper case of a UTF-8 text (other characters unchanged).
+std::string asciiLower(std::string_view text);
+std::string asciiUpper(std::string_view text);
+
+}  // namespace tavimor

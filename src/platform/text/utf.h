@@ -1,0 +1,34 @@
+#pragma once
+// UTF-8 and UTF-16 helpers.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tavimor {
+
+// Appends one code point as UTF-8 (invalid code points as U+FFFD).
+void appendUtf8(std::string& out, char32_t cp);
+
+// Reads the code point at pos and advances pos; a malformed sequence yields U+FFFD and
+// advances by one byte.
+char32_t nextUtf8(std::string_view text, size_t& pos);
+
+// Converts UTF-16LE bytes to UTF-8 (an odd trailing byte is ignored; unpaired surrogates
+// become U+FFFD).
+std::string utf16leToUtf8(std::string_view bytes);
+
+// Converts UTF-8 text to UTF-16LE bytes.
+std::string utf8ToUtf16le(std::string_view utf8);
+
+// Whether the text is well-formed UTF-8.
+bool isValidUtf8(std::string_view text);
+
+// The number of characters (code points) of UTF-8 text.
+size_t utf8Length(std::string_view text);
+
+// The first maxChars characters of UTF-8 text, never cut inside a sequence. Fixed-capacity
+// names of the model keep their first N characters with this.
+std::string cutToChars(std::string_view text, size_t maxChars);
+
+}  // namespace tavimor

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/text/code_page.h"
+#include "platform/text/names.h"
+#include "platform/text/utf.h"
+
+namespace tavimor {
+namespace {
+
+TEST(CodePage, DecodesEachWindowsCodePage) {
+  struct Case {
+    int codePage;
+    std::string bytes;
+    std::string utf8;
+  } cases[] = {
+      {1252, "caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC"},
+      {1253, "\xE1\xE2\xE3", "\xCE\xB1\xCE\xB2\xCE\xB3"},  // alpha beta gamma
+      {1251, "\xC0", "\xD0\x90"},                          // Cyrillic A
+      {1250, "\x8A", "\xC5\xA0"},                          // S caron
+      {874, "\xA1", "\xE0\xB8\x81"},                       // Thai ko kai
+      {1258, "\xC3", "\xC4\x82"},                          // A breve
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decodeCodePage(c.bytes, c.codePage), c.utf8) << c.codePage;
+    EXPECT_EQ(encodeCodePage(c.utf8, c.codePage), c.bytes) << c.codePage;
+  }
+}
+
+TEST(CodePage, UndefinedBytesBecomeReplacementAndNeverFail) {
+  EXPECT_EQ(decodeCodePage("a\x81z", 1252), "a\xEF\xBF\xBDz");
+  EXPECT_EQ(decodeCodePage("\xAA", 1253), "\xEF\xBF\xBD");  // undefined in Greek
+  EXPECT_EQ(encodeCodePage("\xCE\xB1", 1252), "?");           // alpha has no place in 1252
+  for (int cp : {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    std::string decoded = decodeCodePage(all, cp);
+    EXPECT_TRUE(isValidUtf8(decoded)) << cp;
+    EXPECT_EQ(utf8Length(decoded), 256u) << cp;
+  }
+}
+
+TEST(Utf, CutKeepsWholeCharacters) {
+  EXPECT_EQ(cutToChars("abc", 5), "abc");
+  EXPECT_EQ(cutToChars("abcdef", 3), "abc");
+  EXPECT_EQ(cutToChars("\xCE\xB1\xCE\xB2\xCE\xB3", 2), "\xCE\xB1\xCE\xB2");
+  EXPECT_EQ(cutToChars("a\xE2\x82\xAC", 1), "a");
+  EXPECT_EQ(cutToChars("", 0), "");
+}
+
+TEST(Utf, Utf16RoundTripAndDamage) {
+  std::string text = "A\xCE\xB1\xF0\x9F\x98\x80";
+  EXPECT_EQ(utf16leToUtf8(utf8ToUtf16le(text)), text);
+  EXPECT_EQ(utf16leToUtf8(std::string("\x00\xD8" "A\x00", 4)), "\xEF\xBF\xBD" "A");  // lone surrogate
+  EXPECT_EQ(utf16leToUtf8(std::string("A\x00\x42", 3)), "A");                          // odd byte
+}
+
+TEST(Names, SortLikeWindowsIgnoringCase) {
+  std::vector<std::string> names = {"wa", "w1", "W_A", "w_a2", "Wb", "w", "w10", "w2"};
+  std::sort(names.begin(), names.end(), NameLess());
+  EXPECT_EQ(names, (std::vector<std::string>{"w", "W_A", "w_a2", "w1", "w10", "w2", "wa", "Wb"}));
+  EXPECT_TRUE(sameName("W_Main", "w_main"));
+  EXPECT_TRUE(sameName("\xCE\x91", "\xCE\xB1"));  // Greek capital and small alpha
+  EXPECT_FALSE(sameName("w_main", "w_main2"));
+}
+
+}  // namespace
+}  // namespace tavimor
