@@ -1,0 +1,64 @@
+#include "platform/library_loader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/text/names.h"
+
+namespace tavimor {
+namespace fs = std::filesystem;
+
+std::string executableDirectory() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "./";
+  std::string dir = exe.parent_path().string();
+  if (dir.empty() || dir.back() != '/') dir.push_back('/');
+  return dir;
+}
+
+namespace {
+
+// The file of `dir` whose name equals `name` without regard to letter case, or empty.
+std::string findIgnoringCase(const std::string& dir, const std::string& name) {
+  std::error_code ec;
+  fs::path exact = fs::path(dir) / name;
+  if (fs::is_regular_file(exact, ec)) return exact.string();
+  std::string lower = asciiLower(name);
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (asciiLower(it->path().filename().string()) == lower && it->is_regular_file(ec)) return it->path().string();
+  }
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<LoadedLibrary> LoadedLibrary::open(const std::string& name, std::string* error,
+                                                   const std::string& searchDirectory) {
+  std::string target = name;
+  if (name.find('/') == std::string::npos) {
+    std::string found = findIgnoringCase(searchDirectory.empty() ? executableDirectory() : searchDirectory, name);
+    if (!found.empty()) target = found;
+  }
+  dlerror();
+  void* handle = dlopen(target.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    if (error) {
+      const char* why = dlerror();
+      *error = why ? why : ("cannot load " + name);
+    }
+    return nullptr;
+  }
+  return std::unique_ptr<LoadedLibrary>(new LoadedLibrary(handle, target));
+}
+
+LoadedLibrary::~LoadedLibrary() {
+  if (handle_) dlclose(handle_);
+}
+
+void* LoadedLibrary::symbol(const std::string& name) const { return dlsym(handle_, name.c_str()); }
+
+}  // namespace tavimor
