@@ -11,6 +11,17 @@
 
 namespace tavimor {
 
+struct TLibEntryInfo;
+
+// One element of the controller's entry list: an entry record while the load is reading
+// and exporting (owned by the library access), then the model object that replaces it
+// (owned by the object manager).
+struct EntryRef {
+  std::string Name;
+  TLibEntryInfo* Info = nullptr;
+  TpLibObject* Object = nullptr;
+};
+
 class TController {
  public:
   explicit TController(UiHost& host) : host_(host) {}
@@ -27,6 +38,11 @@ class TController {
   AppState state;
   Settings settings;
 
+  TLibEntryInfo* CurrentEntry = nullptr;   // the entry being exported by the running load
+  std::vector<std::string> Libraries;      // [0] application library, then the library search path
+  std::vector<EntryRef> Entries;
+  std::vector<std::string> Duplicates;     // "name in later-library-path"
+  std::string ExportBuffer;                // one entry's source text (at most MaxObjectSize bytes)
   std::vector<std::string> RecentClasses;  // most recent first, at most 9
   PaneSettings DefaultFont;
   PaneSettings PrintHeaderFont;
