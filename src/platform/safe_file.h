@@ -1,0 +1,29 @@
+#pragma once
+// Whole-file reading and safe replacement of a file's contents. Every file the program
+// writes (the settings file, PB.INI, the registry store) goes through replaceFileContents,
+// so a crash or a full disk never leaves half a file behind.
+
+#include <string>
+#include <string_view>
+
+namespace tavimor {
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+// Reads the whole file. Missing: the file (or a directory on its path) does not exist.
+// Failed: it exists but cannot be read (a directory, no permission, an I/O error); *error
+// then names the file and the reason. `contents` is cleared unless the read succeeded.
+ReadStatus readWholeFile(const std::string& path, std::string& contents, std::string* error = nullptr);
+
+// Replaces the whole contents of `path` with `contents`:
+//  - a symbolic link is followed, and its final target is the file replaced;
+//  - an existing target that is read-only (no write bit in its mode) or not writable is a
+//    refused write, whoever runs the program;
+//  - the new contents go to a temporary file beside the target, which gets the target's
+//    mode (and owner, where allowed; a new file gets 0666 less the umask), is flushed to
+//    disk and then renamed over the target.
+// The directory must exist. On failure the target is unchanged, false is returned and
+// *error holds a text that names the file and the reason.
+bool replaceFileContents(const std::string& path, std::string_view contents, std::string* error = nullptr);
+
+}  // namespace tavimor
