@@ -2,10 +2,13 @@
 // The coordinator of the browser. It owns the process-wide state, the settings, the
 // application's lists and the fonts; it grows with each part of the system.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/app_state.h"
+#include "analysis/uanalyse.h"
+#include "analysis/uobjmgr.h"
 #include "platform/ui_host.h"
 #include "settings/settings.h"
 
@@ -48,6 +51,11 @@ class TController {
   PaneSettings PrintHeaderFont;
   PaneSettings PrintDetailFont;
   FontRecord DefaultFontObject;  // DefaultFont's name, size and style
+
+  // Owner of every entry object of the current load; replaced at each load.
+  std::unique_ptr<TObjectManager> ObjectManager;
+  // The class hierarchy analyser, created with the controller and kept.
+  std::unique_ptr<TcAnalyser> Analyser = std::make_unique<TcAnalyser>();
 
  private:
   UiHost& host_;
