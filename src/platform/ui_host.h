@@ -41,6 +41,28 @@ class UiHost {
 
   // Rebuilds the recent-classes items of the File menu from the list, most recent first.
   virtual void rebuildRecentMenu(const std::vector<std::string>& recentClasses) {}
+
+  // Called by the operation bracket when Busy is set or cleared, so that the commands that
+  // are refused while Busy (Select Application, Refresh Application, Preferences) follow it.
+  virtual void busyChanged(bool busy) {}
+
+  // Start-up step 0, main-window side: handlers installed, the current pane cleared, the
+  // window arrangement and menu counters reset.
+  virtual void startUpMainWindow() {}
+  // The tool bar is flat (buttons raised only under the mouse) when flat is true.
+  virtual void applyToolbarStyle(bool flat) {}
+  // Adds the kind icon of that name as image `kind` of the kind image list; false (and no
+  // image added) when the picture cannot be loaded.
+  virtual bool addKindIcon(int kind, const std::string& iconName) { return true; }
+
+  // The windows the start chain and the close path decide about.
+  virtual bool classesPaneExists() { return false; }
+  virtual void closeClassesPane() {}
+  virtual bool selectApplicationPaneOpen() { return false; }
+  virtual void closeSelectApplicationPane() {}
+  virtual void closeMainWindow() {}
+  // Brings the pane activated last to the front, when there is one.
+  virtual void bringCurrentPaneToFront() {}
 };
 
 // Shortcut for the most common box: text, caption, OK only.

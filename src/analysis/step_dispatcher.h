@@ -1,0 +1,71 @@
+#pragma once
+// What each start-chain step (WM_STEP) does, and the main-window commands that enter the
+// core. The main window only posts the step and hands it here when it arrives; the
+// command-line tool's host runs the same steps from its queue.
+//
+// The parts a step calls into that belong to other modules (the settings store, the
+// library access, the application selection, the load pipeline, the class selection) are
+// reached through the hooks below, which their owners set. A hook that is not set does
+// nothing; OpenLibraryAccess unset counts as a failed bind, so the chain stops at step 1.
+
+#include <functional>
+#include <string>
+
+namespace tavimor {
+
+class TController;
+
+// The step numbers of the start chain.
+enum Step : int {
+  kStepStartUp = 0,
+  kStepBindLibraryAccess = 1,
+  kStepSelectApplication = 2,
+  kStepLoadApplication = 3,
+  kStepCloseMainWindow = 4,
+  kStepCurrentPaneToFront = 5,
+};
+
+class StepDispatcher {
+ public:
+  explicit StepDispatcher(TController& controller) : controller_(controller) {}
+  StepDispatcher(const StepDispatcher&) = delete;
+  StepDispatcher& operator=(const StepDispatcher&) = delete;
+
+  // Runs step n; any other number is ignored. Exceptions pass to the caller, which is the
+  // boundary that reports them.
+  void runStep(int n);
+
+  // The close request of the main window: true when it may close now. While Busy the close
+  // is deferred (ClosePending and CancelRequested set; the cancelled operation posts step 4).
+  // Otherwise the request is answered here, so ClosePending is cleared: a later cancelled
+  // operation must not close the window again after the user said No.
+  bool queryClose();
+
+  // Select Application: posts step 2. Refused while Busy, like Refresh Application.
+  void selectApplicationCommand();
+  void refreshApplicationCommand();
+  // A recent-classes item: selects the class when the Classes pane exists.
+  void recentClassCommand(const std::string& className);
+  // Reset MRU List, core side: the recent-classes list is emptied.
+  void resetRecentClasses();
+  // The Cancel command: the running operation stops at its next check.
+  void cancelCommand();
+
+  // Hooks set by the modules that own these parts.
+  std::function<void(TController&)> LoadSettings;                   // settings store
+  std::function<bool(TController&)> OpenLibraryAccess;              // frees and rebinds TOrca
+  std::function<void(TController&, bool first)> BeginApplicationSelection;
+  std::function<void(TController&)> LoadApplication;
+  std::function<void(TController&)> RefreshApplication;
+  std::function<void(TController&, const std::string&)> SelectClass;
+
+ private:
+  void startUp();
+  void bindLibraryAccess();
+  void selectApplication();
+  void loadKindIcons();
+
+  TController& controller_;
+};
+
+}  // namespace tavimor
