@@ -1,0 +1,137 @@
+#include "platform/safe_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/scratch_dir.h"
+
+namespace tavimor {
+namespace {
+
+using testing::ScratchDir;
+namespace fs = std::filesystem;
+
+mode_t modeOf(const std::string& path) {
+  struct stat st;
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+// Only the target itself (and what the test put there) may remain in the directory.
+std::vector<std::string> entriesOf(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(SafeFile, ReplacesContentsByteForByteAndLeavesNoTemporary) {
+  ScratchDir dir;
+  std::string path = dir.write("a.ini", "old contents\r\n");
+  std::string contents("new\r\n\0binary\xFF\r\n", 15);
+  std::string error;
+  ASSERT_TRUE(replaceFileContents(path, contents, &error)) << error;
+  EXPECT_EQ(ScratchDir::read(path), contents);
+  EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"a.ini"});
+}
+
+TEST(SafeFile, NewFileGetsDefaultModeLessUmask) {
+  ScratchDir dir;
+  mode_t previous = ::umask(027);
+  std::string path = dir.file("new.ini");
+  bool written = replaceFileContents(path, "x");
+  ::umask(previous);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(modeOf(path), 0640u);
+  EXPECT_EQ(ScratchDir::read(path), "x");
+}
+
+TEST(SafeFile, KeepsTheModeOfTheTarget) {
+  ScratchDir dir;
+  std::string path = dir.write("a.ini", "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+  ASSERT_TRUE(replaceFileContents(path, "new"));
+  EXPECT_EQ(modeOf(path), 0604u);
+}
+
+TEST(SafeFile, ReadOnlyTargetIsRefusedEvenForAPrivilegedUser) {
+  ScratchDir dir;
+  std::string path = dir.write("ro.ini", "keep me");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  std::string error;
+  EXPECT_FALSE(replaceFileContents(path, "lost", &error));
+  EXPECT_NE(error.find(path), std::string::npos) << error;
+  EXPECT_EQ(ScratchDir::read(path), "keep me");
+  EXPECT_EQ(modeOf(path), 0444u);
+  EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"ro.ini"});
+}
+
+TEST(SafeFile, FollowsSymbolicLinksToTheRealTarget) {
+  ScratchDir dir;
+  fs::create_directory(dir.file("real"));
+  std::string target = dir.write("real/settings.ini", "old");
+  ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+  std::string link = dir.file("link.ini");
+  ASSERT_EQ(::symlink("real/settings.ini", link.c_str()), 0);  // relative link
+
+  std::string error;
+  ASSERT_TRUE(replaceFileContents(link, "new", &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ScratchDir::read(target), "new");
+  EXPECT_EQ(modeOf(target), 0600u);
+  EXPECT_EQ(entriesOf(dir.file("real")), std::vector<std::string>{"settings.ini"});
+}
+
+TEST(SafeFile, ALinkToAReadOnlyFileIsRefused) {
+  ScratchDir dir;
+  std::string target = dir.write("ro.ini", "keep");
+  ASSERT_EQ(::chmod(target.c_str(), 0400), 0);
+  std::string link = dir.file("link.ini");
+  ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+  EXPECT_FALSE(replaceFileContents(link, "lost"));
+  EXPECT_EQ(ScratchDir::read(target), "keep");
+}
+
+TEST(SafeFile, ADanglingLinkCreatesItsTarget) {
+  ScratchDir dir;
+  std::string link = dir.file("link.ini");
+  ASSERT_EQ(::symlink("made.ini", link.c_str()), 0);
+  ASSERT_TRUE(replaceFileContents(link, "made"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ScratchDir::read(dir.file("made.ini")), "made");
+}
+
+TEST(SafeFile, UnwritablePlacesFailWithAnErrorNamingTheFile) {
+  ScratchDir dir;
+  fs::create_directory(dir.file("sub"));
+  std::string cases[] = {dir.file("missing/a.ini"), dir.file("sub")};
+  for (const std::string& path : cases) {
+    std::string error;
+    EXPECT_FALSE(replaceFileContents(path, "x", &error)) << path;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
+  EXPECT_TRUE(fs::is_directory(dir.file("sub")));
+}
+
+TEST(SafeFile, ReadWholeFileTellsMissingFromUnreadable) {
+  ScratchDir dir;
+  std::string contents = "stale";
+  EXPECT_EQ(readWholeFile(dir.file("none.ini"), contents), ReadStatus::Missing);
+  EXPECT_EQ(contents, "");
+  EXPECT_EQ(readWholeFile(dir.file("none/deeper.ini"), contents), ReadStatus::Missing);
+
+  std::string error;
+  EXPECT_EQ(readWholeFile(dir.path(), contents, &error), ReadStatus::Failed);
+  EXPECT_NE(error.find(dir.path()), std::string::npos) << error;
+
+  std::string bytes("a\0b\r\n", 5);
+  std::string path = dir.write("b.bin", bytes);
+  EXPECT_EQ(readWholeFile(path, contents), ReadStatus::Ok);
+  EXPECT_EQ(contents, bytes);
+}
+
+}  // namespace
+}  // namespace tavimor
