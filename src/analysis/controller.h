@@ -9,6 +9,7 @@
 #include "analysis/app_state.h"
 #include "analysis/uanalyse.h"
 #include "analysis/uobjmgr.h"
+#include "pbaccess/pborca.h"
 #include "platform/ui_host.h"
 #include "settings/settings.h"
 
@@ -54,8 +55,13 @@ class TController {
 
   // Owner of every entry object of the current load; replaced at each load.
   std::unique_ptr<TObjectManager> ObjectManager;
+  // The "globals" entry object of the current load (owned by ObjectManager), or none.
+  TpLibObject* GlobalsObject = nullptr;
   // The class hierarchy analyser, created with the controller and kept.
   std::unique_ptr<TcAnalyser> Analyser = std::make_unique<TcAnalyser>();
+  // The library access; created afresh and bound by start step 1. Declared last so that it
+  // goes first and can release the controller's references to its entry records.
+  std::unique_ptr<TOrca> Orca;
 
  private:
   UiHost& host_;
