@@ -66,6 +66,12 @@ class SortedNameList {
     return stored;
   }
 
+  // Adds the entity under its own Name.
+  T* add(Holder object) {
+    const std::string name = pointerOf(object)->Name;
+    return add(name, std::move(object));
+  }
+
   // The first entity of that name (letter case ignored), or nullptr.
   T* find(std::string_view name) const {
     std::size_t i = indexOf(name);

@@ -21,7 +21,6 @@ void TpLibObject::ClearParsedContent() {
   Events.clear();
   Declaration.clear();
   Text.clear();
-  AncestorName.clear();
   Parsed = false;
   AncestryResolved = false;
 }

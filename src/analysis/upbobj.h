@@ -137,9 +137,9 @@ class TpLibObject : public TpObject {
   VariableList Variables;
   DescendantList Descendants;  // entries whose ancestor is this entry (non-owning)
 
-  // Destroys what parsing recorded (members, texts, the ancestor name, Parsed and
-  // AncestryResolved), keeping the entry's identity and library information, so that the
-  // entry can be parsed again from a clean slate.
+  // Destroys what a full parse recorded (members, Declaration, Text, Parsed and
+  // AncestryResolved), keeping the entry's identity, library information, AncestorName and
+  // hierarchy links, so that the entry can be parsed again from a clean slate.
   void ClearParsedContent();
 };
 
