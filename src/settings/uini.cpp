@@ -1,0 +1,288 @@
+#include "settings/uini.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "platform/profile_file.h"
+#include "platform/text/names.h"
+#include "platform/text/utf.h"
+
+namespace tavimor {
+namespace {
+
+constexpr const char* kStartUp = "StartUp";
+constexpr const char* kDefaultFontSection = "DefaultFont";
+constexpr size_t kValueCapacity = 1023;  // longest value read from the file
+constexpr size_t kTextCapacity = 255;
+constexpr size_t kOrcaNameCapacity = 40;
+constexpr size_t kRecentClassCapacity = 40;
+constexpr int kRecentSlots = 9;
+constexpr int32_t kDefaultMaxObjectSize = 250000;
+constexpr int32_t kSmallestMaxObjectSize = 60000;
+
+std::string recentKey(int n) { return "MRU" + std::to_string(n) + "X"; }
+
+std::string readText(const ProfileDocument& doc, const std::string& section, const char* key, const char* def,
+                     size_t capacity) {
+  return cutToChars(doc.readString(section, key, def, kValueCapacity), capacity);
+}
+
+uint8_t readStyle(const ProfileDocument& doc, const std::string& section) {
+  uint8_t style = 0;
+  if (doc.readBool(section, "Bold", false)) style |= FontBold;
+  if (doc.readBool(section, "Italic", false)) style |= FontItalic;
+  if (doc.readBool(section, "Underline", false)) style |= FontUnderline;
+  if (doc.readBool(section, "Strikeout", false)) style |= FontStrikeOut;
+  return style;
+}
+
+void writeStyle(ProfileDocument& doc, const std::string& section, uint8_t style) {
+  doc.writeBool(section, "Bold", style & FontBold);
+  doc.writeBool(section, "Italic", style & FontItalic);
+  doc.writeBool(section, "Underline", style & FontUnderline);
+  doc.writeBool(section, "Strikeout", style & FontStrikeOut);
+}
+
+void takeDefaultFont(PaneSettings& record, const PaneSettings& defaultFont) {
+  record.FontName = defaultFont.FontName;
+  record.FontSize = defaultFont.FontSize;
+  record.FontStyle = defaultFont.FontStyle;
+}
+
+void readFontSection(const ProfileDocument& doc, const PaneSettings& defaultFont, PaneSettings& record,
+                     const std::string& section) {
+  record.FontChoice = readText(doc, section, "FontName", "Arial", kTextCapacity);
+  record.FontName = record.FontChoice;
+  record.FontSize = static_cast<int16_t>(doc.readInt(section, "FontSize", 8));
+  record.FontStyle = readStyle(doc, section);
+  if (!sameName(section, kDefaultFontSection) && record.FontChoice == "default") takeDefaultFont(record, defaultFont);
+}
+
+void writeFontSection(ProfileDocument& doc, const PaneSettings& record, const std::string& section) {
+  doc.writeString(section, "FontName", sameName(section, kDefaultFontSection) ? record.FontName : record.FontChoice);
+  doc.writeInt(section, "FontSize", record.FontSize);
+  writeStyle(doc, section, record.FontStyle);
+}
+
+// Applies `edit` to the settings file in one safe replacement. The settings directory is
+// created on the first write. A refused write is reported once, naming the file.
+bool updateSettingsFile(TController& controller, const std::function<void(ProfileDocument&)>& edit) {
+  const std::string& path = controller.state.SettingsPath;
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) {
+    std::error_code ignored;  // a failure shows up as a refused write below
+    std::filesystem::create_directories(parent, ignored);
+  }
+  std::string error;
+  if (updateProfileFile(path, edit, &error)) return true;
+  showMessage(controller.host(), settingsWriteFailedText(path), kSettingsWriteCaption, MsgIcon::Error);
+  return false;
+}
+
+}  // namespace
+
+std::string settingsWriteFailedText(const std::string& path) {
+  return "Unable to write the settings file " + path + ".";
+}
+
+void BuildSettingsPath(TController& controller) {
+  AppState& state = controller.state;
+  state.SettingsPath = state.SettingsDirectory + state.ExeBaseName + ".ini";
+}
+
+void LoadSettings(TController& controller) {
+  ProfileDocument doc = ProfileDocument::load(controller.state.SettingsPath);
+  const std::string section = kStartUp;
+  auto flag = [&](const char* key, bool def) { return doc.readBool(section, key, def); };
+  auto text = [&](const char* key, const char* def, size_t capacity) {
+    return readText(doc, section, key, def, capacity);
+  };
+
+  Settings& s = controller.settings;
+  s.ExportGlobals = flag("Globals", true);
+  s.ExportApplication = flag("Application", true);
+  s.ExportWindows = flag("Windows", true);
+  s.ExportMenus = flag("Menus", true);
+  s.MenuCreateEvents = flag("MenuCreate", true);
+  s.ExportUserObjects = flag("UserObjects", true);
+  s.IniPrecedence = text("IniPrecedence", "user", kTextCapacity);
+  s.IniPath = text("IniPath", "c:\\pb4", kTextCapacity);
+  s.StartUpOption = text("StartUpOption", "select", kTextCapacity);
+  s.VerifyPBLs = flag("VerifyPBLs", true);
+  s.ParseUpFront = flag("ParseUpFront", false);
+  s.MultipleInstances = flag("MultipleInstances", false);
+  s.SilentSwitch = flag("SilentSwitch", false);
+  s.MdiPanes = flag("MDI", true);
+  s.ConfirmExit = flag("ConfirmExit", true);
+  s.FlatToolbar = flag("Flat", false);
+  s.OrcaName = cutToChars(asciiUpper(text("ORCAName", "PBORC050.DLL", kValueCapacity)), kOrcaNameCapacity);
+  // Only the first character is kept; an empty or non-ASCII value keeps the default, so
+  // the field always holds one whole character.
+  std::string version = text("PBVersion", "5", kValueCapacity);
+  s.PBVersion = !version.empty() && static_cast<unsigned char>(version[0]) < 0x80 ? version[0] : '5';
+  s.PblAccessOrca = flag("PBLAccess", true);
+  // A value that is not a whole number counts as missing.
+  int32_t maxObjectSize = parseProfileInt(text("MaxObjectSize", "250000", kValueCapacity)).value_or(kDefaultMaxObjectSize);
+  s.MaxObjectSize = maxObjectSize < kSmallestMaxObjectSize ? kDefaultMaxObjectSize : maxObjectSize;
+  s.OneEventScript = flag("OneEventScript", false);
+  s.AncestorEvents = flag("AncestorEvents", true);
+  s.AncestorFunctions = flag("AncestorFunctions", true);
+  s.AncestorVariables = flag("AncestorVariables", true);
+  s.ObjectInformation = flag("ObjectInformation", false);
+  s.ShowArguments = flag("ShowArguments", false);
+  s.AllScripts = flag("AllScripts", false);
+  s.DuplicateObjectsList = flag("DuplicateObjectsList", false);
+  s.LibraryList = flag("LibraryList", false);
+
+  controller.RecentClasses.clear();
+  for (int n = 1; n <= kRecentSlots; ++n) {
+    std::string name = doc.readString(section, recentKey(n), "", kValueCapacity);
+    if (name.empty() || name == " ") continue;
+    controller.RecentClasses.push_back(std::move(name));
+  }
+
+  readFontSection(doc, controller.DefaultFont, controller.DefaultFont, kDefaultFontSection);
+  PaneSettingsToFont(controller.DefaultFont, controller.DefaultFontObject);
+  readFontSection(doc, controller.DefaultFont, controller.PrintHeaderFont, "PrintHeaderFont");
+  readFontSection(doc, controller.DefaultFont, controller.PrintDetailFont, "PrintDetailFont");
+}
+
+bool SaveSettings(TController& controller) {
+  return updateSettingsFile(controller, [&](ProfileDocument& doc) {
+    const Settings& s = controller.settings;
+    const std::string section = kStartUp;
+    auto flag = [&](const char* key, bool value) { doc.writeBool(section, key, value); };
+    auto text = [&](const char* key, const std::string& value) { doc.writeString(section, key, value); };
+
+    flag("Globals", s.ExportGlobals);
+    flag("Application", s.ExportApplication);
+    flag("Windows", s.ExportWindows);
+    flag("Menus", s.ExportMenus);
+    flag("MenuCreate", s.MenuCreateEvents);
+    flag("UserObjects", s.ExportUserObjects);
+    text("IniPrecedence", s.IniPrecedence);
+    text("IniPath", s.IniPath);
+    text("StartUpOption", s.StartUpOption);
+    flag("VerifyPBLs", s.VerifyPBLs);
+    flag("ParseUpFront", s.ParseUpFront);
+    flag("MultipleInstances", s.MultipleInstances);
+    flag("SilentSwitch", s.SilentSwitch);
+    flag("MDI", s.MdiPanes);
+    flag("ConfirmExit", s.ConfirmExit);
+    flag("Flat", s.FlatToolbar);
+    text("ORCAName", s.OrcaName);
+    text("PBVersion", std::string(1, s.PBVersion));
+    flag("PBLAccess", s.PblAccessOrca);
+    doc.writeInt(section, "MaxObjectSize", s.MaxObjectSize);
+    flag("OneEventScript", s.OneEventScript);
+    flag("AncestorEvents", s.AncestorEvents);
+    flag("AncestorFunctions", s.AncestorFunctions);
+    flag("AncestorVariables", s.AncestorVariables);
+    flag("ShowArguments", s.ShowArguments);
+    flag("ObjectInformation", s.ObjectInformation);
+    flag("DuplicateObjectsList", s.DuplicateObjectsList);
+    flag("LibraryList", s.LibraryList);
+    flag("AllScripts", s.AllScripts);
+
+    const auto& recent = controller.RecentClasses;
+    for (int n = 1; n <= kRecentSlots; ++n) {
+      size_t i = static_cast<size_t>(n - 1);
+      text(recentKey(n).c_str(), i < recent.size() ? cutToChars(recent[i], kRecentClassCapacity) : "");
+    }
+
+    writeFontSection(doc, controller.DefaultFont, kDefaultFontSection);
+    writeFontSection(doc, controller.PrintHeaderFont, "PrintHeaderFont");
+    writeFontSection(doc, controller.PrintDetailFont, "PrintDetailFont");
+  });
+}
+
+void ReadFormPlacement(TController& controller, FormGeometry& form, bool apply, PaneSettings& record) {
+  ProfileDocument doc = ProfileDocument::load(controller.state.SettingsPath);
+  const std::string section = form.className();
+  record.Left = doc.readInt(section, "x", 100);
+  record.Top = doc.readInt(section, "y", 100);
+  record.Height = doc.readInt(section, "height", 200);
+  record.Width = doc.readInt(section, "width", 200);
+
+  if (form.isPane()) {
+    std::string choice = asciiLower(readText(doc, section, "FontName", "Default", kTextCapacity));
+    if (choice.empty() || choice == "default") {
+      record.FontChoice = "default";
+      takeDefaultFont(record, controller.DefaultFont);
+    } else {
+      record.FontChoice = choice;
+      record.FontName = choice;
+      record.FontSize = static_cast<int16_t>(doc.readInt(section, "FontSize", 8));
+      record.FontStyle = readStyle(doc, section);
+    }
+  }
+
+  if (apply) {
+    // Keep a window stored for a larger screen reachable; nothing is clamped from below.
+    record.Left = std::min(record.Left, form.screenWidth() - 50);
+    record.Top = std::min(record.Top, form.screenHeight() - 50);
+    form.setLeft(record.Left);
+    form.setTop(record.Top);
+    form.setHeight(record.Height);
+    form.setWidth(record.Width);
+  }
+}
+
+bool WriteFormPlacement(TController& controller, const FormGeometry& form) {
+  if (form.isMinimized()) return true;
+  if (form.isPane() && form.isZoomed()) return true;
+  return updateSettingsFile(controller, [&](ProfileDocument& doc) {
+    const std::string section = form.className();
+    doc.writeInt(section, "x", form.left());
+    doc.writeInt(section, "y", form.top());
+    doc.writeInt(section, "height", form.height());
+    doc.writeInt(section, "width", form.width());
+    if (!form.isPane()) return;
+    const PaneSettings& font = form.paneSettings();
+    if (font.FontChoice == "default") {
+      doc.writeString(section, "FontName", "default");  // the other font keys stay as they are
+      return;
+    }
+    doc.writeString(section, "FontName", font.FontName);
+    doc.writeInt(section, "FontSize", font.FontSize);
+    writeStyle(doc, section, font.FontStyle);
+  });
+}
+
+void ReadFontSection(TController& controller, PaneSettings& record, const std::string& section) {
+  readFontSection(ProfileDocument::load(controller.state.SettingsPath), controller.DefaultFont, record, section);
+}
+
+bool WriteFontSection(TController& controller, const PaneSettings& record, const std::string& section) {
+  return updateSettingsFile(controller, [&](ProfileDocument& doc) { writeFontSection(doc, record, section); });
+}
+
+void ReadLastApplication(TController& controller, const std::string& file, std::string& name,
+                         std::string& library) {
+  const char* section = file == controller.state.PbIniPath ? "Application" : kStartUp;
+  ProfileDocument doc = ProfileDocument::load(file);
+  name = readText(doc, section, "AppName", "", kTextCapacity);
+  library = readText(doc, section, "AppLib", "", kTextCapacity);
+}
+
+bool WriteLastApplication(TController& controller, const std::string& name, const std::string& library) {
+  return updateSettingsFile(controller, [&](ProfileDocument& doc) {
+    doc.writeString(kStartUp, "AppName", name);
+    doc.writeString(kStartUp, "AppLib", library);
+  });
+}
+
+void FontToPaneSettings(PaneSettings& record, const FontRecord& font) {
+  record.FontName = font.name;
+  record.FontSize = font.size;
+  record.FontStyle = font.style;
+}
+
+void PaneSettingsToFont(const PaneSettings& record, FontRecord& font) {
+  font.name = record.FontName;
+  font.size = record.FontSize;
+  font.style = record.FontStyle;
+}
+
+}  // namespace tavimor
