@@ -27,6 +27,12 @@ class FixedText {
   }
   FixedText& operator=(const char* text) { return *this = std::string_view(text); }
   FixedText& operator=(const std::string& text) { return *this = std::string_view(text); }
+  template <std::size_t M>
+  FixedText(const FixedText<M>& other) : FixedText(std::string_view(other.str())) {}
+  template <std::size_t M>
+  FixedText& operator=(const FixedText<M>& other) {
+    return *this = std::string_view(other.str());
+  }
 
   const std::string& str() const { return text_; }
   const char* c_str() const { return text_.c_str(); }

@@ -128,6 +128,8 @@ TEST(Entities, FixedCapacityFieldsKeepTheirFirstCharacters) {
   const std::string inherited = "w_ancestor_with_a_long_name`" + repeat("cb", 40);
   control.AncestorName = inherited;
   EXPECT_EQ(control.AncestorName.str(), inherited.substr(0, 81));
+  control.Name = control.AncestorName;  // between fields of different capacity
+  EXPECT_EQ(control.Name.str(), inherited.substr(0, 40));
 
   TpVariable v;
   v.Access = repeat("p", 30);
