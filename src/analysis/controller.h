@@ -11,6 +11,7 @@
 #include "analysis/uobjmgr.h"
 #include "pbaccess/pborca.h"
 #include "platform/ui_host.h"
+#include "platform/wine_prefix.h"
 #include "settings/settings.h"
 
 namespace tavimor {
@@ -41,6 +42,8 @@ class TController {
 
   AppState state;
   Settings settings;
+  // The Windows installation looked at: PB.INI, WIN.INI, the registry and Windows paths.
+  WinePrefix Prefix = WinePrefix::fromEnvironment();
 
   TLibEntryInfo* CurrentEntry = nullptr;   // the entry being exported by the running load
   std::vector<std::string> Libraries;      // [0] application library, then the library search path

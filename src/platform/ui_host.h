@@ -60,6 +60,10 @@ class UiHost {
   virtual void closeClassesPane() {}
   virtual bool selectApplicationPaneOpen() { return false; }
   virtual void closeSelectApplicationPane() {}
+  // Creates the Select Application pane; it fills itself from PB.INI once it is on screen.
+  virtual void openSelectApplicationPane() {}
+  // Opens the modal Preferences dialog (the Select Application pane does when PB.INI is missing).
+  virtual void openPreferencesDialog() {}
   virtual void closeMainWindow() {}
   // Brings the pane activated last to the front, when there is one.
   virtual void bringCurrentPaneToFront() {}
