@@ -1,0 +1,53 @@
+#include "orca/library.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "orca/library_error.h"
+#include "orca/pbl_library.h"
+#include "orca/source_folder_library.h"
+#include "pbaccess/orca_api.h"
+
+namespace tavimor::orca {
+namespace {
+
+bool isDirectory(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+const LibraryEntry* Library::find(const std::string& name, int32_t type) const {
+  auto it = index_.find({type, name});
+  return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+void Library::setEntries(std::vector<LibraryEntry> entries) {
+  std::stable_sort(entries.begin(), entries.end(), [](const LibraryEntry& a, const LibraryEntry& b) {
+    int byName = compareNames(a.name, b.name);
+    return byName != 0 ? byName < 0 : a.type < b.type;
+  });
+  entries_.clear();
+  index_.clear();
+  for (auto& entry : entries) {
+    if (index_.count({entry.type, entry.name})) continue;
+    index_.emplace(std::make_pair(entry.type, entry.name), entries_.size());
+    entries_.push_back(std::move(entry));
+  }
+}
+
+std::unique_ptr<Library> openLibrary(const std::string& path, int codePage) {
+  if (path.empty()) throw LibraryError(PBORCA_INVALIDPARMS);
+  if (isDirectory(path)) return std::make_unique<SourceFolderLibrary>(path, codePage);
+  if (!exists(path) && isDirectory(path + ".src")) return std::make_unique<SourceFolderLibrary>(path + ".src", codePage);
+  return std::make_unique<PblLibrary>(path, codePage);
+}
+
+}  // namespace tavimor::orca

@@ -1,0 +1,49 @@
+#pragma once
+// One ORCA session: the code page for ANSI text, the libraries read so far and the
+// operations behind the C interface. Each operation returns an ORCA result code.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "orca/library.h"
+#include "pbaccess/orca_api.h"
+
+namespace tavimor::orca {
+
+class Session {
+ public:
+  void setCodePage(int codePage);
+
+  int32_t directory(const char* path, char* commentBuffer, int32_t commentBufferSize, PBORCA_LISTPROC callback,
+                    void* userData);
+  int32_t entryInformation(const char* path, const char* name, int32_t type, PBORCA_ENTRYINFO* info);
+  int32_t exportEntry(const char* path, const char* name, int32_t type, char* buffer, int32_t bufferSize);
+
+ private:
+  struct CachedLibrary {
+    std::string signature;  // file identity and modification time when read
+    std::shared_ptr<const Library> library;
+  };
+  struct LastExport {
+    std::string path, name;
+    int32_t type = -1;
+    std::string signature;
+    std::string text;
+  };
+
+  // The library at `path`, read again when `fresh` or when the file has changed since.
+  // Shared, so that a directory callback calling back into the session cannot pull the
+  // library from under the loop that calls it.
+  std::shared_ptr<const Library> library(const std::string& path, bool fresh);
+  // The exported text (line ends mended) of an entry; the last one is kept, since the
+  // browser asks for an entry's information right before exporting it.
+  const std::string& exportedText(const std::string& path, const Library& library, const LibraryEntry& entry);
+
+  int codePage_ = 1252;
+  std::map<std::string, CachedLibrary> libraries_;
+  LastExport last_;
+};
+
+}  // namespace tavimor::orca

@@ -1,0 +1,74 @@
+#include "orca/source_folder_library.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "orca/entry_types.h"
+#include "orca/exported_source.h"
+#include "orca/file_reader.h"
+#include "orca/library_error.h"
+#include "pbaccess/orca_api.h"
+
+namespace tavimor::orca {
+namespace {
+
+// The header lines sit at the start; this much of a file is read to find the comment.
+constexpr size_t kHeaderBytes = 4096;
+// A source file larger than this is not an exported entry (a library keeps sizes in 32 bits).
+constexpr uint64_t kMaxSourceFileBytes = std::numeric_limits<int32_t>::max() / 4;
+
+struct DirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+std::string commentOf(const FileReader& file, int codePage) {
+  std::string head = file.readUpTo(0, kHeaderBytes);
+  return splitExportedSource(decodeExportedFile(head, codePage)).comment;
+}
+
+}  // namespace
+
+SourceFolderLibrary::SourceFolderLibrary(const std::string& folder, int codePage)
+    : folder_(folder.back() == '/' ? folder : folder + "/"), codePage_(codePage) {
+  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder_.c_str()));
+  if (!dir) throw LibraryError(PBORCA_LIBIOERROR);
+  std::vector<LibraryEntry> entries;
+  while (const dirent* item = ::readdir(dir.get())) {
+    std::string fileName = item->d_name;
+    std::string_view base, extension;
+    splitEntryName(fileName, base, extension);
+    auto type = sourceEntryType(extension);
+    if (!type || base.empty()) continue;
+    std::string path = folder_ + fileName;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    LibraryEntry entry;
+    entry.name = std::string(base);
+    entry.type = *type;
+    entry.modified = static_cast<int32_t>(info.st_mtime);
+    entry.storedSize = static_cast<int32_t>(std::min<uint64_t>(info.st_size, std::numeric_limits<int32_t>::max()));
+    entry.fileName = fileName;
+    FileReader file(path);
+    entry.comment = commentOf(file, codePage_);
+    entries.push_back(std::move(entry));
+  }
+  // Files whose names differ only in letter case: the first in byte order wins, whatever
+  // order the folder lists them in.
+  std::sort(entries.begin(), entries.end(),
+            [](const LibraryEntry& a, const LibraryEntry& b) { return a.fileName < b.fileName; });
+  setEntries(std::move(entries));
+}
+
+std::string SourceFolderLibrary::sourceText(const LibraryEntry& entry) const {
+  FileReader file(folder_ + entry.fileName);
+  if (file.size() > kMaxSourceFileBytes) throw LibraryError(PBORCA_BADLIBRARY);
+  std::string bytes(static_cast<size_t>(file.size()), '\0');
+  file.read(0, bytes.data(), bytes.size());
+  return splitExportedSource(decodeExportedFile(bytes, codePage_)).text;
+}
+
+}  // namespace tavimor::orca

@@ -1,0 +1,53 @@
+#pragma once
+// What every tavimor-cli subcommand gets: the bound ORCA library with an open session, the
+// code page for ANSI libraries, and the arguments after the subcommand's name.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pbaccess/orca_api.h"
+#include "platform/library_loader.h"
+
+namespace tavimor::cli {
+
+// The ORCA library's functions, bound by name, and one open session.
+class OrcaBinding {
+ public:
+  // Loads `dllName` from the executable's directory. On failure returns null with a
+  // message in *error.
+  static std::unique_ptr<OrcaBinding> open(const std::string& dllName, int codePage, std::string* error);
+  ~OrcaBinding();
+  OrcaBinding(const OrcaBinding&) = delete;
+  OrcaBinding& operator=(const OrcaBinding&) = delete;
+
+  HPBORCA session() const { return session_; }
+  PBORCA_LibraryDirectory_t libraryDirectory = nullptr;
+  PBORCA_LibraryEntryInformation_t entryInformation = nullptr;
+  PBORCA_LibraryEntryExport_t entryExport = nullptr;
+
+ private:
+  OrcaBinding() = default;
+  std::unique_ptr<LoadedLibrary> library_;
+  PBORCA_SessionClose_t sessionClose_ = nullptr;
+  HPBORCA session_ = nullptr;
+};
+
+// The meaning of an ORCA result code, as in "object not found".
+std::string orcaResultMeaning(int32_t code);
+
+// Prints "tavimor-cli: <what>: <code> (<meaning>)" on standard error.
+void reportOrcaFailure(const std::string& what, int32_t code);
+
+struct CliContext {
+  int codePage = 1252;
+  std::vector<std::string> arguments;  // after the subcommand's name, options removed
+  // Binds the ORCA library on first use; null (with the reason printed) when it cannot.
+  OrcaBinding* orca();
+
+ private:
+  std::unique_ptr<OrcaBinding> orca_;
+  bool tried_ = false;
+};
+
+}  // namespace tavimor::cli

@@ -1,0 +1,66 @@
+// tavimor-cli: reads PowerBuilder libraries through the ORCA library, as the browser does.
+//
+//   tavimor-cli list [--code-page N] LIBRARY...
+//   tavimor-cli export [--code-page N] LIBRARY NAME TYPE
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "cli_context.h"
+#include "commands.h"
+
+namespace {
+
+using tavimor::cli::CliContext;
+
+struct Subcommand {
+  std::string_view name;
+  int (*run)(CliContext&);
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"list", tavimor::cli::runList},
+    {"export", tavimor::cli::runExport},
+};
+
+int usage() {
+  std::fprintf(stderr, "usage: tavimor-cli [--code-page N] COMMAND ARGUMENTS...\ncommands:");
+  for (const Subcommand& s : kSubcommands) std::fprintf(stderr, " %.*s", static_cast<int>(s.name.size()), s.name.data());
+  std::fprintf(stderr, "\n");
+  return tavimor::cli::kUsageError;
+}
+
+bool parseCodePage(const char* text, int& codePage) {
+  char* end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  if (*text == '\0' || *end != '\0' || value <= 0 || value > 65535) return false;
+  codePage = static_cast<int>(value);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CliContext context;
+  std::string command;
+  // Options may stand anywhere; the first other argument names the subcommand.
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--code-page") {
+      if (i + 1 >= argc || !parseCodePage(argv[i + 1], context.codePage)) {
+        std::fprintf(stderr, "tavimor-cli: --code-page needs a code page number\n");
+        return tavimor::cli::kUsageError;
+      }
+      ++i;
+    } else if (command.empty()) {
+      command = arg;
+    } else {
+      context.arguments.emplace_back(arg);
+    }
+  }
+  for (const Subcommand& s : kSubcommands)
+    if (s.name == command) return s.run(context);
+  return usage();
+}
