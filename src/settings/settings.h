@@ -27,6 +27,7 @@ struct PaneSettings {
   std::string FontName = "Arial";      // the font name in effect
   int16_t FontSize = 8;
   uint8_t FontStyle = 0;  // FontStyleFlag bits
+  bool operator==(const PaneSettings&) const = default;
 };
 
 // The process-wide settings record; defaults are those of a missing settings file.
@@ -51,6 +52,7 @@ struct Settings {
   char PBVersion = '5';
   bool PblAccessOrca = true;
   int32_t MaxObjectSize = 250000;
+  int32_t CodePage = 1252;  // of ANSI libraries; not a key of the settings file (the tools take --code-page)
   bool OneEventScript = false;
   bool AncestorEvents = true;
   bool AncestorFunctions = true;
@@ -60,6 +62,7 @@ struct Settings {
   bool AllScripts = false;
   bool DuplicateObjectsList = false;
   bool LibraryList = false;
+  bool operator==(const Settings&) const = default;
 };
 
 }  // namespace tavimor

@@ -1,0 +1,466 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "platform/profile_file.h"
+#include "settings/settings_location.h"
+#include "settings/uini.h"
+#include "support/recording_ui_host.h"
+#include "support/scratch_dir.h"
+
+namespace tavimor {
+namespace {
+
+using testing::RecordingUiHost;
+using testing::ScratchDir;
+
+// A window as the settings store sees it; records the setter calls in order.
+class FakeForm : public FormGeometry {
+ public:
+  FakeForm(std::string name, bool pane) : name_(std::move(name)), pane_(pane) {}
+  std::string className() const override { return name_; }
+  bool isPane() const override { return pane_; }
+  const PaneSettings& paneSettings() const override { return record; }
+  int32_t left() const override { return bounds[0]; }
+  int32_t top() const override { return bounds[1]; }
+  int32_t width() const override { return bounds[2]; }
+  int32_t height() const override { return bounds[3]; }
+  bool isMinimized() const override { return minimized; }
+  bool isZoomed() const override { return zoomed; }
+  int32_t screenWidth() const override { return 1024; }
+  int32_t screenHeight() const override { return 768; }
+  void setLeft(int32_t v) override { calls.push_back("left=" + std::to_string(v)); }
+  void setTop(int32_t v) override { calls.push_back("top=" + std::to_string(v)); }
+  void setHeight(int32_t v) override { calls.push_back("height=" + std::to_string(v)); }
+  void setWidth(int32_t v) override { calls.push_back("width=" + std::to_string(v)); }
+
+  PaneSettings record;
+  int32_t bounds[4] = {10, 20, 300, 400};  // left, top, width, height
+  bool minimized = false;
+  bool zoomed = false;
+  std::vector<std::string> calls;
+
+ private:
+  std::string name_;
+  bool pane_;
+};
+
+class SettingsStore : public ::testing::Test {
+ protected:
+  SettingsStore() { controller.state.SettingsPath = dir.file("tavimor.ini"); }
+
+  const std::string& path() const { return controller.state.SettingsPath; }
+  void writeFile(const std::string& text) { dir.write("tavimor.ini", text); }
+  std::string fileText() const { return ScratchDir::read(path()); }
+  void expectOneWriteRefusal() {
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Unable to write the settings file " + path() + ".");
+    EXPECT_EQ(host.messages[0].caption, "Settings File Error");
+  }
+
+  ScratchDir dir;
+  RecordingUiHost host;
+  TController controller{host};
+};
+
+TEST_F(SettingsStore, NoFileGivesTheDefaultsSilentlyAndCreatesNothing) {
+  controller.RecentClasses = {"stale"};
+  LoadSettings(controller);
+  EXPECT_EQ(controller.settings, Settings{});
+  EXPECT_EQ(controller.settings.IniPath, "c:\\pb4");
+  EXPECT_EQ(controller.settings.StartUpOption, "select");
+  EXPECT_TRUE(controller.RecentClasses.empty());
+  EXPECT_EQ(controller.DefaultFontObject, (FontRecord{"Arial", 8, 0}));
+  EXPECT_EQ(controller.PrintHeaderFont.FontName, "Arial");
+
+  FakeForm pane("TwClasses", true);
+  PaneSettings record;
+  record.FontName = "stale";
+  ReadFormPlacement(controller, pane, false, record);
+  EXPECT_EQ((std::vector<int32_t>{record.Left, record.Top, record.Width, record.Height}),
+            (std::vector<int32_t>{100, 100, 200, 200}));
+  EXPECT_EQ(record.FontChoice, "default");
+  EXPECT_EQ(record.FontName, "Arial");
+  EXPECT_EQ(record.FontSize, 8);
+
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
+TEST_F(SettingsStore, LoadsStoredValuesWithTheirCorrections) {
+  std::string longText(300, 'p');
+  struct Case {
+    std::string line;
+    std::function<std::string(const Settings&)> field;
+    std::string expected;
+  } cases[] = {
+      {"MaxObjectSize=59999", [](const Settings& s) { return std::to_string(s.MaxObjectSize); }, "250000"},
+      {"MaxObjectSize=60000", [](const Settings& s) { return std::to_string(s.MaxObjectSize); }, "60000"},
+      {"MaxObjectSize=-1", [](const Settings& s) { return std::to_string(s.MaxObjectSize); }, "250000"},
+      {"MaxObjectSize=12.5", [](const Settings& s) { return std::to_string(s.MaxObjectSize); }, "250000"},
+      {"MaxObjectSize=0x10000", [](const Settings& s) { return std::to_string(s.MaxObjectSize); }, "65536"},
+      {"ORCAName=pborc60", [](const Settings& s) { return s.OrcaName; }, "PBORC60"},
+      {"ORCAName=" + std::string(50, 'x'), [](const Settings& s) { return s.OrcaName; }, std::string(40, 'X')},
+      {"PBVersion=50", [](const Settings& s) { return std::string(1, s.PBVersion); }, "5"},
+      {"PBVersion=6", [](const Settings& s) { return std::string(1, s.PBVersion); }, "6"},
+      {"PBVersion=", [](const Settings& s) { return std::string(1, s.PBVersion); }, "5"},
+      {"IniPath=" + longText, [](const Settings& s) { return s.IniPath; }, std::string(255, 'p')},
+      {"IniPrecedence=PB", [](const Settings& s) { return s.IniPrecedence; }, "PB"},
+      {"globals=0", [](const Settings& s) { return std::to_string(s.ExportGlobals); }, "0"},
+      {"Globals=yes", [](const Settings& s) { return std::to_string(s.ExportGlobals); }, "1"},
+      {"MDI=2", [](const Settings& s) { return std::to_string(s.MdiPanes); }, "1"},
+      {"MDI=0", [](const Settings& s) { return std::to_string(s.MdiPanes); }, "0"},
+      {"ParseUpFront=0x1", [](const Settings& s) { return std::to_string(s.ParseUpFront); }, "1"},
+  };
+  for (const auto& c : cases) {
+    writeFile("[startup]\r\n" + c.line + "\r\n");
+    controller.settings = Settings{};
+    LoadSettings(controller);
+    EXPECT_EQ(c.field(controller.settings), c.expected) << c.line;
+  }
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(SettingsStore, RecentClassesSkipEmptyAndSingleBlankEntries) {
+  writeFile(
+      "[StartUp]\r\nMRU1X=w_main\r\nMRU2X=\r\nMRU3X=\" \"\r\nMRU4X=u_base\r\nMRU5X=\"  \"\r\nMRU9X=n_last\r\n");
+  LoadSettings(controller);
+  EXPECT_EQ(controller.RecentClasses, (std::vector<std::string>{"w_main", "u_base", "  ", "n_last"}));
+}
+
+TEST_F(SettingsStore, SavesANewFileInTheFixedOrderCreatingItsDirectory) {
+  controller.state.SettingsPath = dir.file("config/tavimor/tavimor.ini");
+  ASSERT_TRUE(SaveSettings(controller));
+  std::string text = ScratchDir::read(path());
+  const std::string beginning =
+      "[StartUp]\r\nGlobals=1\r\nApplication=1\r\nWindows=1\r\nMenus=1\r\nMenuCreate=1\r\nUserObjects=1\r\n"
+      "IniPrecedence=user\r\nIniPath=c:\\pb4\r\nStartUpOption=select\r\n";
+  EXPECT_EQ(text.substr(0, beginning.size()), beginning);
+
+  ProfileDocument doc(text);
+  EXPECT_EQ(doc.sectionNames(),
+            (std::vector<std::string>{"StartUp", "DefaultFont", "PrintHeaderFont", "PrintDetailFont"}));
+  EXPECT_EQ(doc.sectionKeys("StartUp"),
+            (std::vector<std::string>{
+                "Globals",          "Application",    "Windows",          "Menus",
+                "MenuCreate",       "UserObjects",    "IniPrecedence",    "IniPath",
+                "StartUpOption",    "VerifyPBLs",     "ParseUpFront",     "MultipleInstances",
+                "SilentSwitch",     "MDI",            "ConfirmExit",      "Flat",
+                "ORCAName",         "PBVersion",      "PBLAccess",        "MaxObjectSize",
+                "OneEventScript",   "AncestorEvents", "AncestorFunctions", "AncestorVariables",
+                "ShowArguments",    "ObjectInformation", "DuplicateObjectsList", "LibraryList",
+                "AllScripts",       "MRU1X",          "MRU2X",            "MRU3X",
+                "MRU4X",            "MRU5X",          "MRU6X",            "MRU7X",
+                "MRU8X",            "MRU9X"}));
+  EXPECT_EQ(doc.sectionKeys("PrintDetailFont"),
+            (std::vector<std::string>{"FontName", "FontSize", "Bold", "Italic", "Underline", "Strikeout"}));
+  EXPECT_EQ(doc.readString("StartUp", "MaxObjectSize", ""), "250000");
+  EXPECT_EQ(doc.readString("StartUp", "ORCAName", ""), "PBORC050.DLL");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(SettingsStore, SaveThenLoadGivesBackWhatWasSaved) {
+  Settings& s = controller.settings;
+  s.ExportMenus = false;
+  s.IniPrecedence = "pb";
+  s.IniPath = "C:\\PB6";
+  s.StartUpOption = "last";
+  s.ParseUpFront = true;
+  s.MdiPanes = false;
+  s.OrcaName = "PBORC60.DLL";
+  s.PBVersion = '6';
+  s.PblAccessOrca = false;
+  s.MaxObjectSize = 1000000;
+  s.ShowArguments = true;
+  s.LibraryList = true;
+  std::string longName(60, 'w');
+  controller.RecentClasses = {"w_main", longName, "u_x"};
+  controller.DefaultFont.FontName = "Courier New";
+  controller.DefaultFont.FontSize = 10;
+  controller.DefaultFont.FontStyle = FontBold | FontStrikeOut;
+  controller.PrintDetailFont.FontChoice = "Times";
+  controller.PrintDetailFont.FontName = "Times";
+  controller.PrintDetailFont.FontSize = 12;
+  ASSERT_TRUE(SaveSettings(controller));
+
+  TController loaded(host);
+  loaded.state = controller.state;
+  LoadSettings(loaded);
+  EXPECT_EQ(loaded.settings, controller.settings);
+  EXPECT_EQ(loaded.RecentClasses, (std::vector<std::string>{"w_main", std::string(40, 'w'), "u_x"}));
+  EXPECT_EQ(loaded.DefaultFontObject, (FontRecord{"Courier New", 10, FontBold | FontStrikeOut}));
+  EXPECT_EQ(loaded.PrintDetailFont.FontName, "Times");
+  EXPECT_EQ(loaded.PrintDetailFont.FontSize, 12);
+  // The header font follows the default font.
+  EXPECT_EQ(loaded.PrintHeaderFont.FontChoice, "default");
+  EXPECT_EQ(loaded.PrintHeaderFont.FontName, "Courier New");
+  EXPECT_EQ(loaded.PrintHeaderFont.FontStyle, FontBold | FontStrikeOut);
+}
+
+TEST_F(SettingsStore, OrcaNameIsSavedAsItIsAndUpperCasedOnTheNextLoad) {
+  controller.settings.OrcaName = "pborc60.dll";
+  ASSERT_TRUE(SaveSettings(controller));
+  EXPECT_EQ(readProfileString(path(), "StartUp", "ORCAName", ""), "pborc60.dll");
+  LoadSettings(controller);
+  EXPECT_EQ(controller.settings.OrcaName, "PBORC60.DLL");
+}
+
+TEST_F(SettingsStore, SaveKeepsEverythingElseInTheFile) {
+  const std::string others =
+      "[TwClasses]\r\nx=5\r\ny=6\r\nFontName=default\r\n"
+      "; my layouts\r\n[Layouts]\r\nNames=Wide\r\nWide=1,2,3\r\n";
+  writeFile("[StartUp]\r\nGlobals = 0\r\nAppName=pay\r\nAppLib=c:\\pay.pbl\r\n" + others);
+  ASSERT_TRUE(SaveSettings(controller));
+  std::string text = fileText();
+  EXPECT_EQ(text.rfind("[StartUp]\r\nGlobals = 1\r\nAppName=pay\r\nAppLib=c:\\pay.pbl\r\nApplication=1\r\n", 0), 0u)
+      << text;
+  EXPECT_NE(text.find("MRU9X=\r\n" + others), std::string::npos) << text;
+}
+
+TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing) {
+  const std::string original = "[StartUp]\r\nGlobals=0\r\n";
+  writeFile(original);
+  ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
+  FakeForm mainForm("TMainForm", false);
+
+  const std::pair<const char*, std::function<bool()>> writes[] = {
+      {"SaveSettings", [&] { return SaveSettings(controller); }},
+      {"WriteLastApplication", [&] { return WriteLastApplication(controller, "pay", "c:\\pay.pbl"); }},
+      {"WriteFormPlacement", [&] { return WriteFormPlacement(controller, mainForm); }},
+      {"WriteFontSection", [&] { return WriteFontSection(controller, controller.DefaultFont, "DefaultFont"); }},
+  };
+  for (const auto& [name, write] : writes) {
+    host.messages.clear();
+    EXPECT_FALSE(write()) << name;
+    expectOneWriteRefusal();
+    EXPECT_EQ(fileText(), original) << name;
+  }
+}
+
+TEST_F(SettingsStore, FontSectionsFollowTheDefaultFontWhenAskedTo) {
+  writeFile(
+      "[DefaultFont]\r\nFontName=Courier\r\nFontSize=10\r\nBold=1\r\nUnderline=1\r\n"
+      "[PrintHeaderFont]\r\nFontName=default\r\nFontSize=20\r\nItalic=1\r\n"
+      "[PrintDetailFont]\r\nFontName=Times\r\nFontSize=9\r\nStrikeout=1\r\n");
+  LoadSettings(controller);
+  EXPECT_EQ(controller.DefaultFontObject, (FontRecord{"Courier", 10, FontBold | FontUnderline}));
+  const PaneSettings& header = controller.PrintHeaderFont;
+  EXPECT_EQ(header.FontChoice, "default");
+  EXPECT_EQ(header.FontName, "Courier");
+  EXPECT_EQ(header.FontSize, 10);
+  EXPECT_EQ(header.FontStyle, FontBold | FontUnderline);
+  const PaneSettings& detail = controller.PrintDetailFont;
+  EXPECT_EQ(detail.FontName, "Times");
+  EXPECT_EQ(detail.FontSize, 9);
+  EXPECT_EQ(detail.FontStyle, FontStrikeOut);
+
+  // Writing: the default font section stores the name in effect, the others the choice.
+  PaneSettings record = header;
+  ASSERT_TRUE(WriteFontSection(controller, record, "PrintHeaderFont"));
+  record.FontName = "Courier";
+  ASSERT_TRUE(WriteFontSection(controller, record, "DefaultFont"));
+  ProfileDocument doc = ProfileDocument::load(path());
+  EXPECT_EQ(doc.readString("PrintHeaderFont", "FontName", ""), "default");
+  EXPECT_EQ(doc.readString("PrintHeaderFont", "Italic", ""), "0");
+  EXPECT_EQ(doc.readString("DefaultFont", "FontName", ""), "Courier");
+
+  FontRecord font{"Mono", 14, FontItalic};
+  FontToPaneSettings(record, font);
+  FontRecord back;
+  PaneSettingsToFont(record, back);
+  EXPECT_EQ(back, font);
+}
+
+TEST_F(SettingsStore, PaneFontChoiceIsCaseInsensitiveAndLowerCased) {
+  controller.DefaultFont.FontName = "Courier";
+  controller.DefaultFont.FontSize = 11;
+  struct Case {
+    std::string section;
+    std::string choice, name;
+    int16_t size;
+    uint8_t style;
+  } cases[] = {
+      {"FontName=DEFAULT\r\nFontSize=30\r\n", "default", "Courier", 11, 0},
+      {"FontName=\r\n", "default", "Courier", 11, 0},
+      {"x=1\r\n", "default", "Courier", 11, 0},
+      {"FontName=Courier New\r\nFontSize=12\r\nItalic=1\r\n", "courier new", "courier new", 12, FontItalic},
+      {"FontName=Arial\r\n", "arial", "arial", 8, 0},
+  };
+  for (const auto& c : cases) {
+    writeFile("[twscript]\r\n" + c.section);
+    FakeForm pane("TwScript", true);
+    PaneSettings record;
+    ReadFormPlacement(controller, pane, false, record);
+    EXPECT_EQ(record.FontChoice, c.choice) << c.section;
+    EXPECT_EQ(record.FontName, c.name) << c.section;
+    EXPECT_EQ(record.FontSize, c.size) << c.section;
+    EXPECT_EQ(record.FontStyle, c.style) << c.section;
+    EXPECT_TRUE(pane.calls.empty());
+  }
+}
+
+TEST_F(SettingsStore, ApplyingAPlacementKeepsTheWindowOnTheScreen) {
+  struct Case {
+    std::string section;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"x=5000\r\ny=5000\r\nwidth=640\r\nheight=480\r\n", {"left=974", "top=718", "height=480", "width=640"}},
+      {"x=-30\r\ny=-40\r\nwidth=9999\r\nheight=9999\r\n", {"left=-30", "top=-40", "height=9999", "width=9999"}},
+      {"", {"left=100", "top=100", "height=200", "width=200"}},
+  };
+  for (const auto& c : cases) {
+    writeFile("[TMainForm]\r\n" + c.section);
+    FakeForm mainForm("TMainForm", false);
+    PaneSettings record;
+    record.FontName = "untouched";
+    ReadFormPlacement(controller, mainForm, true, record);
+    EXPECT_EQ(mainForm.calls, c.calls) << c.section;
+    EXPECT_EQ(record.FontName, "untouched");  // the main window has no font section
+  }
+}
+
+TEST_F(SettingsStore, WritingPlacementSkipsMinimisedWindowsAndZoomedPanes) {
+  const std::string original = "[TwClasses]\r\nx=1\r\n[TMainForm]\r\nx=2\r\n";
+  struct Case {
+    const char* name;
+    bool pane, minimized, zoomed, written;
+  } cases[] = {
+      {"TwClasses", true, true, false, false},
+      {"TwClasses", true, false, true, false},
+      {"TMainForm", false, true, false, false},
+      {"TMainForm", false, false, true, true},  // the main window is written even when maximised
+      {"TwClasses", true, false, false, true},
+  };
+  for (const auto& c : cases) {
+    writeFile(original);
+    FakeForm form(c.name, c.pane);
+    form.minimized = c.minimized;
+    form.zoomed = c.zoomed;
+    EXPECT_TRUE(WriteFormPlacement(controller, form));
+    EXPECT_EQ(fileText() != original, c.written) << c.name << c.minimized << c.zoomed;
+    if (c.written) {
+      EXPECT_EQ(readProfileInt(path(), c.name, "x", 0), 10);
+    }
+  }
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(SettingsStore, WritingAPaneStoresItsFontUnlessItFollowsTheDefault) {
+  writeFile("[TwFunctions]\r\nFontName=Times\r\nFontSize=14\r\nBold=1\r\n");
+  FakeForm pane("TwFunctions", true);
+  pane.record.FontChoice = "default";
+  ASSERT_TRUE(WriteFormPlacement(controller, pane));
+  EXPECT_EQ(fileText(),
+            "[TwFunctions]\r\nFontName=default\r\nFontSize=14\r\nBold=1\r\n"
+            "x=10\r\ny=20\r\nheight=400\r\nwidth=300\r\n");
+
+  pane.record.FontChoice = "courier new";
+  pane.record.FontName = "courier new";
+  pane.record.FontSize = 9;
+  pane.record.FontStyle = FontItalic;
+  ASSERT_TRUE(WriteFormPlacement(controller, pane));
+  ProfileDocument doc = ProfileDocument::load(path());
+  EXPECT_EQ(doc.readString("TwFunctions", "FontName", ""), "courier new");
+  EXPECT_EQ(doc.readInt("TwFunctions", "FontSize", 0), 9);
+  EXPECT_FALSE(doc.readBool("TwFunctions", "Bold", true));
+  EXPECT_TRUE(doc.readBool("TwFunctions", "Italic", false));
+
+  FakeForm mainForm("TMainForm", false);
+  ASSERT_TRUE(WriteFormPlacement(controller, mainForm));
+  EXPECT_EQ(ProfileDocument::load(path()).sectionKeys("TMainForm"),
+            (std::vector<std::string>{"x", "y", "height", "width"}));
+}
+
+TEST_F(SettingsStore, LastApplicationComesFromPbIniOrFromTheSettingsFile) {
+  std::string pbIni = dir.write("pb.ini", "[Application]\r\nAppName=payroll\r\nAppLib=c:\\pay\\pay.pbl\r\n"
+                                          "[StartUp]\r\nAppName=wrong\r\n");
+  controller.state.PbIniPath = pbIni;
+  writeFile("[StartUp]\r\nAppName=" + std::string(300, 'a') + "\r\n[Application]\r\nAppName=wrong\r\n");
+
+  std::string name = "stale", library = "stale";
+  ReadLastApplication(controller, pbIni, name, library);
+  EXPECT_EQ(name, "payroll");
+  EXPECT_EQ(library, "c:\\pay\\pay.pbl");
+  ReadLastApplication(controller, path(), name, library);
+  EXPECT_EQ(name, std::string(255, 'a'));
+  EXPECT_EQ(library, "");
+
+  ASSERT_TRUE(WriteLastApplication(controller, "openpay", "/data/openpay.pbl"));
+  ReadLastApplication(controller, path(), name, library);
+  EXPECT_EQ(name, "openpay");
+  EXPECT_EQ(library, "/data/openpay.pbl");
+  EXPECT_EQ(readProfileString(path(), "Application", "AppName", ""), "wrong");
+}
+
+// Sets environment variables for one test and puts the old values back.
+class ScopedEnvironment {
+ public:
+  void set(const char* name, const char* value) {
+    if (!saved_.count(name)) {
+      const char* old = std::getenv(name);
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) ::setenv(name.c_str(), value->c_str(), 1);
+      else ::unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST(SettingsLocation, DecidesNamesAndDirectoriesFromTheStartUpInputs) {
+  struct Case {
+    const char* xdg;  // null: unset
+    std::vector<std::string> args;
+    std::string windowsDir;
+    std::string directory;
+  } cases[] = {
+      {"/cfg", {}, "/wine/windows", "/cfg/tavimor/"},
+      {"/cfg/", {"x"}, "/wine/windows", "/cfg/tavimor/"},
+      {nullptr, {}, "/wine/windows", "/home/u/.config/tavimor/"},
+      {"", {}, "", "/home/u/.config/tavimor/"},
+      {"relative", {}, "", "/home/u/.config/tavimor/"},
+      {"/cfg", {"/s"}, "/wine/windows", "/wine/windows/"},
+      {"/cfg", {"/S", "more"}, "/wine/windows/", "/wine/windows/"},
+      {"/cfg", {"x", "/s"}, "/wine/windows", "/cfg/tavimor/"},
+      {"/cfg", {"/s"}, "", "/cfg/tavimor/"},  // no Windows directory known
+  };
+  ScratchDir dir;
+  ScopedEnvironment env;
+  env.set("HOME", "/home/u");
+  for (const auto& c : cases) {
+    env.set("XDG_CONFIG_HOME", c.xdg);
+    AppState state;
+    DecideSettingsLocation(state, "/opt/tavimor/bin/Tavimor.Bin.exe", c.args, c.windowsDir);
+    EXPECT_EQ(state.ExeBaseName, "tavimor");
+    EXPECT_EQ(state.ExeDirectory, "/opt/tavimor/bin/");
+    EXPECT_EQ(state.SettingsDirectory, c.directory) << (c.xdg ? c.xdg : "(unset)");
+    EXPECT_EQ(state.SettingsPath, c.directory + "tavimor.ini");
+  }
+
+  // Deciding creates nothing; the first write creates the directory.
+  env.set("XDG_CONFIG_HOME", dir.file("xdg").c_str());
+  RecordingUiHost host;
+  TController controller(host);
+  DecideSettingsLocation(controller.state, "/usr/bin/tavimor", {}, "");
+  EXPECT_EQ(controller.state.SettingsPath, dir.file("xdg/tavimor/tavimor.ini"));
+  LoadSettings(controller);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("xdg")));
+  BuildSettingsPath(controller);
+  EXPECT_EQ(controller.state.SettingsPath, dir.file("xdg/tavimor/tavimor.ini"));
+  ASSERT_TRUE(WriteLastApplication(controller, "a", "b"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(controller.state.SettingsPath));
+}
+
+}  // namespace
+}  // namespace tavimor
