@@ -1,0 +1,219 @@
+#include "pbaccess/orca_dll_access.h"
+
+#include <cstdio>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+#include "analysis/controller.h"
+#include "pbaccess/lib_entry_list.h"
+#include "platform/local_time.h"
+#include "platform/text/names.h"
+
+namespace tavimor {
+namespace {
+
+// The length of a text in a fixed field that a library may have left without terminator.
+size_t fieldLength(const char* text, size_t capacity) { return strnlen(text, capacity); }
+
+std::string loadFailureText(const std::string& dllName) {
+  // LoadLibrary gives 0 when it fails; the text names that value.
+  return "Tavimor Enterprise requires the PowerBuilder Enterprise Deveopment Environment. The module, " + dllName +
+         " could not be loaded... LoadLibrary() Error=0"
+         ".\r\n\r\nAn Error=0 indicates the DLL being loaded is a 16bit DLL when a 32bit is needed (Error=21 is the "
+         "converse). Please check your Path(s) and Preferences."
+         "\r\n\r\nThe \"Registry Update\" capability on the \"PB\" tab of the Preferences Dialog may correct this "
+         "problem.";
+}
+
+std::string missingFunctionText(const std::string& dllName, const char* function) {
+  return "Tavimor Enterprise requires the PowerBuilder Enterprise Development Environment. The module, " + dllName +
+         " was loaded but does not provide the function " + function +
+         ".\r\n\r\nPlease check your Path(s) and Preferences.";
+}
+
+}  // namespace
+
+OrcaDllAccess::OrcaDllAccess(TController& controller, PathResolver resolvePath)
+    : controller_(controller), resolvePath_(std::move(resolvePath)) {}
+
+OrcaDllAccess::~OrcaDllAccess() {
+  // The session is closed before the library goes, so the library can free what it holds.
+  if (session_ && api_.sessionClose) api_.sessionClose(session_);
+}
+
+bool OrcaDllAccess::Open() {
+  controller_.ShowStatus("Loading ORCA...");
+  controller_.host().pumpMessages();
+  const std::string& dllName = controller_.settings.OrcaName;
+  std::string error;
+  std::unique_ptr<LoadedLibrary> module = LoadedLibrary::open(dllName, &error);
+  if (!module) {
+    showMessage(controller_.host(), loadFailureText(dllName), "Configuration Problem");
+    return false;
+  }
+
+  // All five are bound before any is called: a library that lacks one is never used.
+  Functions api;
+  const char* missing = nullptr;
+  auto bind = [&](auto& slot, const char* name) {
+    void* address = module->symbol(name);
+    if (!address && !missing) missing = name;
+    slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(address);
+  };
+  bind(api.sessionClose, kOrcaSessionClose);
+  bind(api.sessionOpen, kOrcaSessionOpen);
+  bind(api.libraryDirectory, kOrcaLibraryDirectory);
+  bind(api.entryExport, kOrcaLibraryEntryExport);
+  bind(api.entryInformation, kOrcaLibraryEntryInformation);
+  if (missing) {
+    showMessage(controller_.host(), missingFunctionText(dllName, missing), "Configuration Problem");
+    return false;
+  }
+  api.setCodePage = reinterpret_cast<TAVIMOR_SetCodePage_t>(module->symbol(kOrcaSetCodePage));
+
+  module_ = std::move(module);
+  api_ = api;
+  return true;
+}
+
+void OrcaDllAccess::OpenSession() {
+  if (session_ || !api_.sessionOpen) return;
+  session_ = api_.sessionOpen();
+  if (session_ && api_.setCodePage) api_.setCodePage(session_, controller_.settings.CodePage);
+}
+
+std::string OrcaDllAccess::LocalPath(const std::string& libraryPath) const {
+  return resolvePath_ ? resolvePath_(libraryPath) : libraryPath;
+}
+
+bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
+  if (!api_.libraryDirectory) return false;
+  OpenSession();
+  for (size_t position = 1; position < controller_.Libraries.size(); ++position) {
+    // Copied: pumping runs user commands, and the list must not be held across it.
+    std::string path = controller_.Libraries[position];
+    controller_.ShowLibraryName(path);
+    char progress[64];
+    std::snprintf(progress, sizeof progress, "Reading PBL %d of %d", static_cast<int>(position),
+                  static_cast<int>(controller_.Libraries.size() - 1));
+    controller_.ShowStatus(progress);
+    controller_.host().pumpMessages();
+    if (controller_.state.CancelRequested) return false;
+
+    currentLibraryIndex_ = static_cast<int16_t>(position);
+    currentLibraryPath_ = path;
+    readingInto_ = &list;
+    char comment[PBORCA_MAXCOMMENT + 1] = {};
+    int32_t rc = api_.libraryDirectory(session_, LocalPath(path).c_str(), comment, sizeof comment,
+                                       &OrcaDllAccess::DirectoryCallback, this);
+    readingInto_ = nullptr;
+    if (callbackError_) std::rethrow_exception(std::exchange(callbackError_, nullptr));
+    if (rc != PBORCA_OK) {
+      showMessage(controller_.host(),
+                  "The PBL named \"" + path + "\" was not found. Perhaps the file has been moved or deleted.",
+                  "ORCA LibraryDirectory Error");
+      return false;
+    }
+  }
+  return true;
+}
+
+void OrcaDllAccess::DirectoryCallback(PBORCA_DIRENTRY* entry, void* userData) {
+  auto* self = static_cast<OrcaDllAccess*>(userData);
+  if (!self || !entry || !self->readingInto_ || self->callbackError_) return;
+  try {
+    self->AddDirectoryEntry(*entry);
+  } catch (...) {
+    self->callbackError_ = std::current_exception();
+  }
+}
+
+bool OrcaDllAccess::IsWanted(int32_t entryType, const std::string& name) const {
+  const Settings& s = controller_.settings;
+  switch (entryType) {
+    case PBORCA_APPLICATION:
+      return s.ExportApplication && sameName(name, controller_.state.CurrentAppName) &&
+             sameName(currentLibraryPath_, controller_.Libraries.front());
+    case PBORCA_FUNCTION:
+    case PBORCA_STRUCTURE:
+      return s.ExportGlobals;
+    case PBORCA_MENU:
+      return s.ExportMenus;
+    case PBORCA_USEROBJECT:
+      return s.ExportUserObjects;
+    case PBORCA_WINDOW:
+      return s.ExportWindows;
+    default:
+      return false;
+  }
+}
+
+void OrcaDllAccess::AddDirectoryEntry(const PBORCA_DIRENTRY& entry) {
+  if (!entry.lpszEntryName) return;
+  std::string name = entry.lpszEntryName;
+  if (!IsWanted(entry.otEntryType, name)) return;
+  auto record = std::make_unique<TLibEntryInfo>();
+  record->EntryType = entry.otEntryType;
+  record->LibraryIndex = currentLibraryIndex_;
+  // The first library on the list wins; a later one with the same name is a duplicate.
+  if (!readingInto_->add(name, std::move(record))) controller_.Duplicates.push_back(name + " in " + currentLibraryPath_);
+}
+
+int32_t OrcaDllAccess::EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType) {
+  if (!api_.entryInformation) return PBORCA_INVALIDPARMS;
+  OpenSession();
+  info_ = {};
+  return api_.entryInformation(session_, LocalPath(libraryPath).c_str(), name.c_str(), entryType, &info_);
+}
+
+bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libraryPath, TLibEntryInfo& entry,
+                                bool withInformation, std::string& buffer) {
+  UiHost& host = controller_.host();
+  if (withInformation) {
+    int32_t rc = EntryInformation(libraryPath, name, entry.EntryType);
+    if (rc != PBORCA_OK) {
+      showMessage(host,
+                  "LibEntryInformation failed for object: " + name + ". The return code was: " + std::to_string(rc) +
+                      ".",
+                  "LibraryEntryInformation");
+      controller_.state.CancelRequested = true;
+      return false;
+    }
+  }
+
+  const size_t capacity = controller_.settings.MaxObjectSize > 0 ? controller_.settings.MaxObjectSize : 0;
+  if (exportAreaSize_ != capacity || !exportArea_) {
+    exportArea_ = std::make_unique_for_overwrite<char[]>(capacity + 1);
+    exportAreaSize_ = capacity;
+  }
+  exportArea_[0] = '\0';
+  int32_t rc = api_.entryExport ? api_.entryExport(session_, LocalPath(libraryPath).c_str(), name.c_str(),
+                                                   entry.EntryType, exportArea_.get(), static_cast<int32_t>(capacity))
+                                : PBORCA_INVALIDPARMS;
+  if (rc != PBORCA_OK) {
+    showMessage(host,
+                "Tavimor was unable to export object: " + name + ". The return code from Library Export was: " +
+                    std::to_string(static_cast<int16_t>(rc)) +
+                    ". A -10 indicates that the Preference for MaxObjectSize is too small.",
+                "Library Export Failed!");
+    buffer.clear();
+    controller_.state.CancelRequested = true;
+    return false;
+  }
+  buffer.assign(exportArea_.get(), fieldLength(exportArea_.get(), capacity));
+
+  if (withInformation) {
+    entry.Modified = localDateTimeOrDefault(info_.lCreateTime);
+    entry.EntrySize = info_.lObjectSize;
+    entry.SourceSize = info_.lSourceSize;
+    size_t commentLength = fieldLength(info_.szComments, sizeof info_.szComments);
+    if (commentLength > 0)
+      entry.Comment = std::string(info_.szComments, commentLength);
+    else
+      entry.Comment.reset();
+  }
+  return true;
+}
+
+}  // namespace tavimor

@@ -1,0 +1,71 @@
+#pragma once
+// Library access through an ORCA library loaded at run time by the name of the OrcaName
+// setting: PowerBuilder's own DLL, or ours (src/orca), which has the same C interface.
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "pbaccess/library_access.h"
+#include "pbaccess/orca_api.h"
+#include "platform/library_loader.h"
+
+namespace tavimor {
+
+class TController;
+
+class OrcaDllAccess : public LibraryAccess {
+ public:
+  OrcaDllAccess(TController& controller, PathResolver resolvePath);
+  ~OrcaDllAccess() override;  // closes the session, then unloads the library
+  OrcaDllAccess(const OrcaDllAccess&) = delete;
+  OrcaDllAccess& operator=(const OrcaDllAccess&) = delete;
+
+  bool Open() override;
+  bool ReadDirectories(LibEntryList& list) override;
+  bool ExportEntry(const std::string& name, const std::string& libraryPath, TLibEntryInfo& entry,
+                   bool withInformation, std::string& buffer) override;
+
+  // Opens a session unless one is open and gives it the code page of ANSI libraries.
+  void OpenSession();
+
+  // Reads the information record of one entry; the ORCA result code.
+  int32_t EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType);
+  const PBORCA_ENTRYINFO& entryInformation() const { return info_; }
+
+ private:
+  struct Functions {
+    PBORCA_SessionOpen_t sessionOpen = nullptr;
+    PBORCA_SessionClose_t sessionClose = nullptr;
+    PBORCA_LibraryDirectory_t libraryDirectory = nullptr;
+    PBORCA_LibraryEntryInformation_t entryInformation = nullptr;
+    PBORCA_LibraryEntryExport_t entryExport = nullptr;
+    TAVIMOR_SetCodePage_t setCodePage = nullptr;  // ours; absent from PowerBuilder's DLL
+  };
+
+  static void DirectoryCallback(PBORCA_DIRENTRY* entry, void* userData);
+  void AddDirectoryEntry(const PBORCA_DIRENTRY& entry);
+  bool IsWanted(int32_t entryType, const std::string& name) const;
+  std::string LocalPath(const std::string& libraryPath) const;
+
+  TController& controller_;
+  PathResolver resolvePath_;
+  std::unique_ptr<LoadedLibrary> module_;
+  Functions api_;
+  HPBORCA session_ = nullptr;
+  PBORCA_ENTRYINFO info_{};
+
+  // The library whose directory is being read, for the callback.
+  int16_t currentLibraryIndex_ = 0;
+  std::string currentLibraryPath_;
+  LibEntryList* readingInto_ = nullptr;
+  std::exception_ptr callbackError_;  // an exception may not unwind through the library
+
+  // Receives the export; its text is then copied into the caller's buffer, so that each
+  // export costs the text's length rather than a clear of the whole MaxObjectSize.
+  std::unique_ptr<char[]> exportArea_;
+  size_t exportAreaSize_ = 0;
+};
+
+}  // namespace tavimor

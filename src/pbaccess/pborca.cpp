@@ -1,0 +1,98 @@
+#include "pbaccess/pborca.h"
+
+#include <unordered_set>
+
+#include "analysis/controller.h"
+#include "pbaccess/orca_dll_access.h"
+
+namespace tavimor {
+
+TOrca::TOrca(TController& controller, PathResolver resolvePath, OleAccessFactory oleAccess)
+    : controller_(controller), resolvePath_(std::move(resolvePath)), oleAccess_(std::move(oleAccess)) {}
+
+TOrca::~TOrca() { DestroyRecords(); }
+
+bool TOrca::OpenLibraryAccess() {
+  UiHost& host = controller_.host();
+  host.setBusyCursor(true);
+  access_.reset();
+  orca_ = nullptr;
+  bool bound = false;
+  if (controller_.settings.PblAccessOrca) {
+    auto orca = std::make_unique<OrcaDllAccess>(controller_, resolvePath_);
+    if (orca->Open()) {
+      orca_ = orca.get();
+      access_ = std::move(orca);
+      bound = true;
+    }
+  } else {
+    controller_.ShowStatus("Loading OLE Server");
+    host.pumpMessages();
+    std::unique_ptr<LibraryAccess> ole = oleAccess_ ? oleAccess_(controller_) : nullptr;
+    if (ole && ole->Open()) {
+      access_ = std::move(ole);
+      bound = true;
+    } else if (!ole) {
+      const std::string server = controller_.settings.PBVersion == '5' ? "Tavimor5" : "Tavimor6";
+      showMessage(host,
+                  "Tavimor could not launch the OLE server named: " + server +
+                      ". Please ensure you have selected the correct PB Version on the PB tab of the Preferences "
+                      "dialog, and that you have Registered the OLE server using the Registry Update button.",
+                  "Configuration Problem");
+    }
+  }
+  host.setBusyCursor(false);
+  return bound;
+}
+
+void TOrca::OpenSession() {
+  if (orca_) orca_->OpenSession();
+}
+
+void TOrca::DestroyRecords() {
+  if (entries_.empty()) return;
+  // The controller may still refer to these records; it must not keep dangling references.
+  std::unordered_set<const TLibEntryInfo*> records;
+  for (const auto& item : entries_.items()) records.insert(item.info.get());
+  for (EntryRef& ref : controller_.Entries)
+    if (records.count(ref.Info)) ref.Info = nullptr;
+  if (records.count(controller_.CurrentEntry)) controller_.CurrentEntry = nullptr;
+  entries_.clear();
+}
+
+void TOrca::ReadDirectories() {
+  DestroyRecords();
+  if (!access_ || !access_->ReadDirectories(entries_)) return;
+  controller_.Entries.clear();
+  controller_.Entries.reserve(entries_.size());
+  for (const auto& item : entries_.items()) controller_.Entries.push_back({item.name, item.info.get(), nullptr});
+}
+
+int32_t TOrca::EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType) {
+  return orca_ ? orca_->EntryInformation(libraryPath, name, entryType) : PBORCA_INVALIDPARMS;
+}
+
+bool TOrca::ExportEntry(const std::string& name, std::string& buffer, bool withInformation) {
+  TLibEntryInfo* entry = nullptr;
+  return ExportEntry(name, buffer, withInformation, entry);
+}
+
+bool TOrca::ExportEntry(const std::string& name, std::string& buffer, bool withInformation, TLibEntryInfo*& entry) {
+  const LibEntryList::Item* item = entries_.find(name);
+  entry = item ? item->info.get() : nullptr;
+  if (!item || !access_ || entry->LibraryIndex < 0 ||
+      static_cast<size_t>(entry->LibraryIndex) >= controller_.Libraries.size()) {
+    showMessage(controller_.host(), "Internal LibraryExport error.", "Library Export Failed!");
+    buffer.clear();
+    controller_.state.CancelRequested = true;
+    return false;
+  }
+  const std::string libraryPath = controller_.Libraries[entry->LibraryIndex];
+  controller_.ShowObjectName(item->name);
+  controller_.ShowLibraryName(libraryPath);
+  if (!access_->ExportEntry(item->name, libraryPath, *entry, withInformation, buffer)) return false;
+  entry->SetName(item->name);
+  return true;
+}
+
+}  // namespace tavimor
