@@ -8,7 +8,12 @@
 namespace tavimor {
 
 TOrca::TOrca(TController& controller, PathResolver resolvePath, OleAccessFactory oleAccess)
-    : controller_(controller), resolvePath_(std::move(resolvePath)), oleAccess_(std::move(oleAccess)) {}
+    : controller_(controller), resolvePath_(std::move(resolvePath)), oleAccess_(std::move(oleAccess)) {
+  if (!resolvePath_) {
+    // Library lists come from PB.INI and hold Windows paths; they name files in the prefix.
+    resolvePath_ = [&controller](const std::string& path) { return controller.Prefix.toLocalPath(path); };
+  }
+}
 
 TOrca::~TOrca() { DestroyRecords(); }
 

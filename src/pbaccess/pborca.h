@@ -24,7 +24,8 @@ class TOrca {
   // built. Without it, OLE access cannot be bound.
   using OleAccessFactory = std::function<std::unique_ptr<LibraryAccess>(TController&)>;
 
-  // An empty resolver takes library paths as local paths.
+  // An empty resolver maps library paths through the controller's Wine prefix (a POSIX
+  // absolute path stays as it is).
   explicit TOrca(TController& controller, PathResolver resolvePath = {}, OleAccessFactory oleAccess = {});
   ~TOrca();
   TOrca(const TOrca&) = delete;
