@@ -1,0 +1,55 @@
+#pragma once
+// Our ORCA library as the tests call it: loaded from bin/ by the name the browser uses,
+// with one session, and the C calls wrapped into C++ results.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pbaccess/orca_api.h"
+#include "platform/library_loader.h"
+
+namespace tavimor::testing {
+
+struct ListedEntry {
+  std::string name;
+  int32_t type = 0;
+  int32_t created = 0;
+  int32_t size = 0;
+  std::string comment;
+};
+
+class OrcaClient {
+ public:
+  explicit OrcaClient(const std::string& dllName = "PBORC050.DLL");
+  ~OrcaClient();
+  OrcaClient(const OrcaClient&) = delete;
+  OrcaClient& operator=(const OrcaClient&) = delete;
+
+  // Whether the library was loaded and a session opened; else error() says why.
+  bool ready() const { return session_ != nullptr; }
+  const std::string& error() const { return error_; }
+
+  void setCodePage(int codePage);
+  int32_t list(const std::string& library, std::vector<ListedEntry>& entries, std::string* libraryComment = nullptr);
+  int32_t info(const std::string& library, const std::string& name, int32_t type, PBORCA_ENTRYINFO& info);
+  // Exports into a buffer of `bufferSize` bytes; the text is set on success.
+  int32_t exportText(const std::string& library, const std::string& name, int32_t type, std::string& text,
+                     int32_t bufferSize = 4 * 1024 * 1024);
+
+  HPBORCA session() const { return session_; }
+  PBORCA_LibraryDirectory_t directoryFunction() const { return directory_; }
+
+ private:
+  std::unique_ptr<LoadedLibrary> library_;
+  std::string error_;
+  HPBORCA session_ = nullptr;
+  PBORCA_SessionClose_t close_ = nullptr;
+  PBORCA_LibraryDirectory_t directory_ = nullptr;
+  PBORCA_LibraryEntryInformation_t info_ = nullptr;
+  PBORCA_LibraryEntryExport_t export_ = nullptr;
+  TAVIMOR_SetCodePage_t setCodePage_ = nullptr;
+};
+
+}  // namespace tavimor::testing
