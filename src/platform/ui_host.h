@@ -67,6 +67,18 @@ class UiHost {
   virtual void closeMainWindow() {}
   // Brings the pane activated last to the front, when there is one.
   virtual void bringCurrentPaneToFront() {}
+
+  // The Classes pane of a load: created with the main window as owner, then filled from the
+  // class hierarchy text (one class per line, CR LF ends, depth in leading TABs); the pane
+  // opens the other panes itself. fillClassTree does nothing when the pane is gone.
+  virtual void createClassesPane() {}
+  virtual void fillClassTree(const std::string& hierarchyText) {}
+  // Adds the panes' items to the main window's menu (panes that are not MDI children).
+  virtual void addPaneMenuItems() {}
+  // The Object Information window: whether it is open, and what it shows (the entry of
+  // that name; an empty name shows nothing). showObjectInfo does nothing when it is closed.
+  virtual bool objectInfoOpen() { return false; }
+  virtual void showObjectInfo(const std::string& name) {}
 };
 
 // Shortcut for the most common box: text, caption, OK only.
