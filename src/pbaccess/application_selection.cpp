@@ -1,0 +1,116 @@
+#include "pbaccess/application_selection.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "analysis/controller.h"
+#include "analysis/step_dispatcher.h"
+#include "pbaccess/pb_ini.h"
+
+namespace tavimor {
+
+namespace {
+
+constexpr const char* kRefreshCommands[] = {"RefreshApplication1", "tbRefreshBtn"};
+
+void enableRefresh(UiHost& host, bool enabled) {
+  for (const char* name : kRefreshCommands) host.setCommandEnabled(name, enabled);
+}
+
+// Drops the object model and every reference into it; with createEmpty a new, empty object
+// manager takes its place.
+void discardObjectModel(TController& controller, bool createEmpty) {
+  for (EntryRef& entry : controller.Entries) entry.Object = nullptr;
+  controller.GlobalsObject = nullptr;
+  controller.state.CurrentClass = nullptr;
+  controller.ObjectManager.reset();
+  if (createEmpty) controller.ObjectManager = std::make_unique<TObjectManager>();
+}
+
+bool libraryExists(const TController& controller, const std::string& library) {
+  std::error_code ec;
+  std::string local = controller.Prefix.toLocalPath(library);
+  return !local.empty() && std::filesystem::exists(local, ec);
+}
+
+}  // namespace
+
+void BeginApplicationSelection(TController& controller, bool firstSelection) {
+  AppState& state = controller.state;
+  UiHost& host = controller.host();
+  if (state.Busy) return;
+  if (!state.LibraryAccessReady) {
+    showMessage(host, "The ORCA DLL must be successfully loaded prior or proceeding in Tavimor.",
+                "ORCA LoadLibrary Failed");
+    return;
+  }
+  discardObjectModel(controller, true);
+
+  std::string pbIni = LocatePbIni(controller);
+  if (pbIni.empty()) {
+    showMessage(host, "The PB.INI file could not be found.", "PB.INI File Missing");
+    return;
+  }
+  if (pbIni.starts_with('"')) pbIni.erase(0, 1);  // App Paths values may be quoted
+  state.PbIniPath = controller.Prefix.toLocalPath(pbIni);
+  enableRefresh(host, false);
+
+  const std::string& option = controller.settings.StartUpOption;
+  state.FirstSelection = false;
+  if (firstSelection && (option == "last" || option == "current")) {
+    std::string name;
+    std::string library;
+    ReadStartupApplication(controller, option == "last" ? state.SettingsPath : state.PbIniPath, name, library);
+    OpenApplication(controller, name, library);
+    return;
+  }
+  host.openSelectApplicationPane();
+}
+
+void OpenApplication(TController& controller, const std::string& name, const std::string& library) {
+  std::vector<std::string> list;
+  ReadLibraryList(controller, name, library, list);
+  if (VerifyLibraries(controller, name, library, list)) {
+    SetCurrentApplication(controller, name, list);
+  } else {
+    controller.host().postStep(kStepSelectApplication);
+  }
+}
+
+bool VerifyLibraries(TController& controller, const std::string& name, const std::string& library,
+                     const std::vector<std::string>& list) {
+  for (size_t i = 1; i < list.size(); ++i) {
+    if (!libraryExists(controller, list[i])) {
+      ConfirmPbIniCleanup(controller, name, library, list[i], false);
+      return false;
+    }
+  }
+  return true;
+}
+
+void SetCurrentApplication(TController& controller, const std::string& name, const std::vector<std::string>& list) {
+  AppState& state = controller.state;
+  state.CurrentAppName = name;
+  controller.Libraries = list;
+  state.CurrentAppLibrary = list.empty() ? std::string() : list.front();
+  state.CurrentAppTitle = state.CurrentAppLibrary + "(" + name + ")";
+  enableRefresh(controller.host(), true);
+  controller.host().postStep(kStepLoadApplication);
+}
+
+void RefreshApplication(TController& controller) {
+  if (controller.state.Busy) return;
+  UiHost& host = controller.host();
+  if (host.classesPaneExists()) host.closeClassesPane();
+  host.pumpMessages();
+  discardObjectModel(controller, false);
+  host.postStep(kStepLoadApplication);
+}
+
+void connectApplicationSelection(StepDispatcher& dispatcher) {
+  dispatcher.BeginApplicationSelection = BeginApplicationSelection;
+  dispatcher.RefreshApplication = RefreshApplication;
+}
+
+}  // namespace tavimor

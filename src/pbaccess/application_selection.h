@@ -1,0 +1,41 @@
+#pragma once
+// Choosing the application to browse: start-up step 2, opening one application up to the
+// point where the load takes over (step 3), and the Refresh Application command.
+//
+// While an operation runs (Busy), BeginApplicationSelection and RefreshApplication do
+// nothing: both free the object model that the running load or parse is using, and both
+// can be reached by the messages that operation pumps.
+
+#include <string>
+#include <vector>
+
+namespace tavimor {
+
+class StepDispatcher;
+class TController;
+
+// Step 2: locates PB.INI, then opens the start-up application (only while firstSelection
+// is true and StartUpOption is "last" or "current") or creates the Select Application pane.
+// Clears the controller's FirstSelection.
+void BeginApplicationSelection(TController& controller, bool firstSelection);
+
+// Reads the application's library list and, when every library exists, makes it current
+// (step 3 follows); otherwise posts step 2 so that the user chooses again.
+void OpenApplication(TController& controller, const std::string& name, const std::string& library);
+
+// True when every library of the list from position 1 on exists; at the first one missing
+// asks the cleanup question and returns false.
+bool VerifyLibraries(TController& controller, const std::string& name, const std::string& library,
+                     const std::vector<std::string>& list);
+
+// Makes the application current with the library list and posts step 3.
+void SetCurrentApplication(TController& controller, const std::string& name, const std::vector<std::string>& list);
+
+// Closes the Classes pane, discards the object model and posts step 3 to load the current
+// application again with the same libraries.
+void RefreshApplication(TController& controller);
+
+// Installs the two functions above as the dispatcher's hooks for step 2 and Refresh.
+void connectApplicationSelection(StepDispatcher& dispatcher);
+
+}  // namespace tavimor

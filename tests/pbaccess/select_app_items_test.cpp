@@ -1,0 +1,103 @@
+#include "pbaccess/select_app_items.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/step_dispatcher.h"
+#include "selection_fixture.h"
+
+namespace tavimor {
+namespace {
+
+TEST(SelectAppItems, ComeFromTheDollarKeysSortedByName) {
+  std::vector<std::string> keys = {
+      "AppName",
+      "$c:\\b.pbl(Zeta)",
+      "$c:\\a.pbl(MyApp)",
+      "$nobracket",
+      "$C:\\Program Files (x86)\\pb\\w.pbl(web)",
+      "AppLib",
+  };
+  EXPECT_EQ(selectAppItemsFromKeys(keys), (std::vector<std::string>{
+                                              "myapp\tc:\\a.pbl(myapp)",
+                                              "web\tC:\\Program Files (x86)\\pb\\w.pbl(web)",
+                                              "zeta\tc:\\b.pbl(zeta)",
+                                          }));
+  EXPECT_EQ(selectAppItemsFromKeys({"$c:\\e.pbl("}), std::vector<std::string>{"\tc:\\e.pbl()"});
+  EXPECT_EQ(selectAppItemsFromKeys({"$", "$(", "x(y)"}), std::vector<std::string>{"\t()"});
+}
+
+TEST(SelectAppItems, GiveBackApplicationAndLibrary) {
+  struct Case {
+    std::string item;
+    bool valid;
+    std::string application, library;
+  } cases[] = {
+      {"myapp\tc:\\a.pbl(myapp)", true, "myapp", "c:\\a.pbl"},
+      {"web\tC:\\Program Files (x86)\\w.pbl(Web)", true, "web", "C:\\Program Files (x86)\\w.pbl"},
+      {"\tc:\\e.pbl()", true, "", "c:\\e.pbl"},
+      {"", false, "", ""},
+      {"no tab(x)", false, "", ""},
+      {"x\tno bracket", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    std::optional<ChosenApplication> chosen = applicationOfItem(c.item);
+    ASSERT_EQ(chosen.has_value(), c.valid) << c.item;
+    if (!chosen) continue;
+    EXPECT_EQ(chosen->application, c.application) << c.item;
+    EXPECT_EQ(chosen->library, c.library) << c.item;
+    EXPECT_EQ(applicationOfItem(selectAppItemText(c.application, c.library))->library, c.library);
+  }
+}
+
+class SelectAppPaneTest : public testing::SelectionTest {};
+
+TEST_F(SelectAppPaneTest, MissingPbIniIsReportedAndOpensPreferences) {
+  controller.state.PbIniPath = prefixDir + "/drive_c/pb6/pb.ini";
+  for (const std::string& contents : {std::string(), std::string("[Application]\r\n[Other]\r\nx=1\r\n")}) {
+    host.messages.clear();
+    host.preferencesOpens = 0;
+    if (!contents.empty()) writeOnC("pb6/pb.ini", contents);
+    SelectAppFill fill = FillSelectApplication(controller);
+    EXPECT_FALSE(fill.ok);
+    EXPECT_TRUE(fill.items.empty());
+    EXPECT_EQ(host.messageLines(), std::vector<std::string>{"PB.INI File Error: The specified PB.INI file - " +
+                                                            controller.state.PbIniPath +
+                                                            " was not found. Please correct your preferences."});
+    EXPECT_EQ(host.preferencesOpens, 1);
+    EXPECT_TRUE(host.statusHistory.empty());
+  }
+}
+
+TEST_F(SelectAppPaneTest, FillsAndPreselectsTheLastApplication) {
+  controller.state.PbIniPath =
+      writeOnC("pb6/pb.ini", "[Application]\r\n$c:\\b.pbl(Beta)=x\r\n$c:\\a.pbl(Alpha)=y\r\n");
+  dir.write("tavimor.ini", "[StartUp]\r\nAppName=BETA\r\nAppLib=C:\\B.PBL\r\n");
+  SelectAppFill fill = FillSelectApplication(controller);
+  ASSERT_TRUE(fill.ok);
+  EXPECT_EQ(fill.items, (std::vector<std::string>{"alpha\tc:\\a.pbl(alpha)", "beta\tc:\\b.pbl(beta)"}));
+  EXPECT_EQ(fill.selected, 1);
+  EXPECT_EQ(host.statusCells[0], "Select Application");
+  EXPECT_TRUE(host.messages.empty());
+
+  dir.write("tavimor.ini", "[StartUp]\r\nAppName=gamma\r\nAppLib=c:\\b.pbl\r\n");
+  EXPECT_EQ(FillSelectApplication(controller).selected, -1);
+}
+
+TEST_F(SelectAppPaneTest, ChoosingAnItemOpensItsApplication) {
+  writeOnC("A.PBL", "pbl");
+  controller.state.PbIniPath = writeOnC("pb6/pb.ini", "[Application]\r\n$c:\\a.pbl(Alpha)=c:\\a.pbl\r\n");
+  EXPECT_FALSE(ChooseSelectAppItem(controller, ""));
+  EXPECT_TRUE(host.postedSteps.empty());
+
+  std::vector<std::string> items = FillSelectApplication(controller).items;
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_TRUE(ChooseSelectAppItem(controller, items[0]));
+  EXPECT_FALSE(host.busyCursor);
+  EXPECT_EQ(controller.state.CurrentAppName, "alpha");
+  EXPECT_EQ(controller.Libraries, (std::vector<std::string>{"c:\\a.pbl", "c:\\a.pbl"}));
+  EXPECT_EQ(host.postedSteps, std::vector<int>{kStepLoadApplication});
+  EXPECT_EQ(settingsValue("AppName"), "alpha");
+}
+
+}  // namespace
+}  // namespace tavimor
