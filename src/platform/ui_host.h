@@ -73,12 +73,20 @@ class UiHost {
   // opens the other panes itself. fillClassTree does nothing when the pane is gone.
   virtual void createClassesPane() {}
   virtual void fillClassTree(const std::string& hierarchyText) {}
+  // SelectNode of the Classes pane: selects the class's node (a class not in the tree selects
+  // the globals); true when the class is in the tree, false too when the pane is gone.
+  virtual bool selectClassNode(const std::string& name) { return false; }
   // Adds the panes' items to the main window's menu (panes that are not MDI children).
   virtual void addPaneMenuItems() {}
   // The Object Information window: whether it is open, and what it shows (the entry of
   // that name; an empty name shows nothing). showObjectInfo does nothing when it is closed.
   virtual bool objectInfoOpen() { return false; }
   virtual void showObjectInfo(const std::string& name) {}
+  // The three information windows as a group (closing the Classes pane closes them and
+  // remembers which were open): whether one is open, and closing (freeing) it.
+  enum class InfoWindow { ObjectInformation, LibraryList, DuplicateObjectsList };
+  virtual bool infoWindowOpen(InfoWindow window) { return false; }
+  virtual void closeInfoWindow(InfoWindow window) {}
 };
 
 // Shortcut for the most common box: text, caption, OK only.
