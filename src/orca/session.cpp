@@ -60,6 +60,9 @@ std::shared_ptr<const Library> Session::library(const std::string& path, bool fr
   if (!fresh && it != libraries_.end() && !signature.empty() && it->second.signature == signature)
     return it->second.library;
   if (it != libraries_.end()) libraries_.erase(it);
+  // A file rewritten within one tick of the clock keeps its signature; a fresh read also
+  // forgets the text kept from it.
+  if (last_.path == path) last_ = {};
   std::shared_ptr<const Library> library = openLibrary(path, codePage_);
   libraries_[path] = CachedLibrary{signature, library};
   return library;

@@ -235,7 +235,7 @@ TEST(PblCalls, RejectMissingArgumentsAndSessions) {
   EXPECT_EQ(orca.directoryFunction()(orca.session(), nullptr, comment, sizeof comment, nullptr, nullptr),
             PBORCA_INVALIDPARMS);
   std::string text;
-  EXPECT_EQ(orca.exportText("/x.pbl", "w", PBORCA_WINDOW, text, 0), PBORCA_INVALIDPARMS);
+  EXPECT_EQ(orca.exportText("/x.pbl", "w", PBORCA_WINDOW, text, -1), PBORCA_INVALIDPARMS);
 }
 
 }  // namespace

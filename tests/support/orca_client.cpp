@@ -1,5 +1,6 @@
 #include "support/orca_client.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tavimor::testing {
@@ -47,7 +48,13 @@ int32_t OrcaClient::info(const std::string& library, const std::string& name, in
 
 int32_t OrcaClient::exportText(const std::string& library, const std::string& name, int32_t type, std::string& text,
                                int32_t bufferSize) {
-  std::string buffer(static_cast<size_t>(bufferSize), '\x7f');
+  if (bufferSize == 0) {
+    PBORCA_ENTRYINFO entry{};
+    int32_t rc = info(library, name, type, entry);
+    if (rc != PBORCA_OK) return rc;
+    bufferSize = entry.lSourceSize + 1;
+  }
+  std::string buffer(static_cast<size_t>(std::max(bufferSize, 1)), '\x7f');
   int32_t rc = export_(session_, library.c_str(), name.c_str(), type, buffer.data(), bufferSize);
   if (rc == PBORCA_OK) text.assign(buffer.c_str());
   return rc;
