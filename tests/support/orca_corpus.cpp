@@ -1,0 +1,85 @@
+#include "support/orca_corpus.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "pbaccess/orca_api.h"
+#include "platform/library_loader.h"
+
+namespace tavimor::testing {
+namespace {
+
+struct DirectoryListing {
+  std::vector<std::pair<std::string, int>> entries;
+};
+
+void collectEntry(PBORCA_DIRENTRY* entry, void* userData) {
+  static_cast<DirectoryListing*>(userData)->entries.emplace_back(entry->lpszEntryName, entry->otEntryType);
+}
+
+template <class F>
+F bind(const LoadedLibrary& library, const char* name) {
+  return reinterpret_cast<F>(library.symbol(name));
+}
+
+}  // namespace
+
+const std::vector<std::string>& openpayLibraries() {
+  static const std::vector<std::string> libraries = {
+      "openpay.pbl", "afxlib.pbl", "afxptoseis.pbl", "afxusers.pbl", "afxwizard.pbl",
+      "final.pbl",   "fylo.pbl",   "kratapod.pbl",   "parse.pbl",    "pinakes.pbl",
+      "print.pbl",   "report.pbl", "wiz_setup.pbl",  "xrisi.pbl",    "ypal.pbl"};
+  return libraries;
+}
+
+bool readCorpusEntries(const std::string& directory, const std::vector<std::string>& libraries,
+                       const std::vector<int>& entryTypes, int codePage, std::vector<CorpusEntry>& entries,
+                       std::string* error) {
+  std::unique_ptr<LoadedLibrary> orca = LoadedLibrary::open("PBORC050.DLL", error, TAVIMOR_BIN_DIR);
+  if (!orca) return false;
+  auto sessionOpen = bind<PBORCA_SessionOpen_t>(*orca, kOrcaSessionOpen);
+  auto sessionClose = bind<PBORCA_SessionClose_t>(*orca, kOrcaSessionClose);
+  auto directoryOf = bind<PBORCA_LibraryDirectory_t>(*orca, kOrcaLibraryDirectory);
+  auto information = bind<PBORCA_LibraryEntryInformation_t>(*orca, kOrcaLibraryEntryInformation);
+  auto exportEntry = bind<PBORCA_LibraryEntryExport_t>(*orca, kOrcaLibraryEntryExport);
+  auto setCodePage = bind<TAVIMOR_SetCodePage_t>(*orca, kOrcaSetCodePage);
+  if (!sessionOpen || !sessionClose || !directoryOf || !information || !exportEntry || !setCodePage) {
+    *error = "the ORCA library lacks a function";
+    return false;
+  }
+  HPBORCA session = sessionOpen();
+  setCodePage(session, codePage);
+  bool ok = true;
+  for (const std::string& library : libraries) {
+    const std::string path = directory + "/" + library;
+    DirectoryListing listing;
+    char comment[PBORCA_MAXCOMMENT + 1];
+    if (directoryOf(session, path.c_str(), comment, sizeof comment, collectEntry, &listing) != PBORCA_OK) {
+      *error = "cannot read the directory of " + path;
+      ok = false;
+      break;
+    }
+    for (const auto& [name, type] : listing.entries) {
+      if (std::find(entryTypes.begin(), entryTypes.end(), type) == entryTypes.end()) continue;
+      PBORCA_ENTRYINFO info{};
+      if (information(session, path.c_str(), name.c_str(), type, &info) != PBORCA_OK) {
+        *error = "no information on " + name;
+        ok = false;
+        break;
+      }
+      std::vector<char> buffer(static_cast<size_t>(info.lSourceSize) + 1);
+      if (exportEntry(session, path.c_str(), name.c_str(), type, buffer.data(), static_cast<int32_t>(buffer.size())) !=
+          PBORCA_OK) {
+        *error = "cannot export " + name;
+        ok = false;
+        break;
+      }
+      entries.push_back({library, name, type, std::string(buffer.data())});
+    }
+    if (!ok) break;
+  }
+  sessionClose(session);
+  return ok;
+}
+
+}  // namespace tavimor::testing
