@@ -12,6 +12,12 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetr
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
+// The browser panes as the controller sees them (analysis/pane_views.h).
+class FunctionsPaneView;
+class VariablesPaneView;
+class HierarchyPaneView;
+class ScriptPaneView;
+
 class UiHost {
  public:
   virtual ~UiHost() = default;
@@ -76,6 +82,13 @@ class UiHost {
   // SelectNode of the Classes pane: selects the class's node (a class not in the tree selects
   // the globals); true when the class is in the tree, false too when the pane is gone.
   virtual bool selectClassNode(const std::string& name) { return false; }
+  // Brings the Classes pane to the front; nothing when it is gone.
+  virtual void bringClassesPaneToFront() {}
+  // The other browser panes that exist now, else null. Ask again after every pump.
+  virtual FunctionsPaneView* functionsPane() { return nullptr; }
+  virtual VariablesPaneView* variablesPane() { return nullptr; }
+  virtual HierarchyPaneView* hierarchyPane() { return nullptr; }
+  virtual ScriptPaneView* scriptPane() { return nullptr; }
   // Adds the panes' items to the main window's menu (panes that are not MDI children).
   virtual void addPaneMenuItems() {}
   // The Object Information window: whether it is open, and what it shows (the entry of
