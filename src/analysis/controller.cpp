@@ -1,8 +1,13 @@
 #include "analysis/controller.h"
 
+#include "analysis/uparser.h"
 #include "platform/text/utf.h"
 
 namespace tavimor {
+
+TController::TController(UiHost& host) : host_(host) { Parser = std::make_unique<TParser>(*this); }
+
+TController::~TController() = default;
 
 void TController::ShowStatus(const std::string& text) {
   state.LastStatusText = cutToChars(text, 255);

@@ -2,6 +2,8 @@
 // The coordinator of the browser. It owns the process-wide state, the settings, the
 // application's lists and the fonts; it grows with each part of the system.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 namespace tavimor {
 
 struct TLibEntryInfo;
+class TParser;
+class TpRoot;
 
 // One element of the controller's entry list: an entry record while the load is reading
 // and exporting (owned by the library access), then the model object that replaces it
@@ -29,7 +33,8 @@ struct EntryRef {
 
 class TController {
  public:
-  explicit TController(UiHost& host) : host_(host) {}
+  explicit TController(UiHost& host);
+  ~TController();
   TController(const TController&) = delete;
   TController& operator=(const TController&) = delete;
 
@@ -46,6 +51,13 @@ class TController {
   WinePrefix Prefix = WinePrefix::fromEnvironment();
 
   TLibEntryInfo* CurrentEntry = nullptr;   // the entry being exported by the running load
+  // The Ancestor/Descendent history: [0] the script selected in a pane, [k + 1] the
+  // AncestorLink of [k]; HistoryDepth is the highest filled index, HistoryPosition the one shown.
+  // It grows with the ancestor chain, so Ancestor stays available while the shown entry is inherited.
+  std::vector<TpRoot*> ScriptHistory;
+  int HistoryPosition = 0;
+  int HistoryDepth = 0;
+  TpRoot* CurrentScriptObject = nullptr;   // the model object whose script was selected last
   std::vector<std::string> Libraries;      // [0] application library, then the library search path
   std::vector<EntryRef> Entries;
   std::vector<std::string> Duplicates;     // "name in later-library-path"
@@ -62,6 +74,8 @@ class TController {
   TpLibObject* GlobalsObject = nullptr;
   // The class hierarchy analyser, created with the controller and kept.
   std::unique_ptr<TcAnalyser> Analyser = std::make_unique<TcAnalyser>();
+  // The parser of exported entry source, created with the controller and kept.
+  std::unique_ptr<TParser> Parser;
   // The library access; created afresh and bound by start step 1. Declared last so that it
   // goes first and can release the controller's references to its entry records.
   std::unique_ptr<TOrca> Orca;
