@@ -1,0 +1,25 @@
+#include "analysis/start_steps.h"
+
+#include <memory>
+
+#include "analysis/controller.h"
+#include "analysis/step_dispatcher.h"
+#include "analysis/ucontrol_load.h"
+#include "pbaccess/application_selection.h"
+
+namespace tavimor {
+
+bool BindLibraryAccess(TController& controller) {
+  // The old access goes first: it owns the entry records the controller may still refer to.
+  controller.Orca.reset();
+  controller.Orca = std::make_unique<TOrca>(controller);
+  return controller.Orca->OpenLibraryAccess();
+}
+
+void connectStartSteps(StepDispatcher& dispatcher) {
+  dispatcher.OpenLibraryAccess = BindLibraryAccess;
+  connectApplicationSelection(dispatcher);
+  dispatcher.LoadApplication = LoadApplication;
+}
+
+}  // namespace tavimor
