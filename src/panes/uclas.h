@@ -1,0 +1,78 @@
+#pragma once
+// TwClasses: the Classes pane. It shows the class hierarchy of the loaded application as a
+// tree with the kind icons (a class shows the icon of the built-in class it descends from),
+// hands every selection to the controller's SelectClass, and owns the other panes: it
+// creates them after it is on screen and closes them with itself. The tree's content and
+// the node a selection lands on are decided by the core (analysis/class_tree.h).
+
+#include <QItemSelectionModel>
+#include <QTreeWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis/class_tree.h"
+#include "panes/usheet.h"
+
+namespace tavimor {
+
+// A selection model that refuses every change of the current item and the selection while
+// `refuse` says so: the change never happens, so no handler sees it and nothing needs
+// to be put back.
+class RefusingSelectionModel : public QItemSelectionModel {
+  Q_OBJECT
+
+ public:
+  RefusingSelectionModel(QAbstractItemModel* model, std::function<bool()> refuse, QObject* parent)
+      : QItemSelectionModel(model, parent), refuse_(std::move(refuse)) {}
+
+  void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override;
+  void select(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override;
+  void select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command) override;
+  void clearCurrentIndex() override;
+
+ private:
+  std::function<bool()> refuse_;
+};
+
+class TwClasses : public TwSheet {
+  Q_OBJECT
+
+ public:
+  // Creates the pane (caption "Classes"), switches the browsing commands on and posts its
+  // own step, on which it creates the companion panes.
+  explicit TwClasses(TMainForm& mainForm);
+  ~TwClasses() override;
+
+  // Builds the tree from the class hierarchy text, every node expanded, the first on top.
+  void FillTree(const std::string& text);
+  // Selects and scrolls to the node of the class (a name not in the tree: the globals);
+  // true when the class is in the tree.
+  bool SelectNode(const std::string& name);
+
+  void CollapseAll() override;
+  void ExpandAll() override;
+
+  const tavimor::ClassIndex& classIndex() const { return ClassIndex; }
+  QTreeWidget* tree() const { return TreeView1; }
+  // The tree node of a ClassIndex position, or null.
+  QTreeWidgetItem* node(int index) const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void connectTreeHandlers();
+  void disconnectTreeHandlers();
+  void TreeView1Change(QTreeWidgetItem* current);
+  void TreeView1MouseDown(const QPoint& pos);
+  void CreateCompanionPanes();
+
+  QTreeWidget* TreeView1 = nullptr;
+  tavimor::ClassIndex ClassIndex;
+  std::vector<QTreeWidgetItem*> nodes_;  // tree node of each ClassIndex entry
+  QMetaObject::Connection changeHandler_;
+};
+
+}  // namespace tavimor
