@@ -62,6 +62,8 @@ void StepDispatcher::bindLibraryAccess() {
 }
 
 void StepDispatcher::selectApplication() {
+  // Closing the panes and choosing again would free the model a running operation uses.
+  if (controller_.state.Busy) return;
   UiHost& host = controller_.host();
   if (host.classesPaneExists()) {
     host.closeClassesPane();  // closes the other panes too
@@ -108,5 +110,12 @@ void StepDispatcher::recentClassCommand(const std::string& className) {
 void StepDispatcher::resetRecentClasses() { controller_.RecentClasses.clear(); }
 
 void StepDispatcher::cancelCommand() { controller_.state.CancelRequested = true; }
+
+bool StepDispatcher::toggleDisplay(bool Settings::*setting) {
+  bool& value = controller_.settings.*setting;
+  value = !value;
+  if (ReselectClass) ReselectClass(controller_);
+  return value;
+}
 
 }  // namespace tavimor

@@ -14,6 +14,7 @@
 namespace tavimor {
 
 class TController;
+struct Settings;
 
 // The step numbers of the start chain.
 enum Step : int {
@@ -50,6 +51,10 @@ class StepDispatcher {
   void resetRecentClasses();
   // The Cancel command: the running operation stops at its next check.
   void cancelCommand();
+  // A display toggle of the tool bar (AncestorEvents, AncestorVariables, AncestorFunctions,
+  // ShowArguments): flips the setting in memory and shows the current class again.
+  // Returns the new value.
+  bool toggleDisplay(bool Settings::*setting);
 
   // Hooks set by the modules that own these parts.
   std::function<void(TController&)> LoadSettings;                   // settings store
@@ -58,6 +63,7 @@ class StepDispatcher {
   std::function<void(TController&)> LoadApplication;
   std::function<void(TController&)> RefreshApplication;
   std::function<void(TController&, const std::string&)> SelectClass;
+  std::function<void(TController&)> ReselectClass;
 
  private:
   void startUp();

@@ -1,11 +1,154 @@
+// The process start: where the settings live, the single-instance decision, the splash and
+// the main window.
+//
+// `--screenshot FILE` (anywhere on the command line) saves a picture of the main window a
+// few seconds after the start and ends the program; scripts/screenshot uses it.
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "analysis/app_state.h"
+#include "platform/wine_prefix.h"
+#include "settings/settings_location.h"
+#include "shell/kind_icons.h"
+#include "shell/mdiframe.h"
+#include "shell/message_box.h"
+#include "shell/single_instance.h"
+#include "shell/splash.h"
+
+namespace {
+
+using namespace tavimor;
+
+// The last net for an exception that a handler did not catch at its own boundary: the
+// message is shown and the program ends.
+class TavimorApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      report(e.what());
+    } catch (...) {
+      report("Unknown exception.");
+    }
+    return false;
+  }
+
+ private:
+  void report(const std::string& message) {
+    if (reported_) return;
+    reported_ = true;
+    MessageBoxHost host;
+    showMessage(host, message, "Tavimor");
+    QCoreApplication::exit(1);
+  }
+  bool reported_ = false;
+};
+
+struct CommandLine {
+  std::vector<std::string> arguments;  // without the executable and our own options
+  QString screenshotFile;
+};
+
+CommandLine parseCommandLine() {
+  CommandLine line;
+  const QStringList args = QCoreApplication::arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == QLatin1String("--screenshot") && i + 1 < args.size()) {
+      line.screenshotFile = args[++i];
+    } else {
+      line.arguments.push_back(args[i].toStdString());
+    }
+  }
+  return line;
+}
+
+// The first copy brings its main window forward when a second copy asks. A request that
+// arrives while the window is still being created is kept until it is shown.
+class Activation {
+ public:
+  bool operator()() {
+    if (!window_) {
+      pending_ = true;
+      return true;
+    }
+    bringForward();
+    return true;
+  }
+  void setWindow(TMainForm* window) {
+    window_ = window;
+    if (pending_) bringForward();
+  }
+
+ private:
+  void bringForward() {
+    pending_ = false;
+    if (window_->isMinimized()) {
+      window_->showNormal();
+      return;
+    }
+    window_->raise();
+    window_->activateWindow();
+  }
+  QPointer<TMainForm> window_;
+  bool pending_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QString::fromUtf8("Tavimor - PowerBuilder \xC2\xAE Supplemental Browser"));
-  window.resize(640, 480);
+  TavimorApplication app(argc, argv);
+  const CommandLine commandLine = parseCommandLine();
+
+  AppState start;
+  DecideSettingsLocation(start, QCoreApplication::applicationFilePath().toStdString(), commandLine.arguments,
+                         WinePrefix::fromEnvironment().windowsDirectory());
+
+  // Single instance, before any window exists.
+  InstanceLock lock(instanceLockPath(start.ExeBaseName));
+  const LockOutcome outcome = lock.acquire();
+  const StartMode mode = decideStartMode(outcome == LockOutcome::HeldByAnother,
+                                         outcome == LockOutcome::HeldByAnother
+                                             ? readInstanceSettings(start.SettingsPath)
+                                             : InstanceSettings{});
+  const QString serverPath = instanceServerPath(start.ExeBaseName);
+  if (mode != StartMode::RunNormally) {
+    MessageBoxHost host;
+    switchToRunningInstance(mode, host, [&serverPath] { return requestActivation(serverPath); });
+    return 0;
+  }
+
+  Activation activation;
+  ActivationServer server([&activation] { return activation(); });
+  if (outcome == LockOutcome::Acquired) server.listen(serverPath);
+
+  QApplication::setWindowIcon(programIcon());
+  QPointer<TwSplash> splash = new TwSplash(nullptr, false);  // frees itself when it closes
+  splash->show();
+  splash->repaint();
+  QCoreApplication::processEvents();
+
+  TMainForm window(start);
+  QObject::connect(&window, &TMainForm::mainWindowClosed, &app, &QCoreApplication::quit);
   window.show();
-  return app.exec();
+  activation.setWindow(&window);
+
+  if (!commandLine.screenshotFile.isEmpty()) {
+    QTimer::singleShot(4500, &window, [&window, file = commandLine.screenshotFile] {
+      window.grab().save(file);
+      QCoreApplication::exit(0);
+    });
+  }
+
+  const int result = app.exec();
+  if (splash) splash->deleteLater();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return result;
 }

@@ -241,5 +241,19 @@ TEST_F(StepDispatcherTest, CancelAndResetTouchOnlyTheirState) {
   EXPECT_FALSE(controller.state.ClosePending);
 }
 
+TEST_F(StepDispatcherTest, DisplayTogglesFlipTheirSettingAndShowTheClassAgain) {
+  int reselects = 0;
+  dispatcher.ReselectClass = [&](TController&) { ++reselects; };
+  controller.settings.AncestorEvents = true;
+  controller.settings.ShowArguments = false;
+  EXPECT_FALSE(dispatcher.toggleDisplay(&Settings::AncestorEvents));
+  EXPECT_TRUE(dispatcher.toggleDisplay(&Settings::ShowArguments));
+  EXPECT_TRUE(dispatcher.toggleDisplay(&Settings::AncestorEvents));
+  EXPECT_TRUE(controller.settings.AncestorEvents);
+  EXPECT_TRUE(controller.settings.ShowArguments);
+  EXPECT_TRUE(controller.settings.AncestorVariables) << "untouched";
+  EXPECT_EQ(reselects, 3);
+}
+
 }  // namespace
 }  // namespace tavimor

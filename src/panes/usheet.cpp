@@ -1,0 +1,139 @@
+#include "panes/usheet.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "analysis/controller.h"
+#include "analysis/step_dispatcher.h"
+#include "settings/uini.h"
+#include "shell/mdiframe.h"
+#include "shell/widget_geometry.h"
+
+namespace tavimor {
+
+void clampPanePlacement(PaneSettings& placement, int32_t screenWidth, int32_t screenHeight) {
+  if (placement.Top > screenHeight - 50) placement.Top = screenHeight - 50;
+  if (placement.Left > screenWidth - 50) placement.Left = screenWidth - 50;
+}
+
+int lineHeightFor(int pointSize, bool smallFontsDisplay) {
+  static constexpr int kSmallFonts[12] = {5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 18, 19};
+  static constexpr int kLargeFonts[12] = {7, 8, 9, 10, 11, 12, 13, 16, 17, 19, 21, 24};
+  const int* table = smallFontsDisplay ? kSmallFonts : kLargeFonts;
+  if (pointSize < 1) return table[0];
+  if (pointSize <= 12) return table[pointSize - 1];
+  return (table[11] * pointSize + 6) / 12;  // beyond the table: in proportion to 12 points
+}
+
+TwSheet::TwSheet(TMainForm& mainForm, std::string className)
+    : QWidget(nullptr), mainForm_(mainForm), className_(std::move(className)) {
+  setObjectName(QString::fromStdString(className_));
+  setAttribute(Qt::WA_DeleteOnClose);
+  // Style: a multi-document child without system menu, minimise and maximise buttons, or a
+  // top-level window of the main window with minimise and maximise but no system menu.
+  if (mainForm_.mdiPanes()) {
+    subWindow_ = mainForm_.paneArea()->addSubWindow(
+        this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  } else {
+    setParent(&mainForm_, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowMinMaxButtonsHint);
+  }
+  applyPlacement();
+}
+
+TwSheet::~TwSheet() {
+  if (mainForm_.currentPane() == this) mainForm_.setCurrentPane(nullptr);
+}
+
+QWidget& TwSheet::frameWidget() {
+  if (subWindow_) return *subWindow_;
+  return *this;
+}
+
+// Creation: placement and font from the pane's section, kept on the screen; not zoomed.
+void TwSheet::applyPlacement() {
+  QWidget& frame = frameWidget();
+  WidgetGeometry geometry(frame, className_, true, Placement, [this] { return Zoomed; });
+  mainForm_.guarded([&] { ReadFormPlacement(mainForm_.controller(), geometry, false, Placement); });
+  clampPanePlacement(Placement, screenWidthOf(mainForm_), screenHeightOf(mainForm_));
+  frame.move(Placement.Left, Placement.Top);
+  frame.resize(Placement.Width, Placement.Height);
+  QFont font(QString::fromStdString(Placement.FontName));
+  font.setPointSize(Placement.FontSize > 0 ? Placement.FontSize : 8);
+  font.setBold(Placement.FontStyle & FontBold);
+  font.setItalic(Placement.FontStyle & FontItalic);
+  font.setUnderline(Placement.FontStyle & FontUnderline);
+  font.setStrikeOut(Placement.FontStyle & FontStrikeOut);
+  setFont(font);
+  Zoomed = false;
+}
+
+// Minimised or zoomed panes keep the placement stored before (the settings store checks).
+void TwSheet::savePlacement() {
+  if (placementSaved_) return;
+  placementSaved_ = true;
+  WidgetGeometry geometry(frameWidget(), className_, true, Placement, [this] { return Zoomed; });
+  mainForm_.guarded([&] { WriteFormPlacement(mainForm_.controller(), geometry); });
+}
+
+void TwSheet::showPane() {
+  frameWidget().show();
+  if (subWindow_) mainForm_.paneArea()->setActiveSubWindow(subWindow_);
+}
+
+void TwSheet::closePane() {
+  if (closed_) return;
+  if (subWindow_) {
+    subWindow_->close();
+  } else {
+    close();
+  }
+}
+
+void TwSheet::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (!event->isAccepted()) return;
+  savePlacement();
+  closed_ = true;
+  if (mainForm_.currentPane() == this) mainForm_.setCurrentPane(nullptr);
+}
+
+void TwSheet::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A top-level pane's activation; multi-document children are told by the main window.
+  if (event->type() == QEvent::ActivationChange && !subWindow_ && isActiveWindow() && !closed_) {
+    mainForm_.guarded([this] { FormActivate(); });
+  }
+}
+
+void TwSheet::FormActivate() { mainForm_.setCurrentPane(this); }
+
+void TwSheet::PrintPane() {
+  if (!mainForm_.mdiPanes()) mainForm_.postStep(kStepCurrentPaneToFront);
+}
+
+void TwSheet::popupPaneMenu(const QPoint& globalPos) {
+  QWidget& frame = frameWidget();
+  frame.raise();
+  if (subWindow_) mainForm_.paneArea()->setActiveSubWindow(subWindow_);
+  mainForm_.popupPaneMenu(globalPos);
+}
+
+void TwSheet::attachPaneMenu(QWidget* control) {
+  control->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(control, &QWidget::customContextMenuRequested, this,
+          [this, control](const QPoint& pos) { popupPaneMenu(control->mapToGlobal(pos)); });
+}
+
+void TwSheet::beginDeferredShow() {
+  SelectionShown = false;
+  mainForm_.lendTimer(this, [this] { ActivationTick(); });
+}
+
+void TwSheet::finishDeferredShow() {
+  mainForm_.returnTimer();
+  if (!SelectionShown) ShowSelectedItem();
+}
+
+}  // namespace tavimor

@@ -1,0 +1,102 @@
+#pragma once
+// TwSheet: the base of every pane. It gives each pane its window style (a multi-document
+// child of the main window, or a top-level window of its own, after the MdiPanes setting),
+// its placement and font from the settings section named after its class, the fields the
+// pane reports and Zoom Pane use, and the virtual operations through which the main
+// window's commands reach whichever pane is current.
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "settings/settings.h"
+
+namespace tavimor {
+
+class TMainForm;
+
+// Bounds of a pane before Zoom Pane enlarged it (16-bit, as stored).
+struct PaneBounds {
+  int16_t Left = 0, Top = 0, Height = 0, Width = 0;
+};
+
+// A stored position beyond the screen is pulled back so that at least 50 pixels of the
+// window stay on it: top first, then left. Width and height are taken as stored.
+void clampPanePlacement(PaneSettings& placement, int32_t screenWidth, int32_t screenHeight);
+
+// Line height in pixels of a font size of 1 to 12 points (the font-size tables of small
+// and large screen fonts); other sizes scale from the nearest end of the table.
+int lineHeightFor(int pointSize, bool smallFontsDisplay);
+
+class TwSheet : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Creates the pane's window for the main window: style, placement and font as stored in
+  // the section `className` ("TwClasses", "TwSelapp", ...). It is shown by showPane().
+  TwSheet(TMainForm& mainForm, std::string className);
+  ~TwSheet() override;
+
+  // The settings section and class name of the pane.
+  const std::string& paneClassName() const { return className_; }
+
+  // The window that carries the pane's bounds: its sub-window in multi-document style,
+  // else the pane itself.
+  QWidget& frameWidget();
+  QMdiSubWindow* subWindow() const { return subWindow_; }
+
+  void showPane();
+  // Closes the pane (its sub-window too); the pane is freed, not hidden.
+  void closePane();
+  // True once the pane has been closed (it may still wait for its deletion).
+  bool isClosed() const { return closed_; }
+
+  // Brings the pane to the front and opens the main window's pane pop-up menu there.
+  void popupPaneMenu(const QPoint& globalPos);
+  // Lets a right mouse press on `control` (the pane's tree, list or memo) open that menu.
+  void attachPaneMenu(QWidget* control);
+
+  // The operations the main window's commands reach.
+  virtual void ShowSelectedItem() {}
+  virtual void ActivationTick() {}
+  virtual void PrintPane();
+  virtual void CollapseAll() {}
+  virtual void ExpandAll() {}
+  // Activation: the pane becomes the current pane.
+  virtual void FormActivate();
+
+  bool SelectionShown = false;
+  int16_t PrintRow = 0;
+  std::string ReportTitle;
+  std::string ReportLibrary;
+  bool Zoomed = false;
+  PaneBounds UnzoomedBounds;
+  PaneSettings Placement;
+
+ protected:
+  TMainForm& mainForm() { return mainForm_; }
+
+  // Deferred show on activation: the main window's 10 ms timer calls ActivationTick once,
+  // after the activating click's own messages; an override of ActivationTick calls
+  // finishDeferredShow.
+  void beginDeferredShow();
+  void finishDeferredShow();
+
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void applyPlacement();
+  void savePlacement();
+
+  TMainForm& mainForm_;
+  std::string className_;
+  QPointer<QMdiSubWindow> subWindow_;
+  bool closed_ = false;
+  bool placementSaved_ = false;
+};
+
+}  // namespace tavimor

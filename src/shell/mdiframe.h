@@ -1,0 +1,205 @@
+#pragma once
+// TMainForm: the main window. It owns the controller, hands every posted start-chain step
+// to the step dispatcher, carries the status bar, the menus, the tool bar and the pane
+// pop-up menu, arranges the panes, and is the UI host through which the core reaches the
+// user interface.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/app_state.h"
+#include "panes/usheet.h"
+#include "platform/ui_host.h"
+#include "settings/settings.h"
+#include "shell/kind_icons.h"
+#include "shell/status_cells.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPrinter;
+class QToolBar;
+
+namespace tavimor {
+
+class CommandSet;
+class StepDispatcher;
+class TController;
+
+class TMainForm : public QMainWindow, public UiHost {
+  Q_OBJECT
+
+ public:
+  // `start` carries the values decided at process start (ExeBaseName, the settings
+  // location); the settings themselves are read at step 0.
+  explicit TMainForm(const AppState& start);
+  ~TMainForm() override;
+
+  TController& controller() { return *controller_; }
+  StepDispatcher& dispatcher() { return *dispatcher_; }
+  CommandSet& commands() { return *commands_; }
+  const KindImageList& kindImages() const { return ImageListRes; }
+
+  // Message boxes go through this function (tests answer them without showing a box).
+  using MessageBoxFunction = std::function<MsgAnswer(const std::string& text, const std::string& caption,
+                                                     MsgButtons buttons, MsgIcon icon, MsgAnswer defaultButton)>;
+  void setMessageBoxFunction(MessageBoxFunction function) { messageBoxFunction_ = std::move(function); }
+
+  // UiHost
+  MsgAnswer messageBox(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon,
+                       MsgAnswer defaultButton) override;
+  void pumpMessages() override;
+  void postStep(int step) override;
+  void setStatusCell(int cell, const std::string& text) override;
+  void setHint(const std::string& text) override;
+  void beep() override;
+  void setBusyCursor(bool busy) override;
+  void setCommandEnabled(const std::string& name, bool enabled) override;
+  void setCommandChecked(const std::string& name, bool checked) override;
+  void rebuildRecentMenu(const std::vector<std::string>& recentClasses) override;
+  void busyChanged(bool busy) override;
+  void startUpMainWindow() override;
+  void applyToolbarStyle(bool flat) override;
+  bool addKindIcon(int kind, const std::string& iconName) override;
+  bool classesPaneExists() override;
+  void closeClassesPane() override;
+  bool selectApplicationPaneOpen() override;
+  void closeSelectApplicationPane() override;
+  void closeMainWindow() override;
+  void bringCurrentPaneToFront() override;
+  void openSelectApplicationPane() override;
+  void createClassesPane() override;
+  void fillClassTree(const std::string& hierarchyText) override;
+  bool selectClassNode(const std::string& name) override;
+
+  // The panes' side of the main window.
+  bool mdiPanes() const;
+  QMdiArea* paneArea() const { return mdiArea_; }
+  TwSheet* currentPane() const { return CurrentPane; }
+  void setCurrentPane(TwSheet* pane) { CurrentPane = pane; }
+  // The open pane of that class, or none.
+  TwSheet* findPane(const std::string& className) const;
+  // The pane a pane command acts on: the active multi-document child when it is a pane,
+  // else the current pane.
+  TwSheet* targetPane() const;
+  QMenu* paneMenu() const { return PopupMenu1; }
+  void popupPaneMenu(const QPoint& globalPos);
+  // The 10 ms timer lent to the panes: one handler at a time, dropped when its borrower is
+  // destroyed.
+  QTimer& paneTimer() { return Timer1; }
+  void lendTimer(QObject* borrower, std::function<void()> handler);
+  void returnTimer();
+
+  int16_t paneAreaWidth() const { return PaneAreaWidth; }
+  int16_t paneAreaHeight() const { return PaneAreaHeight; }
+  char paneArrangement() const { return PaneArrangement; }
+  const StatusCellState& statusCells() const { return cells_; }
+  QLabel* statusCell(int cell) const { return cellLabels_[cell]; }
+  QMenu* statusMenu() const { return statusMenu_; }
+  QToolBar* toolBar() const { return toolBar_; }
+
+  // Command handlers (also called directly by tests).
+  void FileCloseItemClick();
+  void ExitItemClick();
+  void Cancel1Click();
+  void SelectApplication1Click();
+  void RefreshApplication1Click();
+  void PrintSetup1Click();
+  void About1Click();
+  void MaximizeCellClick();
+  void RestoreCellClick();
+  void ResetMRUList1Click();
+  void RecentClassClick(int number);
+  void TileHorizontal1Click();
+  void TileVertical1Click();
+  void Cascade1Click();
+  void Layer1Click();
+  void ZoomPane1Click();
+  void StatusBarMouseDown(int x);
+  // The hint handler: a hint shows in cell 0, an empty one brings the last status back.
+  void DisplayHint(const QString& hint);
+
+  // Runs a core entry point; an exception that escapes it is reported and ends the program.
+  template <class F>
+  void guarded(F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      HandleAppException(e.what());
+    } catch (...) {
+      HandleAppException("Unknown exception.");
+    }
+  }
+  void HandleAppException(const std::string& message);
+
+ signals:
+  // The main window has closed for good (settings written); the program ends.
+  void mainWindowClosed();
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildWindow();
+  void implementCommands();
+  void FormClose();
+  void FormResize();
+  void applyCellWidths();
+  void applyArrangement();
+  void tile(bool horizontal);
+  void layerPanes();
+  std::vector<QMdiSubWindow*> arrangedSubWindows() const;
+  void setZoomCaptions(const QString& caption);
+  void rebuildWindowList();
+  void updatePaneMenu();
+  void onSubWindowActivated(QMdiSubWindow* window);
+  void toggleDisplay(bool Settings::*setting, const char* command);
+  QPrinter& printer();
+
+  std::unique_ptr<TController> controller_;
+  std::unique_ptr<StepDispatcher> dispatcher_;
+  CommandSet* commands_ = nullptr;
+  MessageBoxFunction messageBoxFunction_;
+
+  QToolBar* toolBar_ = nullptr;
+  QMdiArea* mdiArea_ = nullptr;
+  QLabel* cellLabels_[3] = {};
+  QMenu* PopupMenu1 = nullptr;
+  QMenu* statusMenu_ = nullptr;
+  QAction* cellAction_ = nullptr;
+  std::vector<QAction*> windowListActions_;
+  QTimer Timer1;
+  QMetaObject::Connection timerHandler_;
+  std::unique_ptr<QPrinter> printer_;
+
+  QPointer<TwSheet> CurrentPane;
+  KindImageList ImageListRes;
+  StatusCellState cells_;
+  PaneSettings placement_;
+  int16_t PaneAreaHeight = 0;
+  int16_t PaneAreaWidth = 0;
+  int32_t RecentItemCount = 0;
+  std::vector<QAction*> RecentItems;
+  char PaneArrangement = ' ';
+  bool tileHorizontal_ = true;
+  bool PaneMenuAdded = false;
+  bool firstShowDone_ = false;
+  bool busyCursor_ = false;
+  bool closed_ = false;
+  bool endedByException_ = false;
+};
+
+}  // namespace tavimor

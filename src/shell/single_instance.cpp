@@ -1,0 +1,116 @@
+#include "shell/single_instance.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "platform/profile_file.h"
+
+namespace tavimor {
+
+namespace {
+constexpr const char* kSingleInstanceText = "Your preferences specify only a single instance of Tavimor may be started.";
+constexpr const char* kSingleInstanceCaption = "Tavimor Already Running";
+constexpr const char* kNotFoundText = "Unable to find Tavimor.";
+constexpr const char* kNotFoundCaption = "Tavm6e32";
+
+QString runtimeDirectory() {
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  return dir;
+}
+
+QString instanceName(const std::string& exeBaseName) { return QString::fromStdString(exeBaseName) + ".exe"; }
+}  // namespace
+
+InstanceSettings readInstanceSettings(const std::string& settingsPath) {
+  std::string error;
+  ProfileDocument file = ProfileDocument::load(settingsPath, &error);
+  if (!error.empty()) return {};
+  InstanceSettings settings;
+  settings.MultipleInstances = file.readBool("StartUp", "MultipleInstances", false);
+  settings.SilentSwitch = file.readBool("StartUp", "SilentSwitch", false);
+  return settings;
+}
+
+StartMode decideStartMode(bool anotherInstanceRuns, const InstanceSettings& settings) {
+  if (!anotherInstanceRuns || settings.MultipleInstances) return StartMode::RunNormally;
+  return settings.SilentSwitch ? StartMode::SwitchSilently : StartMode::ReportAndSwitch;
+}
+
+void switchToRunningInstance(StartMode mode, UiHost& host, const std::function<bool()>& bringFirstToFront) {
+  if (mode == StartMode::RunNormally) return;
+  if (mode == StartMode::ReportAndSwitch) {
+    host.messageBox(kSingleInstanceText, kSingleInstanceCaption, MsgButtons::Ok, MsgIcon::Information, MsgAnswer::Ok);
+  }
+  if (!bringFirstToFront()) {
+    host.messageBox(kNotFoundText, kNotFoundCaption, MsgButtons::Ok, MsgIcon::None, MsgAnswer::Ok);
+  }
+}
+
+QString instanceLockPath(const std::string& exeBaseName) {
+  return runtimeDirectory() + "/" + instanceName(exeBaseName) + ".lock";
+}
+
+QString instanceServerPath(const std::string& exeBaseName) {
+  return runtimeDirectory() + "/" + instanceName(exeBaseName) + ".socket";
+}
+
+InstanceLock::InstanceLock(const QString& path) : lock_(path) {
+  // Never stale by age: the first copy holds it for its whole life. A lock whose process
+  // has died is still recognised as stale and taken over.
+  lock_.setStaleLockTime(0);
+}
+
+LockOutcome InstanceLock::acquire() {
+  if (lock_.tryLock(0)) return LockOutcome::Acquired;
+  return lock_.error() == QLockFile::LockFailedError ? LockOutcome::HeldByAnother : LockOutcome::Unavailable;
+}
+
+ActivationServer::ActivationServer(std::function<bool()> activate, QObject* parent)
+    : QObject(parent), activate_(std::move(activate)) {
+  server_.setSocketOptions(QLocalServer::UserAccessOption);
+  connect(&server_, &QLocalServer::newConnection, this, &ActivationServer::serve);
+}
+
+bool ActivationServer::listen(const QString& path) {
+  if (server_.listen(path)) return true;
+  // Only the lock holder listens, so a socket file that is in the way is a dead copy's.
+  QLocalServer::removeServer(path);
+  return server_.listen(path);
+}
+
+void ActivationServer::serve() {
+  while (QLocalSocket* socket = server_.nextPendingConnection()) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+      if (!socket->canReadLine()) return;
+      const QByteArray request = socket->readLine().trimmed();
+      const bool found = request == "activate" && activate_ && activate_();
+      socket->write(found ? "1\n" : "0\n");
+      socket->flush();
+      socket->disconnectFromServer();
+    });
+  }
+}
+
+bool requestActivation(const QString& serverPath, int timeoutMs) {
+  constexpr int kRetryMs = 100;
+  for (int waited = 0; waited <= timeoutMs; waited += kRetryMs) {
+    QLocalSocket socket;
+    socket.connectToServer(serverPath);
+    if (socket.waitForConnected(kRetryMs)) {
+      socket.write("activate\n");
+      socket.flush();
+      while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(timeoutMs)) return false;
+      }
+      return socket.readLine().trimmed() == "1";
+    }
+    QThread::msleep(kRetryMs);
+  }
+  return false;
+}
+
+}  // namespace tavimor

@@ -1,0 +1,75 @@
+#pragma once
+// The single-instance rule. A per-user lock file named after the executable decides
+// whether another copy runs; a per-user local socket carries a second copy's request that
+// the first come to the front. The settings file decides what a second copy does.
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ui_host.h"
+
+namespace tavimor {
+
+enum class StartMode { RunNormally, SwitchSilently, ReportAndSwitch };
+
+struct InstanceSettings {
+  bool MultipleInstances = false;
+  bool SilentSwitch = false;
+};
+
+// MultipleInstances and SilentSwitch of section "StartUp"; a file that cannot be read gives
+// both false.
+InstanceSettings readInstanceSettings(const std::string& settingsPath);
+
+// The start mode: normal when no other copy runs (or the lock cannot be taken at all), or
+// when the settings allow several copies; else a silent switch or one with a message.
+StartMode decideStartMode(bool anotherInstanceRuns, const InstanceSettings& settings);
+
+// What a second copy does before it ends: for ReportAndSwitch first the single-instance
+// message, then the request to the first copy; when no copy answers, "Unable to find Tavimor.".
+void switchToRunningInstance(StartMode mode, UiHost& host, const std::function<bool()>& bringFirstToFront);
+
+// Per-user paths of the lock file and of the activation socket, named after the executable.
+QString instanceLockPath(const std::string& exeBaseName);
+QString instanceServerPath(const std::string& exeBaseName);
+
+enum class LockOutcome { Acquired, HeldByAnother, Unavailable };
+
+// The lock a first copy holds until it ends. A lock left by a copy that died is taken over.
+class InstanceLock {
+ public:
+  explicit InstanceLock(const QString& path);
+  LockOutcome acquire();
+
+ private:
+  QLockFile lock_;
+};
+
+// The first copy's end of the activation socket: each request runs `activate`, whose
+// result is the answer ("1" found and brought forward, "0" not found).
+class ActivationServer : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ActivationServer(std::function<bool()> activate, QObject* parent = nullptr);
+  // Listens at `path`, replacing a socket file a dead copy left behind.
+  bool listen(const QString& path);
+  QString serverPath() const { return server_.fullServerName(); }
+
+ private:
+  void serve();
+  std::function<bool()> activate_;
+  QLocalServer server_;
+};
+
+// The second copy's request; true when the first copy answered that it came forward. The
+// connection is retried for up to timeoutMs, since the first copy may hold the lock before
+// it listens.
+bool requestActivation(const QString& serverPath, int timeoutMs = 5000);
+
+}  // namespace tavimor
