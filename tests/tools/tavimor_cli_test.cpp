@@ -1,0 +1,81 @@
+// tavimor-cli run as a process: list and export through the ORCA library it loads from
+// its own directory.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_process.h"
+#include "support/pbl_fixture.h"
+
+namespace tavimor::testing {
+namespace {
+
+class TavimorCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    first = writeFixture(dir, "first.pbl",
+                         {sourceEntry("w_main.srw", "forward\r\n// \u03b1\r\n", "Main\r\nwindow\tone", 1700000000),
+                          compiledEntry("w_main.win", "obj"), sourceEntry("f_go.srf", "global function f_go()\r\n", "", 42)},
+                         ansiLibrary(1253));
+    second = writeFixture(dir, "second.pbl", {sourceEntry("m_menu.srm", "forward\n", "menu", 7)}, unicodeLibrary());
+  }
+  ScratchDir dir;
+  std::string first, second;
+};
+
+TEST_F(TavimorCliTest, ListPrintsOneLinePerObjectOfEveryLibrary) {
+  ProcessResult run = runTool("tavimor-cli", {"list", "--code-page", "1253", first, second});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "f_go\t2\t42\t\n"
+            "w_main\t7\t1700000000\tMain window one\n"
+            "m_menu\t3\t7\tmenu\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(TavimorCliTest, ExportPrintsTheTextUnchanged) {
+  ProcessResult run = runTool("tavimor-cli", {"--code-page", "1253", "export", first, "w_main", "7"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "forward\r\n// \u03b1\r\n");
+  run = runTool("tavimor-cli", {"export", second, "M_MENU", "3"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "forward\r\n");
+  // Without the option, code page 1252: the Greek alpha (byte 0xE1) reads as a-acute.
+  run = runTool("tavimor-cli", {"export", first, "w_main", "7"});
+  EXPECT_EQ(run.out, "forward\r\n// \u00e1\r\n");
+}
+
+TEST_F(TavimorCliTest, FailuresExitNonZeroWithTheResultCodeAndItsMeaning) {
+  dir.write("broken.pbl", "HDR*garbage");
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;  // expected on standard error
+  };
+  const std::vector<Case> cases{
+      {{"export", first, "w_none", "7"}, "-3 (object not found)"},
+      {{"export", first, "w_main", "3"}, "-3 (object not found)"},
+      {{"list", dir.file("broken.pbl")}, "-4 (bad library (not a library, or damaged))"},
+      {{"list", first, dir.file("missing.pbl")}, "-7 (library I/O error)"},
+      {{"export", dir.file("missing.pbl"), "w_main", "7"}, "-7 (library I/O error)"},
+  };
+  for (const Case& c : cases) {
+    ProcessResult run = runTool("tavimor-cli", c.arguments);
+    EXPECT_NE(run.exitCode, 0) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(TavimorCliTest, UsageErrorsExitNonZero) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, {"unknown"}, {"list"}, {"export", first, "w_main"}, {"export", first, "w_main", "x"},
+        {"list", "--code-page"}, {"list", "--code-page", "abc", first}}) {
+    ProcessResult run = runTool("tavimor-cli", arguments);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("tavimor-cli"), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace tavimor::testing
