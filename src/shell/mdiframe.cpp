@@ -68,6 +68,8 @@ TMainForm::TMainForm(const AppState& start) : QMainWindow(nullptr) {
 }
 
 TMainForm::~TMainForm() {
+  // The panes go first, while the main window they refer to is still whole.
+  qDeleteAll(findChildren<TwSheet*>());
   if (busyCursor_) QGuiApplication::restoreOverrideCursor();
 }
 

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+#include "analysis/kind_table.h"
+#include "gui_app.h"
+#include "shell/kind_icons.h"
+#include "shell/message_box.h"
+#include "shell/splash.h"
+
+namespace tavimor {
+namespace {
+
+TEST(KindPictures, EveryKindHasItsPictureWithATransparentBackground) {
+  testing::guiApplication();
+  KindImageList list;
+  for (int kind = 0; kind < kKindCount; ++kind) {
+    const std::string name = kindInfo(static_cast<ObjectKind>(kind)).iconName;
+    ASSERT_TRUE(list.add(name)) << name;
+    const QImage image = list.pixmap(kind).toImage();
+    EXPECT_EQ(image.size(), QSize(16, 15)) << name;
+  }
+  EXPECT_EQ(list.count(), kKindCount);
+  // The function icon stands on teal in its file: the corners are transparent here.
+  const QImage func = list.pixmap(kKindFunction).toImage();
+  EXPECT_EQ(qAlpha(func.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(func.pixel(8, 7)), 255);
+  EXPECT_FALSE(list.add("NOSUCH")) << "a missing picture adds nothing";
+  EXPECT_EQ(list.count(), kKindCount);
+  EXPECT_TRUE(list.icon(kKindCount).isNull());
+}
+
+TEST(KindPictures, ToolBarGlyphsAndTheSplashPicture) {
+  testing::guiApplication();
+  for (int i = 0; i < kToolbarGlyphCount; ++i) EXPECT_FALSE(toolbarGlyph(i).isNull()) << i;
+  EXPECT_TRUE(toolbarGlyph(kToolbarGlyphCount).isNull());
+  EXPECT_EQ(splashPicture().size(), QSize(90, 128));
+}
+
+TEST(MessageBoxes, CarryTheExactTextCaptionButtonsAndDefault) {
+  testing::guiApplication();
+  auto box = buildMessageBox(nullptr, "Do you wish to exit Tavimor?", "Exit Confirmation", MsgButtons::YesNo,
+                             MsgIcon::Question, MsgAnswer::No);
+  EXPECT_EQ(box->text(), "Do you wish to exit Tavimor?");
+  EXPECT_EQ(box->windowTitle(), "Exit Confirmation");
+  EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+  EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::No));
+  EXPECT_EQ(box->icon(), QMessageBox::Question);
+
+  auto plain = buildMessageBox(nullptr, "a <b>", "c", MsgButtons::Ok, MsgIcon::Error, MsgAnswer::Ok);
+  EXPECT_EQ(plain->textFormat(), Qt::PlainText) << "texts are shown as they are";
+  EXPECT_EQ(plain->icon(), QMessageBox::Critical);
+}
+
+TEST(Splash, TheStartUpSplashClosesByItselfAndTheAboutBoxWaitsForOk) {
+  testing::guiApplication();
+  EXPECT_EQ(TwSplash::versionText(), "Version 6.0.0.0");
+
+  QPointer<TwSplash> splash = new TwSplash(nullptr, false);
+  splash->show();
+  EXPECT_EQ(TwSplash::current(), splash.data());
+  EXPECT_FALSE(splash->okButton()->isVisible());
+  EXPECT_EQ(splash->size(), QSize(419, 256));
+  EXPECT_TRUE(splash->closeTimer().isActive());
+  EXPECT_EQ(splash->closeTimer().interval(), 4000);
+  splash->closeTimer().setInterval(1);  // no need to wait four seconds here
+  splash->closeTimer().start();
+  testing::processEventsUntil([&] { return splash.isNull(); });
+  EXPECT_TRUE(splash.isNull()) << "closing frees it";
+  EXPECT_EQ(TwSplash::current(), nullptr);
+
+  TwSplash about(nullptr, true);
+  about.show();
+  EXPECT_TRUE(about.okButton()->isVisible());
+  EXPECT_EQ(about.height(), 325);
+  EXPECT_FALSE(about.closeTimer().isActive());
+  EXPECT_EQ(about.windowTitle(), "About Tavimor");
+  about.okButton()->click();
+  EXPECT_FALSE(about.isVisible());
+}
+
+}  // namespace
+}  // namespace tavimor

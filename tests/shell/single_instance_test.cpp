@@ -1,0 +1,210 @@
+#include "shell/single_instance.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+#include "gui_app.h"
+#include "support/recording_ui_host.h"
+#include "support/scratch_dir.h"
+
+namespace tavimor {
+namespace {
+
+using testing::processEventsUntil;
+
+TEST(StartModeDecision, FollowsTheSettingsOnlyWhenAnotherCopyRuns) {
+  struct Case {
+    bool another, multiple, silent;
+    StartMode mode;
+  };
+  for (const Case& c : {Case{false, false, false, StartMode::RunNormally}, Case{false, false, true, StartMode::RunNormally},
+                        Case{true, false, false, StartMode::ReportAndSwitch},
+                        Case{true, false, true, StartMode::SwitchSilently},
+                        Case{true, true, false, StartMode::RunNormally}, Case{true, true, true, StartMode::RunNormally}}) {
+    EXPECT_EQ(decideStartMode(c.another, InstanceSettings{c.multiple, c.silent}), c.mode)
+        << c.another << c.multiple << c.silent;
+  }
+}
+
+TEST(InstanceSettingsFile, ReadsBooleansAsIntegersAndFallsBackToFalse) {
+  tavimor::testing::ScratchDir dir;
+  const std::string hex = dir.write("hex.ini", "[startup]\r\nmultipleinstances=0x0\r\nSilentSwitch=0x10\r\n");
+  InstanceSettings s = readInstanceSettings(hex);
+  EXPECT_FALSE(s.MultipleInstances);
+  EXPECT_TRUE(s.SilentSwitch);
+
+  const std::string junk = dir.write("junk.ini", "[StartUp]\nMultipleInstances=yes\nSilentSwitch=1\n");
+  s = readInstanceSettings(junk);
+  EXPECT_FALSE(s.MultipleInstances) << "not an integer: the default";
+  EXPECT_TRUE(s.SilentSwitch);
+
+  s = readInstanceSettings(dir.file("missing.ini"));
+  EXPECT_FALSE(s.MultipleInstances);
+  EXPECT_FALSE(s.SilentSwitch);
+  s = readInstanceSettings(dir.path());  // a directory cannot be read as a file
+  EXPECT_FALSE(s.MultipleInstances);
+  EXPECT_FALSE(s.SilentSwitch);
+}
+
+TEST(SwitchToRunningInstance, ShowsTheMessagesOfEachMode) {
+  struct Case {
+    StartMode mode;
+    bool found;
+    std::vector<std::string> lines;
+    int requests;
+  };
+  const std::string single =
+      "Tavimor Already Running: Your preferences specify only a single instance of Tavimor may be started.";
+  const std::string notFound = "Tavm6e32: Unable to find Tavimor.";
+  for (const Case& c : {Case{StartMode::ReportAndSwitch, true, {single}, 1},
+                        Case{StartMode::ReportAndSwitch, false, {single, notFound}, 1},
+                        Case{StartMode::SwitchSilently, true, {}, 1},
+                        Case{StartMode::SwitchSilently, false, {notFound}, 1},
+                        Case{StartMode::RunNormally, false, {}, 0}}) {
+    tavimor::testing::RecordingUiHost host;
+    int requests = 0;
+    switchToRunningInstance(c.mode, host, [&] {
+      ++requests;
+      return c.found;
+    });
+    EXPECT_EQ(host.messageLines(), c.lines);
+    EXPECT_EQ(requests, c.requests);
+    for (const auto& m : host.messages) EXPECT_EQ(m.buttons, MsgButtons::Ok);
+  }
+}
+
+TEST(InstanceLock, TheSecondHolderFindsTheFirstAndALockIsFreedWithItsHolder) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tavimor.exe.lock");
+  {
+    InstanceLock first(path);
+    EXPECT_EQ(first.acquire(), LockOutcome::Acquired);
+    InstanceLock second(path);
+    EXPECT_EQ(second.acquire(), LockOutcome::HeldByAnother);
+  }
+  InstanceLock again(path);
+  EXPECT_EQ(again.acquire(), LockOutcome::Acquired);
+
+  InstanceLock nowhere(dir.filePath("no/such/dir/tavimor.exe.lock"));
+  EXPECT_EQ(nowhere.acquire(), LockOutcome::Unavailable) << "no lock possible: the program runs normally";
+}
+
+TEST(InstanceLock, PathsArePerUserAndNamedAfterTheExecutable) {
+  EXPECT_TRUE(instanceLockPath("tavimor").endsWith("/tavimor.exe.lock"));
+  EXPECT_TRUE(instanceServerPath("tavimor").endsWith("/tavimor.exe.socket"));
+  EXPECT_NE(instanceLockPath("tavimor"), instanceLockPath("other"));
+}
+
+// The second copy's request runs in its own thread, as it would in its own process, while
+// this thread serves it.
+bool requestInThread(const QString& path, int timeoutMs, std::atomic<bool>& done) {
+  bool answer = false;
+  std::thread client([&] {
+    answer = requestActivation(path, timeoutMs);
+    done = true;
+  });
+  processEventsUntil([&] { return done.load(); }, timeoutMs + 3000);
+  client.join();
+  return answer;
+}
+
+TEST(ActivationServer, AnswersTheRequestOfASecondCopy) {
+  testing::guiApplication();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tavimor.exe.socket");
+  int activations = 0;
+  bool found = true;
+  ActivationServer server([&] {
+    ++activations;
+    return found;
+  });
+  ASSERT_TRUE(server.listen(path));
+
+  std::atomic<bool> done{false};
+  EXPECT_TRUE(requestInThread(path, 2000, done));
+  EXPECT_EQ(activations, 1);
+
+  found = false;  // e.g. the main window is gone
+  done = false;
+  EXPECT_FALSE(requestInThread(path, 2000, done));
+  EXPECT_EQ(activations, 2);
+}
+
+TEST(ActivationServer, ASecondCopyWaitsForAFirstCopyThatIsStillStarting) {
+  testing::guiApplication();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tavimor.exe.socket");
+  std::atomic<bool> done{false};
+  bool answer = false;
+  std::thread client([&] {
+    answer = requestActivation(path, 3000);
+    done = true;
+  });
+  // The first copy starts listening a little after the second copy asked.
+  QThread::msleep(300);
+  ActivationServer server([] { return true; });
+  ASSERT_TRUE(server.listen(path));
+  processEventsUntil([&] { return done.load(); }, 6000);
+  client.join();
+  EXPECT_TRUE(answer);
+}
+
+TEST(ActivationServer, NoFirstCopyMeansNoAnswer) {
+  QTemporaryDir dir;
+  EXPECT_FALSE(requestActivation(dir.filePath("nobody.socket"), 200));
+}
+
+TEST(ActivationServer, ReplacesASocketFileLeftByADeadCopy) {
+  testing::guiApplication();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tavimor.exe.socket");
+  {
+    QFile stale(path);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  }
+  ActivationServer server([] { return true; });
+  EXPECT_TRUE(server.listen(path));
+}
+
+// The program itself: starts on the offscreen platform, shows its main window and ends
+// cleanly; a second copy started at once, with SilentSwitch, finds the first and ends
+// without a message (a message box would keep it running until the test gives up).
+TEST(TavimorProcess, StartsEndsCleanlyAndASecondCopyFindsTheFirstWhileItStarts) {
+  QTemporaryDir config, runtime;
+  QDir(config.path()).mkpath("tavimor");
+  {
+    QFile ini(config.filePath("tavimor/tavimor.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[StartUp]\r\nSilentSwitch=1\r\nConfirmExit=0\r\n");
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_CONFIG_HOME", config.path());
+  env.insert("XDG_RUNTIME_DIR", runtime.path());
+  const QString program = QStringLiteral(TAVIMOR_BIN_DIR "/tavimor");
+  const QString shot = config.filePath("shot.png");
+
+  QProcess first, second;
+  first.setProcessEnvironment(env);
+  second.setProcessEnvironment(env);
+  first.start(program, {"--screenshot", shot});
+  ASSERT_TRUE(first.waitForStarted());
+  QThread::msleep(50);
+  second.start(program, {});
+  ASSERT_TRUE(second.waitForFinished(15000)) << "the second copy did not end";
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  ASSERT_TRUE(first.waitForFinished(20000));
+  EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_TRUE(QFile::exists(shot));
+}
+
+}  // namespace
+}  // namespace tavimor
