@@ -11,5 +11,6 @@ inline constexpr int kUsageError = 2;
 
 int runList(CliContext& context);
 int runExport(CliContext& context);
+int runLoad(CliContext& context);
 
 }  // namespace tavimor::cli

@@ -2,6 +2,7 @@
 //
 //   tavimor-cli list [--code-page N] LIBRARY...
 //   tavimor-cli export [--code-page N] LIBRARY NAME TYPE
+//   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [--parse-up-front]
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"list", tavimor::cli::runList},
     {"export", tavimor::cli::runExport},
+    {"load", tavimor::cli::runLoad},
 };
 
 int usage() {

@@ -1,0 +1,45 @@
+#include "headless_host.h"
+
+#include "analysis/step_dispatcher.h"
+
+namespace tavimor::cli {
+
+MsgAnswer HeadlessHost::messageBox(const std::string& text, const std::string& caption, MsgButtons, MsgIcon,
+                                   MsgAnswer defaultButton) {
+  printLine(caption + ": " + text);
+  return defaultButton;
+}
+
+void HeadlessHost::setStatusCell(int cell, const std::string& text) {
+  // Cell 0 carries the status texts; cells 1 and 2 only name the entry being read.
+  if (cell == 0) printLine(text);
+}
+
+void HeadlessHost::setHint(const std::string& text) { printLine(text); }
+
+void HeadlessHost::fillClassTree(const std::string& hierarchyText) {
+  if (!classesPaneOpen_) return;
+  classTree_ = hierarchyText;
+  classTreeFilled_ = true;
+}
+
+void HeadlessHost::runSteps(StepDispatcher& dispatcher) {
+  while (!steps_.empty() && !mainWindowClosed_) {
+    const int step = steps_.front();
+    steps_.pop_front();
+    dispatcher.runStep(step);
+  }
+}
+
+void HeadlessHost::printLine(const std::string& text) {
+  // One line per text: a line end inside it (message boxes have some) becomes a space.
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    line.push_back(c == '\r' || c == '\n' ? ' ' : c);
+  }
+  std::fprintf(out_, "%s\n", line.c_str());
+}
+
+}  // namespace tavimor::cli

@@ -1,0 +1,54 @@
+#pragma once
+// The UI host of tavimor-cli: no windows. Posted steps wait in a queue and run in order
+// through the step dispatcher once the step that posted them has returned; every message
+// box is answered with its default button. Status texts, hints and message boxes are
+// printed as they are shown, each on one line.
+
+#include <cstdio>
+#include <deque>
+#include <string>
+
+#include "platform/ui_host.h"
+
+namespace tavimor {
+class StepDispatcher;
+}
+
+namespace tavimor::cli {
+
+class HeadlessHost : public UiHost {
+ public:
+  explicit HeadlessHost(std::FILE* out) : out_(out) {}
+
+  MsgAnswer messageBox(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon,
+                       MsgAnswer defaultButton) override;
+  void postStep(int step) override { steps_.push_back(step); }
+  void setStatusCell(int cell, const std::string& text) override;
+  void setHint(const std::string& text) override;
+
+  bool classesPaneExists() override { return classesPaneOpen_; }
+  void closeClassesPane() override { classesPaneOpen_ = false; }
+  void createClassesPane() override { classesPaneOpen_ = true; }
+  void fillClassTree(const std::string& hierarchyText) override;
+  void closeMainWindow() override { mainWindowClosed_ = true; }
+
+  // Runs the posted steps in order, those they post included, until none is left or the
+  // main window has closed.
+  void runSteps(StepDispatcher& dispatcher);
+
+  // Whether a load filled the Classes pane, and the text it was filled with.
+  bool classTreeFilled() const { return classTreeFilled_; }
+  const std::string& classTree() const { return classTree_; }
+
+ private:
+  void printLine(const std::string& text);
+
+  std::FILE* out_;
+  std::deque<int> steps_;
+  bool classesPaneOpen_ = false;
+  bool classTreeFilled_ = false;
+  bool mainWindowClosed_ = false;
+  std::string classTree_;
+};
+
+}  // namespace tavimor::cli

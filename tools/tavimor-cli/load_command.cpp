@@ -1,0 +1,108 @@
+// tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [--parse-up-front]: opens the
+// application listed in PB.INI and loads it as the browser does, without windows. Prints
+// every status text and message box (as "caption: text") as it is shown, then the class
+// hierarchy, one class per line with its leading TABs. Exits 0 after a completed load, 2
+// when the open or the load went back to application selection, 1 on any other failure.
+// Uses, and updates, the browser's own settings file.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "analysis/controller.h"
+#include "analysis/start_steps.h"
+#include "analysis/step_dispatcher.h"
+#include "cli_context.h"
+#include "commands.h"
+#include "headless_host.h"
+#include "pbaccess/application_selection.h"
+#include "platform/library_loader.h"
+#include "settings/settings_location.h"
+#include "settings/uini.h"
+
+namespace tavimor::cli {
+namespace {
+
+constexpr int kBackToSelection = 2;
+
+struct LoadOptions {
+  std::string pbIni;
+  std::string application;
+  std::string applicationLibrary;
+  bool parseUpFront = false;
+};
+
+bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& options) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    auto value = [&](std::string& target) {
+      if (i + 1 >= arguments.size()) return false;
+      target = arguments[++i];
+      return true;
+    };
+    if (arg == "--pbini") {
+      if (!value(options.pbIni)) return false;
+    } else if (arg == "--app") {
+      if (!value(options.application)) return false;
+    } else if (arg == "--applib") {
+      if (!value(options.applicationLibrary)) return false;
+    } else if (arg == "--parse-up-front") {
+      options.parseUpFront = true;
+    } else {
+      return false;
+    }
+  }
+  return !options.pbIni.empty() && !options.application.empty() && !options.applicationLibrary.empty();
+}
+
+// The hierarchy text has CR LF line ends; the output has the platform's.
+void printHierarchy(const std::string& text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    std::fprintf(stdout, "%.*s\n", static_cast<int>(end - start), text.data() + start);
+    start = end + 2;
+  }
+}
+
+}  // namespace
+
+int runLoad(CliContext& context) {
+  LoadOptions options;
+  if (!parseOptions(context.arguments, options)) {
+    std::fprintf(stderr,
+                 "usage: tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [--parse-up-front] "
+                 "[--code-page N]\n");
+    return kFailure;
+  }
+
+  HeadlessHost host(stdout);
+  TController controller(host);
+  // The settings file of the browser itself (tavimor.ini), not one named after this tool.
+  DecideSettingsLocation(controller.state, executableDirectory() + "tavimor", {},
+                         controller.Prefix.windowsDirectory());
+  LoadSettings(controller);
+  controller.settings.CodePage = context.codePage;
+  if (options.parseUpFront) controller.settings.ParseUpFront = true;
+  controller.state.PbIniPath = controller.Prefix.toLocalPath(options.pbIni);
+
+  bool backToSelection = false;
+  StepDispatcher dispatcher(controller);
+  connectStartSteps(dispatcher);
+  // Choosing an application again needs the Select Application pane: here it ends the run.
+  dispatcher.BeginApplicationSelection = [&backToSelection](TController&, bool) { backToSelection = true; };
+
+  controller.state.LibraryAccessReady = dispatcher.OpenLibraryAccess(controller);
+  if (!controller.state.LibraryAccessReady) return kFailure;
+  controller.state.FirstSelection = false;
+  OpenApplication(controller, options.application, options.applicationLibrary);
+  host.runSteps(dispatcher);
+
+  if (backToSelection) return kBackToSelection;
+  if (!host.classTreeFilled()) return kFailure;
+  printHierarchy(host.classTree());
+  return std::fflush(stdout) == 0 ? kSuccess : kFailure;
+}
+
+}  // namespace tavimor::cli
