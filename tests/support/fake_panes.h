@@ -1,0 +1,60 @@
+#pragma once
+// Browser panes for tests: each records what the controller asks it to show. The Hierarchy
+// pane builds its node names the way the real pane lists them (root, events, functions,
+// structures, controls each followed by its events) and selects through LocateHierarchyNode.
+
+#include <string>
+#include <vector>
+
+#include "analysis/object_locator.h"
+#include "analysis/pane_views.h"
+
+namespace tavimor::testing {
+
+class FakeFunctionsPane : public FunctionsPaneView {
+ public:
+  void ShowFunctions(TpLibObject* object) override { shown.push_back(object); }
+  std::vector<TpLibObject*> shown;
+};
+
+class FakeVariablesPane : public VariablesPaneView {
+ public:
+  void ShowVariables(TpLibObject* object) override { shown.push_back(object); }
+  std::vector<TpLibObject*> shown;
+};
+
+class FakeHierarchyPane : public HierarchyPaneView {
+ public:
+  void ShowHierarchy(TpLibObject* object) override;
+  bool SelectHierarchyItem(const ObjectLocator& locator) override;
+
+  std::vector<TpLibObject*> shown;
+  std::vector<ObjectLocator> locators;  // every SelectHierarchyItem request
+  std::vector<HierarchyNodeName> nodes;  // of the object shown last
+  int selected = -1;                     // node index selected last, -1 for none
+};
+
+class FakeScriptPane : public ScriptPaneView {
+ public:
+  void ShowScript(TpRoot* object) override { shown.push_back(object); }
+  std::vector<TpRoot*> shown;
+};
+
+// The four panes with whether each exists; a host hands out those that do.
+struct FakePanes {
+  FakeFunctionsPane functions;
+  FakeVariablesPane variables;
+  FakeHierarchyPane hierarchy;
+  FakeScriptPane script;
+  bool functionsOpen = true;
+  bool variablesOpen = true;
+  bool hierarchyOpen = true;
+  bool scriptOpen = true;
+
+  FunctionsPaneView* functionsPane() { return functionsOpen ? &functions : nullptr; }
+  VariablesPaneView* variablesPane() { return variablesOpen ? &variables : nullptr; }
+  HierarchyPaneView* hierarchyPane() { return hierarchyOpen ? &hierarchy : nullptr; }
+  ScriptPaneView* scriptPane() { return scriptOpen ? &script : nullptr; }
+};
+
+}  // namespace tavimor::testing
