@@ -1,0 +1,209 @@
+// tavimor-cli load run as a process over a PB.INI in a temporary directory: what it prints,
+// its exit codes, the settings file it uses, and the real application of the corpus.
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/profile_file.h"
+#include "platform/text/names.h"
+#include "run_process.h"
+#include "support/entry_sources.h"
+#include "support/orca_client.h"
+#include "support/pbl_fixture.h"
+
+namespace tavimor::testing {
+namespace {
+
+const std::string kCorpus = std::string(TAVIMOR_CORPUS_DIR) + "/openpay";
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The lines after the object count: the class hierarchy.
+std::vector<std::string> hierarchyLines(const std::vector<std::string>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].starts_with("Objects = ")) return {lines.begin() + static_cast<long>(i) + 1, lines.end()};
+  return {};
+}
+
+class LoadCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The child finds the browser's settings file below XDG_CONFIG_HOME.
+    const char* old = getenv("XDG_CONFIG_HOME");
+    if (old) oldConfigHome_ = old;
+    hadConfigHome_ = old != nullptr;
+    setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadConfigHome_)
+      setenv("XDG_CONFIG_HOME", oldConfigHome_.c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_HOME");
+  }
+
+  std::string settingsPath() const { return dir.file("config/tavimor/tavimor.ini"); }
+
+  // A PB.INI listing `application` in `library` with that library list.
+  std::string writePbIni(const std::string& application, const std::string& library,
+                         const std::vector<std::string>& list) {
+    std::string joined;
+    for (const std::string& l : list) joined += (joined.empty() ? "" : ";") + l;
+    return dir.write("PB.INI", "[Application]\r\nAppName=" + application + "\r\nAppLib=" + library + "\r\n$" + library +
+                                   "(" + application + ")=" + joined + "\r\n");
+  }
+
+  ProcessResult load(const std::string& application, const std::string& library, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"load", "--pbini", dir.file("PB.INI"), "--app", application, "--applib", library};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return runTool("tavimor-cli", args);
+  }
+
+  // demo and w_base in the first library, w_main (from w_base) in the second.
+  void writeDemo() {
+    first = writeFixture(dir, "first.pbl",
+                         {sourceEntry("demo.sra", applicationSource("demo")),
+                          sourceEntry("w_base.srw", classSource("w_base", "window"))},
+                         ansiLibrary());
+    second = writeFixture(dir, "second.pbl", {sourceEntry("w_main.srw", classSource("w_main", "w_base"))}, ansiLibrary());
+  }
+
+  ScratchDir dir;
+  std::string first, second;
+
+ private:
+  std::string oldConfigHome_;
+  bool hadConfigHome_ = false;
+};
+
+TEST_F(LoadCommandTest, PrintsTheStatusTextsThenTheHierarchyAndRemembersTheApplication) {
+  writeDemo();
+  writePbIni("demo", first, {first, second});
+  ProcessResult run = load("demo", first);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+
+  const std::vector<std::string> lines = linesOf(run.out);
+  std::vector<std::string> fromProgress;
+  for (const std::string& line : lines)
+    if (line.starts_with("Exporting... ") || !fromProgress.empty()) fromProgress.push_back(line);
+  EXPECT_EQ(fromProgress, (std::vector<std::string>{"Exporting... 33%", "Exporting... 66%", "Exporting... 100%",
+                                                    "Objects = 4", "application", "\tdemo", "globals", "\tglobals",
+                                                    "window", "\tw_base", "\t\tw_main"}));
+  EXPECT_EQ(readProfileString(settingsPath(), "StartUp", "AppName", ""), "demo");
+  EXPECT_EQ(readProfileString(settingsPath(), "StartUp", "AppLib", ""), first);
+}
+
+TEST_F(LoadCommandTest, ParseUpFrontStillPrintsTheSameHierarchy) {
+  writeDemo();
+  writePbIni("demo", first, {first, second});
+  ProcessResult run = load("demo", first, {"--parse-up-front"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(hierarchyLines(linesOf(run.out)).size(), 7u) << run.out;
+}
+
+// Each way back to application selection exits 2, after the question answered by default.
+TEST_F(LoadCommandTest, GoingBackToApplicationSelectionExitsTwo) {
+  writeDemo();
+  struct Case {
+    const char* what;
+    std::string application;
+    std::vector<std::string> list;
+    const char* expectedCaption;
+  };
+  const Case cases[] = {
+      {"application entry missing", "other", {first, second}, "PB.INI Cleanup Confirmation: "},
+      {"library missing", "demo", {first, dir.file("gone.pbl")}, "PB.INI Cleanup Confirmation: "},
+  };
+  for (const Case& c : cases) {
+    const std::string pbIni = writePbIni(c.application, first, c.list);
+    const std::string before = ScratchDir::read(pbIni);
+    ProcessResult run = load(c.application, first);
+    EXPECT_EQ(run.exitCode, 2) << c.what << "\n" << run.out << run.err;
+    EXPECT_NE(run.out.find(c.expectedCaption), std::string::npos) << c.what << "\n" << run.out;
+    EXPECT_EQ(ScratchDir::read(pbIni), before) << c.what;  // the default answer keeps PB.INI
+    EXPECT_TRUE(hierarchyLines(linesOf(run.out)).empty()) << c.what;
+  }
+}
+
+TEST_F(LoadCommandTest, OtherFailuresExitOne) {
+  writeDemo();
+  writePbIni("demo", first, {first, second});
+  EXPECT_EQ(runTool("tavimor-cli", {"load", "--pbini", dir.file("PB.INI"), "--app", "demo"}).exitCode, 1);
+
+  // The browser's settings name an ORCA library that does not exist.
+  std::filesystem::create_directories(dir.file("config/tavimor"));
+  dir.write("config/tavimor/tavimor.ini", "[StartUp]\r\nOrcaName=NOSUCH.DLL\r\n");
+  ProcessResult run = load("demo", first);
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_NE(run.out.find("Configuration Problem: "), std::string::npos) << run.out;
+}
+
+// The real application: every window, menu and user object stands under the ancestor its
+// own source names.
+TEST_F(LoadCommandTest, LoadsTheCorpusApplicationWithEveryClassUnderItsAncestor) {
+  if (!std::filesystem::is_directory(kCorpus)) GTEST_SKIP() << "corpus not found at " << kCorpus;
+  std::vector<std::string> libraries;
+  for (const char* name : {"openpay", "afxlib", "afxptoseis", "afxusers", "afxwizard", "final", "fylo", "kratapod",
+                           "parse", "pinakes", "print", "report", "wiz_setup", "xrisi", "ypal"})
+    libraries.push_back(kCorpus + "/" + name + ".pbl");
+  writePbIni("openpay", libraries[0], libraries);
+  ProcessResult run = load("openpay", libraries[0], {"--code-page", "1253"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const std::vector<std::string> lines = linesOf(run.out);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Objects = 288"), lines.end()) << run.out;
+  for (const std::string& line : lines)
+    EXPECT_EQ(line.find(": "), std::string::npos) << "unexpected message box: " << line;
+
+  // Each class line's parent: the nearest line above it with one TAB less.
+  std::map<std::string, std::string, NameLess> parentOf;
+  std::vector<std::string> path;
+  for (const std::string& line : hierarchyLines(lines)) {
+    const size_t depth = line.find_first_not_of('\t');
+    ASSERT_NE(depth, std::string::npos);
+    ASSERT_LE(depth, path.size()) << line;
+    path.resize(depth);
+    const std::string name = line.substr(depth);
+    if (depth > 0) EXPECT_TRUE(parentOf.emplace(name, path.back()).second) << name << " appears twice";
+    path.push_back(name);
+  }
+
+  OrcaClient orca;
+  ASSERT_TRUE(orca.ready()) << orca.error();
+  orca.setCodePage(1253);
+  const std::regex globalType("global type (\\w+) from (\\w+)");
+  int checked = 0;
+  for (const std::string& library : libraries) {
+    std::vector<ListedEntry> entries;
+    ASSERT_EQ(orca.list(library, entries), PBORCA_OK) << library;
+    for (const ListedEntry& entry : entries) {
+      if (entry.type != 3 && entry.type != 6 && entry.type != 7) continue;
+      std::string text;
+      ASSERT_EQ(orca.exportText(library, entry.name, entry.type, text), PBORCA_OK) << entry.name;
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(text, m, globalType)) << entry.name;
+      ASSERT_TRUE(sameName(m[1].str(), entry.name)) << entry.name;
+      auto parent = parentOf.find(entry.name);
+      ASSERT_NE(parent, parentOf.end()) << entry.name << " is missing from the hierarchy";
+      EXPECT_TRUE(sameName(parent->second, m[2].str())) << entry.name << " stands under " << parent->second
+                                                        << ", its source names " << m[2].str();
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 106 + 18 + 33);
+}
+
+}  // namespace
+}  // namespace tavimor::testing
