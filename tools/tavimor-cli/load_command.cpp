@@ -3,7 +3,8 @@
 // every status text and message box (as "caption: text") as it is shown, then the class
 // hierarchy, one class per line with its leading TABs. Exits 0 after a completed load, 2
 // when the open or the load went back to application selection, 1 on any other failure.
-// Uses, and updates, the browser's own settings file.
+// Uses, and updates, the browser's own settings file. With --select CLASS the class is then
+// selected and what it holds after completion is printed (class_selection.h).
 
 #include <cstdio>
 #include <string>
@@ -12,6 +13,7 @@
 #include "analysis/controller.h"
 #include "analysis/start_steps.h"
 #include "analysis/step_dispatcher.h"
+#include "class_selection.h"
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
@@ -30,6 +32,7 @@ struct LoadOptions {
   std::string application;
   std::string applicationLibrary;
   bool parseUpFront = false;
+  std::string selectClass;
 };
 
 bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& options) {
@@ -46,6 +49,8 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
       if (!value(options.application)) return false;
     } else if (arg == "--applib") {
       if (!value(options.applicationLibrary)) return false;
+    } else if (arg == "--select") {
+      if (!value(options.selectClass)) return false;
     } else if (arg == "--parse-up-front") {
       options.parseUpFront = true;
     } else {
@@ -73,7 +78,7 @@ int runLoad(CliContext& context) {
   if (!parseOptions(context.arguments, options)) {
     std::fprintf(stderr,
                  "usage: tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [--parse-up-front] "
-                 "[--code-page N]\n");
+                 "[--select CLASS] [--code-page N]\n");
     return kFailure;
   }
 
@@ -102,6 +107,8 @@ int runLoad(CliContext& context) {
   if (backToSelection) return kBackToSelection;
   if (!host.classTreeFilled()) return kFailure;
   printHierarchy(host.classTree());
+  if (!options.selectClass.empty() && SelectAndPrintClass(controller, options.selectClass, stdout) != kSuccess)
+    return kFailure;
   return std::fflush(stdout) == 0 ? kSuccess : kFailure;
 }
 
