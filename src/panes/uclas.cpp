@@ -10,7 +10,7 @@
 
 #include "analysis/browse_commands.h"
 #include "analysis/controller.h"
-#include "analysis/step_dispatcher.h"
+#include "analysis/ucontrol_navigation.h"
 #include "shell/mdiframe.h"
 #include "shell/step_event.h"
 
@@ -81,10 +81,12 @@ TwClasses::TwClasses(TMainForm& mainForm) : TwSheet(mainForm, "TwClasses") {
 
 TwClasses::~TwClasses() = default;
 
+// The tree's own currentItemChanged stays with the selection model it was built with, so
+// the handler listens to the refusing model that replaced it.
 void TwClasses::connectTreeHandlers() {
   if (changeHandler_) return;
-  changeHandler_ = connect(TreeView1, &QTreeWidget::currentItemChanged, this,
-                           [this](QTreeWidgetItem* current) { TreeView1Change(current); });
+  changeHandler_ = connect(TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                           [this](const QModelIndex& current) { TreeView1Change(current); });
 }
 
 void TwClasses::disconnectTreeHandlers() {
@@ -131,15 +133,13 @@ void TwClasses::CollapseAll() { TreeView1->collapseAll(); }
 void TwClasses::ExpandAll() { TreeView1->expandAll(); }
 
 // A root stands for a built-in class: selecting it empties the other panes.
-void TwClasses::TreeView1Change(QTreeWidgetItem* current) {
-  if (!current) return;
-  const int index = current->data(0, kIndexRole).toInt();
-  if (index < 0 || index >= static_cast<int>(ClassIndex.size())) return;
+void TwClasses::TreeView1Change(const QModelIndex& current) {
+  if (!current.isValid()) return;
+  bool known = false;
+  const int index = current.data(kIndexRole).toInt(&known);
+  if (!known || index < 0 || index >= static_cast<int>(ClassIndex.size())) return;
   const std::string name = ClassIndex[index].Depth == 0 ? std::string() : ClassIndex[index].Text;
-  mainForm().guarded([this, &name] {
-    auto& selectClass = mainForm().dispatcher().SelectClass;
-    if (selectClass) selectClass(mainForm().controller(), name);
-  });
+  mainForm().guarded([this, &name] { SelectClass(mainForm().controller(), name); });
 }
 
 void TwClasses::TreeView1MouseDown(const QPoint& pos) {

@@ -1,7 +1,7 @@
 #pragma once
 // TwClasses: the Classes pane. It shows the class hierarchy of the loaded application as a
 // tree with the kind icons (a class shows the icon of the built-in class it descends from),
-// hands every selection to the controller's SelectClass, and owns the other panes: it
+// hands every selection to the controller's SelectClass (a root: an empty name), and owns the other panes: it
 // creates them after it is on screen and closes them with itself. The tree's content and
 // the node a selection lands on are decided by the core (analysis/class_tree.h).
 
@@ -65,7 +65,7 @@ class TwClasses : public TwSheet {
  private:
   void connectTreeHandlers();
   void disconnectTreeHandlers();
-  void TreeView1Change(QTreeWidgetItem* current);
+  void TreeView1Change(const QModelIndex& current);
   void TreeView1MouseDown(const QPoint& pos);
   void CreateCompanionPanes();
 

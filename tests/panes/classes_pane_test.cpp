@@ -1,0 +1,183 @@
+#include "panes/uclas.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "pane_fixture.h"
+#include "shell/main_commands.h"
+
+namespace tavimor {
+namespace {
+
+constexpr const char* kFiveLines = "globals\r\n\tglobals\r\nwindow\r\n\tw_main\r\n\t\tw_child\r\n";
+
+class ClassesPane : public testing::PaneTest {
+ protected:
+  TwClasses& open(const std::string& text) {
+    form->createClassesPane();
+    settle();  // the pane's own step
+    form->fillClassTree(text);
+    auto* pane = dynamic_cast<TwClasses*>(form->findPane("TwClasses"));
+    EXPECT_NE(pane, nullptr);
+    untouched();
+    return *pane;
+  }
+
+  static QString textOf(QTreeWidgetItem* item) { return item ? item->text(0) : QStringLiteral("<none>"); }
+
+  void click(TwClasses& pane, int node) {
+    QTreeWidget* tree = pane.tree();
+    const QRect rect = tree->visualItemRect(pane.node(node));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+
+  QImage iconImage(QTreeWidgetItem* item) { return item->icon(0).pixmap(16, 15).toImage(); }
+  QImage kindImage(int kind) { return form->kindImages().pixmap(kind).toImage(); }
+
+  // The class SelectClass was last asked for; a marker shows that it was not asked at all.
+  std::string selected() { return controller().state.CurrentClassName; }
+  void untouched() { controller().state.CurrentClassName = "<not asked>"; }
+};
+
+TEST_F(ClassesPane, FiveLinesGiveTwoExpandedRootsAndClassesShowTheirRootsIcon) {
+  ASSERT_EQ(form->kindImages().count(), kKindCount);
+  TwClasses& pane = open(kFiveLines);
+  QTreeWidget* tree = pane.tree();
+
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  QTreeWidgetItem* globals = tree->topLevelItem(0);
+  QTreeWidgetItem* window = tree->topLevelItem(1);
+  EXPECT_EQ(textOf(globals), "globals");
+  ASSERT_EQ(globals->childCount(), 1);
+  EXPECT_EQ(textOf(globals->child(0)), "globals");
+  EXPECT_EQ(textOf(window), "window");
+  ASSERT_EQ(window->childCount(), 1);
+  QTreeWidgetItem* main = window->child(0);
+  EXPECT_EQ(textOf(main), "w_main");
+  ASSERT_EQ(main->childCount(), 1);
+  EXPECT_EQ(textOf(main->child(0)), "w_child");
+  EXPECT_TRUE(globals->isExpanded() && window->isExpanded() && main->isExpanded());
+
+  EXPECT_EQ(iconImage(globals), kindImage(kKindGlobals));
+  EXPECT_EQ(iconImage(globals->child(0)), kindImage(kKindGlobals));
+  for (QTreeWidgetItem* item : {window, main, main->child(0)}) EXPECT_EQ(iconImage(item), kindImage(kKindWindow));
+  EXPECT_NE(kindImage(kKindGlobals), kindImage(kKindWindow));
+
+  std::vector<int> depths;
+  for (const ClassTreeNode& entry : pane.classIndex()) depths.push_back(entry.Depth);
+  EXPECT_EQ(depths, (std::vector<int>{0, 1, 0, 1, 2}));
+  EXPECT_EQ(tree->indentation(), 19);
+  EXPECT_EQ(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(selected(), "<not asked>");  // filling selects nothing
+}
+
+TEST_F(ClassesPane, SelectNodeSelectsTheClassOrTheGlobalsAndTheChangeReachesSelectClass) {
+  TwClasses& pane = open(kFiveLines);
+  QTreeWidget* tree = pane.tree();
+
+  EXPECT_TRUE(pane.SelectNode("globals"));
+  EXPECT_EQ(tree->currentItem(), pane.node(1));  // the child, not the root
+  EXPECT_EQ(selected(), "globals");
+  EXPECT_TRUE(pane.SelectNode("W_CHILD"));
+  EXPECT_EQ(tree->currentItem(), pane.node(4));
+  EXPECT_EQ(selected(), "w_child");  // the name as the node shows it
+  EXPECT_FALSE(pane.SelectNode("w_gone"));
+  EXPECT_EQ(tree->currentItem(), pane.node(1));
+  EXPECT_EQ(selected(), "globals");
+  // Selecting the node that is already selected asks for nothing.
+  untouched();
+  EXPECT_FALSE(pane.SelectNode("w_other"));
+  EXPECT_EQ(selected(), "<not asked>");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ClassesPane, ClickingAClassSelectsItAndClickingARootEmptiesTheOtherPanes) {
+  TwClasses& pane = open(kFiveLines);
+  click(pane, 3);
+  EXPECT_EQ(selected(), "w_main");
+  controller().ShowObjectName("w_main");
+  click(pane, 2);
+  EXPECT_EQ(selected(), "");
+  EXPECT_EQ(form->statusCell(1)->text(), "");  // the emptied selection clears the cells
+  untouched();
+  click(pane, 2);
+  EXPECT_EQ(selected(), "<not asked>");
+}
+
+TEST_F(ClassesPane, WhileBusyNeitherClicksNorKeysNorSelectNodeMoveTheSelection) {
+  TwClasses& pane = open(kFiveLines);
+  QTreeWidget* tree = pane.tree();
+  pane.SelectNode("w_main");
+  untouched();
+
+  controller().state.Busy = true;
+  click(pane, 4);
+  tree->setFocus();
+  QTest::keyClick(tree, Qt::Key_Down);
+  QTest::keyClick(tree, Qt::Key_Home);
+  pane.SelectNode("w_child");
+  EXPECT_EQ(tree->currentItem(), pane.node(3));
+  EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{pane.node(3)});
+  EXPECT_EQ(selected(), "<not asked>");
+
+  controller().state.Busy = false;
+  click(pane, 4);
+  EXPECT_EQ(tree->currentItem(), pane.node(4));
+  EXPECT_EQ(selected(), "w_child");
+}
+
+TEST_F(ClassesPane, TooDeepALineStopsTheFillingAndKeepsTheNodesBefore) {
+  const std::string text = "window\r\n\tw_main\r\n" + std::string(21, '\t') + "w_deep\r\nmenu\r\n";
+  TwClasses& pane = open(text);
+  EXPECT_EQ(messages, std::vector<std::string>{"Internal Error: Class Hierarchy greater than 20 levels."});
+  ASSERT_EQ(pane.tree()->topLevelItemCount(), 1);
+  EXPECT_EQ(pane.tree()->topLevelItem(0)->childCount(), 1);
+  EXPECT_EQ(pane.classIndex().size(), 2u);
+}
+
+TEST_F(ClassesPane, ATreeWithoutGlobalsReportsWhenAClassIsNotFound) {
+  TwClasses& pane = open("window\r\n\tw_main\r\n");
+  EXPECT_FALSE(pane.SelectNode("w_gone"));
+  EXPECT_EQ(messages, std::vector<std::string>{"Internal Error: Unable to find the Globals within wClasses"});
+  EXPECT_EQ(pane.tree()->currentItem(), nullptr);
+  EXPECT_EQ(selected(), "<not asked>");
+}
+
+TEST_F(ClassesPane, CollapseAllAndExpandAllReachEveryNode) {
+  TwClasses& pane = open(kFiveLines);
+  pane.CollapseAll();
+  for (int i : {0, 2, 3}) EXPECT_FALSE(pane.node(i)->isExpanded()) << i;
+  pane.ExpandAll();
+  for (int i : {0, 2, 3}) EXPECT_TRUE(pane.node(i)->isExpanded()) << i;
+}
+
+TEST_F(ClassesPane, BrowsingCommandsFollowThePaneAndCommandsNotBuiltStayOff) {
+  CommandSet& commands = form->commands();
+  ASSERT_TRUE(commands.isImplemented("ZoomPane1"));
+
+  open(kFiveLines);
+  EXPECT_TRUE(form->classesPaneExists());
+  EXPECT_TRUE(commands.action("ZoomPane1")->isEnabled());
+  if (!commands.isImplemented("FindaClass1")) EXPECT_FALSE(commands.action("FindaClass1")->isEnabled());
+
+  form->closeClassesPane();
+  settle();
+  EXPECT_FALSE(form->classesPaneExists());
+  EXPECT_FALSE(commands.action("ZoomPane1")->isEnabled());
+  EXPECT_FALSE(commands.action("ZoomPane2")->isEnabled());
+  EXPECT_EQ(form->currentPane(), nullptr);
+  // The settings remember which information windows were open: none.
+  EXPECT_FALSE(controller().settings.ObjectInformation);
+}
+
+TEST_F(ClassesPane, SelectClassNodeOfTheHostIsFalseWithoutThePane) {
+  EXPECT_FALSE(form->selectClassNode("w_main"));
+  open(kFiveLines);
+  EXPECT_TRUE(form->selectClassNode("w_main"));
+  EXPECT_EQ(selected(), "w_main");
+}
+
+}  // namespace
+}  // namespace tavimor
