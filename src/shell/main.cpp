@@ -138,10 +138,11 @@ int main(int argc, char** argv) {
   TMainForm window(start);
   QObject::connect(&window, &TMainForm::mainWindowClosed, &app, &QCoreApplication::quit);
   window.show();
+  if (splash) splash->raise();  // stays in front of the main window while it lasts
   activation.setWindow(&window);
 
   if (!commandLine.screenshotFile.isEmpty()) {
-    QTimer::singleShot(4500, &window, [&window, file = commandLine.screenshotFile] {
+    QTimer::singleShot(5000, &window, [&window, file = commandLine.screenshotFile] {
       window.grab().save(file);
       QCoreApplication::exit(0);
     });

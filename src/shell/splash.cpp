@@ -59,9 +59,9 @@ TwSplash::TwSplash(QWidget* owner, bool aboutMode)
   iconImage->setAlignment(Qt::AlignCenter);
   iconImage->setPixmap(programIcon().pixmap(32, 32));
 
-  centredText(panel, QStringLiteral("Tavimor"), arialPixels(23, true), 62, 34);
-  centredText(panel, QString::fromUtf8("Supplemental PowerBuilder\xC2\xAE Browser"), arialPixels(14), 104, 22);
-  st_version = centredText(panel, versionText(), arialPixels(14), 134, 22);
+  centredText(panel, QStringLiteral("Tavimor"), arialPixels(23, true), 78, 34);
+  centredText(panel, QString::fromUtf8("Supplemental PowerBuilder\xC2\xAE Browser"), arialPixels(14), 122, 22);
+  st_version = centredText(panel, versionText(), arialPixels(14), 152, 22);
 
   Button1 = new QPushButton(QStringLiteral("OK"), panel);
   Button1->setGeometry(152, 251, 93, 26);
