@@ -137,7 +137,6 @@ class Canvas:
     def field(self, x0, y0, x1, y1, inside="w"):
         self.fill(x0, y0, x1, y1, inside)
         self.frame(x0, y0, x1, y1, "d")
-        self.fill(x0 + 1, y0 + 1, x1 - 1, y0 + 1, "k") if False else None
 
     def scaled(self, factor):
         out = Canvas(self.w * factor, self.h * factor)
@@ -181,7 +180,6 @@ def page(c, x0, y0, x1, y1, lines="k", paper="w"):
     """A sheet of script text with a folded corner."""
     c.fill(x0, y0, x1, y1, paper)
     c.frame(x0, y0, x1, y1, "k")
-    c.art(x1 - 2, y0, ["k..", "wk.", "wwk"][:0])
     c.px(x1, y0, ".")
     c.px(x1 - 1, y0, "k")
     c.px(x1, y0 + 1, "k")
@@ -328,8 +326,6 @@ def event_page(mark):
             "  yy  ",
             "  yy  ",
         ])
-        c.art(8, 6, [
-            "  kk  ", "", "", "", "", ""][:0])
     elif mark == "ancestor":
         # Only inherited: a greyed page with an arrow coming down from the ancestor.
         c = icon()
@@ -453,7 +449,6 @@ def k_hsb():
     c.fill(0, 4, 15, 10, "s")
     c.raised(0, 4, 4, 10)
     c.raised(11, 4, 15, 10)
-    c.art(1, 5, [" k ", "kk ", " k "][:0])
     c.art(1, 6, ["  k", " kk", "  k"])
     c.art(12, 6, ["k  ", "kk ", "k  "])
     c.raised(6, 4, 9, 10)
@@ -516,14 +511,14 @@ def k_menu():
     c.fill(0, 0, 15, 3, "s")
     c.frame(0, 0, 15, 3, "k")
     c.fill(1, 1, 6, 2, "n")
-    c.fill(2, 2, 5, 2, "w") if False else c.fill(2, 1, 5, 1, "w")
+    c.fill(2, 1, 5, 1, "w")
     c.fill(9, 2, 13, 2, "k")
     c.fill(1, 4, 11, 14, "w")
     c.frame(1, 4, 11, 14, "k")
     c.fill(12, 5, 12, 14, "d")
     c.fill(3, 6, 9, 6, "k")
     c.fill(2, 8, 10, 9, "n")
-    c.fill(3, 8, 8, 8, "w") if False else c.fill(3, 9, 8, 9, "w")
+    c.fill(3, 9, 8, 9, "w")
     c.fill(3, 11, 7, 11, "k")
     c.fill(3, 13, 9, 13, "k")
     return c
