@@ -157,12 +157,19 @@ bool TwClasses::event(QEvent* event) {
 
 // The Variables, Functions, Hierarchy and Script panes and the information windows that
 // were open join here as they are built; then the Classes pane comes to the front.
-void TwClasses::CreateCompanionPanes() {
+void TwClasses::CreateCompanionPanes() { BringToFront(); }
+
+void TwClasses::BringToFront() {
   frameWidget().raise();
   if (subWindow()) mainForm().paneArea()->setActiveSubWindow(subWindow());
 }
 
+// While an operation runs the tree stays: the operation may be working for it.
 void TwClasses::closeEvent(QCloseEvent* event) {
+  if (mainForm().controller().state.Busy) {
+    event->ignore();
+    return;
+  }
   disconnectTreeHandlers();
   for (const char* companion : kCompanionPanes) {
     if (TwSheet* pane = mainForm().findPane(companion)) pane->closePane();

@@ -50,6 +50,9 @@ class TwClasses : public TwSheet {
   // true when the class is in the tree.
   bool SelectNode(const std::string& name);
 
+  // Raises the pane (and activates it as a multi-document child).
+  void BringToFront();
+
   void CollapseAll() override;
   void ExpandAll() override;
 

@@ -257,6 +257,10 @@ bool TMainForm::selectClassNode(const std::string& name) {
   return pane && pane->SelectNode(name);
 }
 
+void TMainForm::bringClassesPaneToFront() {
+  if (auto* pane = dynamic_cast<TwClasses*>(findPane(kClassesPaneClass))) pane->BringToFront();
+}
+
 void TMainForm::bringCurrentPaneToFront() {
   if (!CurrentPane) return;
   QWidget& frame = CurrentPane->frameWidget();

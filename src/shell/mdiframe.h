@@ -80,6 +80,7 @@ class TMainForm : public QMainWindow, public UiHost {
   void createClassesPane() override;
   void fillClassTree(const std::string& hierarchyText) override;
   bool selectClassNode(const std::string& name) override;
+  void bringClassesPaneToFront() override;
 
   // The panes' side of the main window.
   bool mdiPanes() const;

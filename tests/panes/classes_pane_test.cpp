@@ -172,6 +172,16 @@ TEST_F(ClassesPane, BrowsingCommandsFollowThePaneAndCommandsNotBuiltStayOff) {
   EXPECT_FALSE(controller().settings.ObjectInformation);
 }
 
+TEST_F(ClassesPane, WhileBusyThePaneDoesNotClose) {
+  open(kFiveLines);
+  controller().state.Busy = true;
+  form->closeClassesPane();
+  settle();
+  EXPECT_TRUE(form->classesPaneExists());
+  EXPECT_TRUE(form->commands().action("ZoomPane1")->isEnabled());
+  controller().state.Busy = false;
+}
+
 TEST_F(ClassesPane, SelectClassNodeOfTheHostIsFalseWithoutThePane) {
   EXPECT_FALSE(form->selectClassNode("w_main"));
   open(kFiveLines);
