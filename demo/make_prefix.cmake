@@ -11,7 +11,8 @@
 #   prefix/drive_c/DEMO/<LIB>.PBL   copies of the packed libraries
 #   prefix/dosdevices/c:            link to drive_c, as Wine lays a prefix out
 #   config/tavimor/tavimor.ini      start-up settings: PB.INI from PowerBuilder's location,
-#                                   the Select Application pane with the demo preselected
+#                                   the Select Application pane with the demo preselected,
+#                                   and a main window large enough to browse in
 
 foreach(argument DEMO_DIR APP_NAME LIBRARIES)
   if(NOT DEFINED ${argument} OR "${${argument}}" STREQUAL "")
@@ -100,6 +101,12 @@ StartUpOption=select
 ConfirmExit=0
 AppName=@APP_NAME@
 AppLib=@app_library@
+
+[TMainForm]
+x=40
+y=40
+width=1100
+height=760
 ]=])
 string(CONFIGURE "${settings}" settings @ONLY)
 write_windows_text("${DEMO_DIR}/config/tavimor/tavimor.ini" "${settings}")
