@@ -60,8 +60,12 @@ void selectEntryClass(TController& controller, const std::string& name) {
 
   showFunctions(host, object);
   showVariables(host, object);
-  if (host.selectClassNode(name)) {
-    showHierarchy(host, object);
+  // Selecting the node asks for that node's class at once (a nested selection that may read
+  // entries and pump), so the class is looked up again afterwards.
+  const bool ownNode = host.selectClassNode(name);
+  object = FindClassObject(controller, name);
+  if (ownNode) {
+    if (object) showHierarchy(host, object);
     showScript(host, nullptr);
   } else {
     // A global function or structure: shown among the globals.
