@@ -63,6 +63,7 @@ TwSelapp::TwSelapp(TMainForm& mainForm) : TwSheet(mainForm, "TwSelapp") {
   ListBox1->setItemDelegate(delegate_);
   ListBox1->installEventFilter(this);
   ListBox1->viewport()->installEventFilter(this);
+  attachPaneMenu(ListBox1);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
