@@ -24,6 +24,22 @@ EventHeader headerOf(std::string_view section) {
   return {section, section.size()};
 }
 
+// The event's own name from the header's name part: a user event's header carries its
+// argument list ("me_copy()", "ue_save(integer ai_mode)") and, in newer versions, its return
+// type ("type long ue_check(string as_key)"); neither belongs to the name, which must match
+// the same event declared or scripted elsewhere without them.
+std::string_view bareEventName(std::string_view name) {
+  if (name.starts_with("type ")) {
+    std::size_t typeEnd = name.find_first_not_of(' ', 5);
+    typeEnd = typeEnd == npos ? npos : name.find(' ', typeEnd);
+    if (typeEnd != npos && name.find('(') != npos && typeEnd < name.find('(')) name.remove_prefix(typeEnd + 1);
+  }
+  if (std::size_t paren = name.find('('); paren != npos) name = name.substr(0, paren);
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+  while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) name.remove_prefix(1);
+  return name;
+}
+
 }  // namespace
 
 int TParser::ParseEventBlock(std::string_view text, TpLibObject& entry, TpObject*& currentObject) {
@@ -66,7 +82,7 @@ int TParser::ParseEventBlock(std::string_view text, TpLibObject& entry, TpObject
 
   auto event = objects().NewEvent();
   event->Parent = currentObject;
-  event->Name = eventName;
+  event->Name = bareEventName(eventName);
   event->Text = std::string(text.substr(header.scriptStart));
   event->OverridesAncestor = !event->Text.starts_with("call");
   currentObject->Events.add(std::move(event));  // a second event of that name is dropped

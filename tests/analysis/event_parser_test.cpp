@@ -155,6 +155,28 @@ TEST(ParseEventBlock, HeadersScriptsAndTheCurrentObject) {
   EXPECT_TRUE(f.host.messages.empty());
 }
 
+TEST(ParseEventBlock, UserEventNamesLeaveOutArgumentsAndReturnType) {
+  struct Case {
+    const char* section;
+    const char* name;
+  } cases[] = {
+      {"me_copy();// copy\r\nx\r\n", "me_copy"},
+      {"me_copy ( )\r\nx\r\n", "me_copy"},
+      {"ue_save(integer ai_mode);return 1\r\n", "ue_save"},
+      {"type long ue_check(string as_key);return 1\r\n", "ue_check"},
+      {"cb_1::ue_press();x\r\n", "ue_press"},
+      {"clicked;x\r\n", "clicked"},
+  };
+  for (const auto& c : cases) {
+    ParserFixture f;
+    TpLibObject& window = f.newEntry("w_main", 7);
+    TpObject* current = &window;
+    f.parser.ParseEventBlock(c.section, window, current);
+    ASSERT_EQ(current->Events.size(), 1u) << c.section;
+    EXPECT_EQ((*current->Events.begin())->Name.str(), c.name) << c.section;
+  }
+}
+
 TEST(ParseEventBlock, MenuCreateEvents) {
   for (bool menuCreate : {true, false}) {
     ParserFixture f;
