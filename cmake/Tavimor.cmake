@@ -7,6 +7,10 @@ set(TAVIMOR_CORE_DIRS platform settings analysis pbaccess integration printing)
 # Folders that belong to the window layer as a whole.
 set(TAVIMOR_GUI_DIRS shell panes)
 
+# The real PowerBuilder libraries the corpus tests and benchmarks read; they skip when the
+# folder is absent.
+set(TAVIMOR_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../shared/corpus" CACHE PATH "Folder of real PowerBuilder libraries")
+
 function(tavimor_collect out)
   set(files)
   foreach(pattern IN LISTS ARGN)
@@ -29,7 +33,7 @@ function(tavimor_add_test_folder folder)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TAVIMOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    TAVIMOR_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus"
+    TAVIMOR_CORPUS_DIR="${TAVIMOR_CORPUS_DIR}"
     TAVIMOR_BIN_DIR="${TAVIMOR_BIN_DIR}")
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${TAVIMOR_BIN_DIR})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)

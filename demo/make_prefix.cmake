@@ -107,6 +107,20 @@ x=40
 y=40
 width=1100
 height=760
+
+[TwClasses]
+x=0
+y=0
+width=300
+height=620
+FontName=default
+
+[TwSelapp]
+x=0
+y=0
+width=1090
+height=620
+FontName=default
 ]=])
 string(CONFIGURE "${settings}" settings @ONLY)
 write_windows_text("${DEMO_DIR}/config/tavimor/tavimor.ini" "${settings}")

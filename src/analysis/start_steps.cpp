@@ -5,6 +5,7 @@
 #include "analysis/controller.h"
 #include "analysis/step_dispatcher.h"
 #include "analysis/ucontrol_load.h"
+#include "analysis/ucontrol_navigation.h"
 #include "pbaccess/application_selection.h"
 
 namespace tavimor {
@@ -20,6 +21,8 @@ void connectStartSteps(StepDispatcher& dispatcher) {
   dispatcher.OpenLibraryAccess = BindLibraryAccess;
   connectApplicationSelection(dispatcher);
   dispatcher.LoadApplication = LoadApplication;
+  dispatcher.SelectClass = [](TController& controller, const std::string& name) { SelectClass(controller, name); };
+  dispatcher.ReselectClass = ReselectClass;
 }
 
 }  // namespace tavimor

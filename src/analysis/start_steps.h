@@ -11,7 +11,7 @@ class TController;
 // message) when that fails.
 bool BindLibraryAccess(TController& controller);
 
-// Sets the dispatcher's hooks of steps 1 to 3 (and of Refresh Application).
+// Sets the dispatcher's hooks of steps 1 to 3, of Refresh Application and of class selection.
 void connectStartSteps(StepDispatcher& dispatcher);
 
 }  // namespace tavimor

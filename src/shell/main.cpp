@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/app_state.h"
+#include "analysis/start_steps.h"
 #include "platform/wine_prefix.h"
 #include "settings/settings_location.h"
 #include "shell/kind_icons.h"
@@ -136,6 +137,9 @@ int main(int argc, char** argv) {
   QCoreApplication::processEvents();
 
   TMainForm window(start);
+  // The real library access, application selection, load and class selection; tests build
+  // the main window without them.
+  connectStartSteps(window.dispatcher());
   QObject::connect(&window, &TMainForm::mainWindowClosed, &app, &QCoreApplication::quit);
   window.show();
   if (splash) splash->raise();  // stays in front of the main window while it lasts

@@ -68,6 +68,8 @@ TMainForm::TMainForm(const AppState& start) : QMainWindow(nullptr) {
 }
 
 TMainForm::~TMainForm() {
+  // Sub-window activations during the teardown must not reach this half-destroyed window.
+  mdiArea_->disconnect(this);
   // The panes go first, while the main window they refer to is still whole.
   qDeleteAll(findChildren<TwSheet*>());
   if (busyCursor_) QGuiApplication::restoreOverrideCursor();
