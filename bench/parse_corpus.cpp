@@ -111,12 +111,7 @@ long parseAll(const std::vector<const Entry*>& entries, bool full) {
   CountingHost host;
   TController controller(host);
   controller.ObjectManager = std::make_unique<TObjectManager>();
-  TpLibObject* globals = controller.ObjectManager->NewLibObject();
-  globals->Name = "globals";
-  globals->AncestorName = "globals";
-  globals->Kind = kKindGlobals;
-  globals->Parsed = true;
-  controller.GlobalsObject = globals;
+  controller.GlobalsObject = controller.ObjectManager->NewGlobalsObject();
   TParser parser(controller);
   for (const Entry* e : entries) {
     TpLibObject* object = controller.ObjectManager->NewLibObject();

@@ -113,12 +113,7 @@ void LoadApplication(TController& controller) {
   }
 
   controller.ObjectManager = std::make_unique<TObjectManager>();
-  TpLibObject* globals = controller.ObjectManager->NewLibObject();
-  globals->Name = "globals";
-  globals->AncestorName = "globals";
-  globals->Kind = kKindGlobals;
-  globals->Parsed = true;
-  controller.GlobalsObject = globals;
+  controller.GlobalsObject = controller.ObjectManager->NewGlobalsObject();
 
   const size_t count = controller.Entries.size();
   for (size_t i = 0; i < count; ++i) {
@@ -145,7 +140,7 @@ void LoadApplication(TController& controller) {
     if (parseEntry(controller, *object, full) == ParseResult::Cancelled) return CancelOperation(controller);
   }
 
-  controller.Entries.push_back({"globals", nullptr, globals});
+  controller.Entries.push_back({"globals", nullptr, controller.GlobalsObject});
   SortEntries(controller.Entries);
 
   const std::string hierarchy = controller.Analyser->BuildHierarchyText(controller.Entries);

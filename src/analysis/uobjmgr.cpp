@@ -11,6 +11,15 @@ TpLibObject* TObjectManager::NewLibObject() {
   return items_.back().get();
 }
 
+TpLibObject* TObjectManager::NewGlobalsObject() {
+  TpLibObject* globals = NewLibObject();
+  globals->Name = "globals";
+  globals->AncestorName = "globals";
+  globals->Kind = kKindGlobals;
+  globals->Parsed = true;
+  return globals;
+}
+
 std::unique_ptr<TpStructure> TObjectManager::NewStructure() const { return std::make_unique<TpStructure>(); }
 std::unique_ptr<TpControl> TObjectManager::NewControl() const { return std::make_unique<TpControl>(); }
 std::unique_ptr<TpFunction> TObjectManager::NewFunction() const { return std::make_unique<TpFunction>(); }

@@ -22,6 +22,10 @@ class TObjectManager {
   // A new, empty entry object that the manager owns.
   TpLibObject* NewLibObject();
 
+  // A new "globals" pseudo-object (kind 23, parsed) that holds the application's global
+  // variables, functions and structures.
+  TpLibObject* NewGlobalsObject();
+
   // New entities for the caller to put into an owning list of an object.
   std::unique_ptr<TpStructure> NewStructure() const;
   std::unique_ptr<TpControl> NewControl() const;

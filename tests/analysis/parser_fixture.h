@@ -15,11 +15,7 @@ namespace tavimor::testing {
 struct ParserFixture {
   ParserFixture() {
     controller.ObjectManager = std::make_unique<TObjectManager>();
-    globals = controller.ObjectManager->NewLibObject();
-    globals->Name = "globals";
-    globals->AncestorName = "globals";
-    globals->Kind = kKindGlobals;
-    globals->Parsed = true;
+    globals = controller.ObjectManager->NewGlobalsObject();
     controller.GlobalsObject = globals;
   }
 
