@@ -158,6 +158,12 @@ void TMainForm::implementCommands() {
   both({"Cascade1"}, [this] { Cascade1Click(); });
   both({"Layer1"}, [this] { Layer1Click(); });
   both({"ZoomPane1", "ZoomPane2"}, [this] { ZoomPane1Click(); });
+  both({"ExpandAll1"}, [this] {
+    if (TwSheet* pane = targetPane()) pane->ExpandAll();
+  });
+  both({"CollapseAll1"}, [this] {
+    if (TwSheet* pane = targetPane()) pane->CollapseAll();
+  });
   both({"tbAncestorEventsBtn"}, [this] { toggleDisplay(&Settings::AncestorEvents, "tbAncestorEventsBtn"); });
   both({"tbAncestorVariablesBtn"},
        [this] { toggleDisplay(&Settings::AncestorVariables, "tbAncestorVariablesBtn"); });
@@ -261,6 +267,32 @@ bool TMainForm::selectClassNode(const std::string& name) {
 
 void TMainForm::bringClassesPaneToFront() {
   if (auto* pane = dynamic_cast<TwClasses*>(findPane(kClassesPaneClass))) pane->BringToFront();
+}
+
+void TMainForm::addPaneMenuItems() {
+  if (PaneMenuAdded) return;
+  // Tags 2, 3, 4, 5, 1: the order the panes are listed in, each naming the pane it raises.
+  struct PaneItem {
+    const char* caption;
+    const char* paneClass;
+  };
+  static constexpr PaneItem kItems[] = {{"&Variables", "TwVariables"},
+                                        {"&Functions", "TwFunctions"},
+                                        {"&Hierarchy", "TwHierarchy"},
+                                        {"&Script", "TwScript"},
+                                        {"&Classes", kClassesPaneClass}};
+  QMenu* menu = commands_->windowMenu();
+  menu->addSeparator();
+  for (const PaneItem& item : kItems) {
+    const std::string paneClass = item.paneClass;
+    connect(menu->addAction(QString::fromLatin1(item.caption)), &QAction::triggered, this, [this, paneClass] {
+      if (TwSheet* pane = findPane(paneClass)) {
+        pane->frameWidget().raise();
+        pane->frameWidget().activateWindow();
+      }
+    });
+  }
+  PaneMenuAdded = true;
 }
 
 void TMainForm::bringCurrentPaneToFront() {

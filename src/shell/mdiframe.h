@@ -76,6 +76,7 @@ class TMainForm : public QMainWindow, public UiHost {
   void closeSelectApplicationPane() override;
   void closeMainWindow() override;
   void bringCurrentPaneToFront() override;
+  void addPaneMenuItems() override;
   void openSelectApplicationPane() override;
   void createClassesPane() override;
   void fillClassTree(const std::string& hierarchyText) override;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -151,6 +152,31 @@ TEST_F(ClassesPane, CollapseAllAndExpandAllReachEveryNode) {
   for (int i : {0, 2, 3}) EXPECT_FALSE(pane.node(i)->isExpanded()) << i;
   pane.ExpandAll();
   for (int i : {0, 2, 3}) EXPECT_TRUE(pane.node(i)->isExpanded()) << i;
+
+  // The pane pop-up's items reach the active pane the same way.
+  CommandSet& commands = form->commands();
+  ASSERT_TRUE(commands.action("CollapseAll1")->isEnabled());
+  commands.action("CollapseAll1")->trigger();
+  for (int i : {0, 2, 3}) EXPECT_FALSE(pane.node(i)->isExpanded()) << i;
+  commands.action("ExpandAll1")->trigger();
+  for (int i : {0, 2, 3}) EXPECT_TRUE(pane.node(i)->isExpanded()) << i;
+}
+
+TEST_F(ClassesPane, PaneItemsAreAddedToTheWindowMenuOnceAndRaiseTheirPane) {
+  TwClasses& pane = open(kFiveLines);
+  QMenu* menu = form->commands().windowMenu();
+  const int before = menu->actions().size();
+  for (int load = 0; load < 3; ++load) form->addPaneMenuItems();
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), before + 6);
+  EXPECT_TRUE(actions[before]->isSeparator());
+  QStringList captions;
+  for (int i = before + 1; i < actions.size(); ++i) captions << actions[i]->text();
+  EXPECT_EQ(captions, (QStringList{"&Variables", "&Functions", "&Hierarchy", "&Script", "&Classes"}));
+  // A pane that is not open does nothing; the Classes pane comes to the front.
+  actions[before + 1]->trigger();
+  actions.back()->trigger();
+  EXPECT_FALSE(pane.isClosed());
 }
 
 TEST_F(ClassesPane, BrowsingCommandsFollowThePaneAndCommandsNotBuiltStayOff) {
