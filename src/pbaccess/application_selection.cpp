@@ -24,6 +24,11 @@ void discardObjectModel(TController& controller, bool createEmpty) {
   for (EntryRef& entry : controller.Entries) entry.Object = nullptr;
   controller.GlobalsObject = nullptr;
   controller.state.CurrentClass = nullptr;
+  // The selected script and the Ancestor history point into the model too.
+  controller.CurrentScriptObject = nullptr;
+  controller.ScriptHistory.clear();
+  controller.HistoryPosition = 0;
+  controller.HistoryDepth = 0;
   controller.ObjectManager.reset();
   if (createEmpty) controller.ObjectManager = std::make_unique<TObjectManager>();
 }

@@ -43,6 +43,11 @@ TEST_F(LoadPipelineTest, CompletedLoadHoldsEveryEntryPlusGlobalsSortedWithTheHie
   EXPECT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
   EXPECT_THAT(progressTexts(host.statusHistory),
               ElementsAre("Exporting... 33%", "Exporting... 66%", "Exporting... 100%"));
+  // The status texts of the whole load, in the order shown.
+  EXPECT_THAT(host.statusHistory,
+              ElementsAre("Clearing Old App...", "Reading PBL Directories", "Reading PBL 1 of 2",
+                          "Reading PBL 2 of 2", "Exporting... 33%", "Exporting... 66%", "Exporting... 100%",
+                          "Objects = 4"));
   EXPECT_EQ(host.statusCells[0], "Objects = 4");
   EXPECT_THAT(entryNames(), ElementsAre("demo", "globals", "w_base", "w_main"));
 

@@ -178,6 +178,8 @@ TEST_F(ApplicationSelectionTest, RefreshReloadsTheSameApplication) {
   controller.ObjectManager = std::make_unique<TObjectManager>();
   controller.GlobalsObject = controller.ObjectManager->NewLibObject();
   controller.Entries.push_back({"globals", nullptr, controller.GlobalsObject});
+  controller.CurrentScriptObject = controller.GlobalsObject;
+  controller.ScriptHistory = {controller.GlobalsObject};
   host.classesPaneOpen = true;
   bool paneClosedBeforePump = false;
   host.onPump = [&] { paneClosedBeforePump = !host.classesPaneOpen; };
@@ -190,6 +192,9 @@ TEST_F(ApplicationSelectionTest, RefreshReloadsTheSameApplication) {
   EXPECT_FALSE(controller.ObjectManager);
   EXPECT_EQ(controller.GlobalsObject, nullptr);
   EXPECT_EQ(controller.Entries[0].Object, nullptr);
+  // Nothing keeps pointing into the freed model.
+  EXPECT_EQ(controller.CurrentScriptObject, nullptr);
+  EXPECT_TRUE(controller.ScriptHistory.empty());
   EXPECT_EQ(controller.Libraries, libraries);
   EXPECT_EQ(host.postedSteps, std::vector<int>{kStepLoadApplication});
 }

@@ -126,6 +126,7 @@ TEST_F(LoadCommandTest, GoingBackToApplicationSelectionExitsTwo) {
   const Case cases[] = {
       {"application entry missing", "other", {first, second}, "PB.INI Cleanup Confirmation: "},
       {"library missing", "demo", {first, dir.file("gone.pbl")}, "PB.INI Cleanup Confirmation: "},
+      {"empty library list: nothing to read, no question", "demo", {}, ""},
   };
   for (const Case& c : cases) {
     const std::string pbIni = writePbIni(c.application, first, c.list);
@@ -176,7 +177,9 @@ TEST_F(LoadCommandTest, LoadsTheCorpusApplicationWithEveryClassUnderItsAncestor)
     ASSERT_LE(depth, path.size()) << line;
     path.resize(depth);
     const std::string name = line.substr(depth);
-    if (depth > 0) EXPECT_TRUE(parentOf.emplace(name, path.back()).second) << name << " appears twice";
+    if (depth > 0) {
+      EXPECT_TRUE(parentOf.emplace(name, path.back()).second) << name << " appears twice";
+    }
     path.push_back(name);
   }
 
