@@ -27,6 +27,13 @@ struct DirCloser {
 
 std::string commentOf(const FileReader& file, int codePage) {
   std::string head = file.readUpTo(0, kHeaderBytes);
+  // A head cut inside a UTF-8 sequence would no longer read as UTF-8 and the comment would
+  // be decoded with the code page; cut it at its last line end instead (UTF-16 is read in
+  // whole units anyway).
+  if (head.size() < file.size() && head.rfind("\xFF\xFE", 0) != 0) {
+    size_t lineEnd = head.find_last_of("\r\n");
+    if (lineEnd != std::string::npos) head.resize(lineEnd + 1);
+  }
   return splitExportedSource(decodeExportedFile(head, codePage)).comment;
 }
 

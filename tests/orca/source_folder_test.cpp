@@ -125,6 +125,24 @@ TEST_F(SourceFolderTest, LibraryPathWithASourceFolderBesideIt) {
   EXPECT_EQ(text, "global type s_plain from structure\r\n");
 }
 
+TEST_F(SourceFolderTest, LongUtf8FileKeepsItsCommentWhereTheHeadReadEndsInsideACharacter) {
+  // The comment is taken from the first few kilobytes; a cut through a two-byte character
+  // there must not make the file look like code-page text.
+  std::string body = "forward\r\n";
+  while (body.size() < 4200) body += "// " + kGreek + "\r\n";
+  auto cutsACharacter = [](const std::string& bytes) { return (static_cast<unsigned char>(bytes[4096]) & 0xC0) == 0x80; };
+  while (!cutsACharacter(exportedFile("w_long.srw", kGreek, body))) body.insert(0, "x");
+  std::filesystem::create_directory(dir.file("long"));
+  dir.write("long/w_long.srw", exportedFile("w_long.srw", kGreek, body));
+  std::vector<ListedEntry> entries;
+  ASSERT_EQ(orca.list(dir.file("long"), entries), PBORCA_OK);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].comment, kGreek);
+  std::string text;
+  ASSERT_EQ(orca.exportText(dir.file("long"), "w_long", PBORCA_WINDOW, text), PBORCA_OK);
+  EXPECT_EQ(text, body);
+}
+
 TEST_F(SourceFolderTest, FileRemovedAfterListingIsNoLongerFound) {
   std::vector<ListedEntry> entries;
   ASSERT_EQ(orca.list(folder, entries), PBORCA_OK);
