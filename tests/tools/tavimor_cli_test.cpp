@@ -35,6 +35,14 @@ TEST_F(TavimorCliTest, ListPrintsOneLinePerObjectOfEveryLibrary) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST_F(TavimorCliTest, ListKeepsEachObjectOnOneLineWhateverItsNameHolds) {
+  // Name bytes of a damaged library may run into other data, line ends and tabs included.
+  std::string odd = writeFixture(dir, "odd.pbl", {sourceEntry("w_a\r\nb\tc.srw", "forward\r\n", "", 5)}, ansiLibrary());
+  ProcessResult run = runTool("tavimor-cli", {"list", odd});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "w_a b c\t7\t5\t\n");
+}
+
 TEST_F(TavimorCliTest, ExportPrintsTheTextUnchanged) {
   ProcessResult run = runTool("tavimor-cli", {"--code-page", "1253", "export", first, "w_main", "7"});
   ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -12,7 +12,8 @@ namespace tavimor::cli {
 namespace {
 
 // Comments may hold line ends (real libraries have them) and tabs; each becomes one space
-// (a CR LF pair too) so that every object stays on one line.
+// (a CR LF pair too) so that every object stays on one line. Names get the same treatment,
+// for the damaged library whose name bytes run into other data.
 std::string oneLine(std::string_view comment) {
   std::string out;
   for (size_t i = 0; i < comment.size(); ++i) {
@@ -24,7 +25,7 @@ std::string oneLine(std::string_view comment) {
 }
 
 void printEntry(PBORCA_DIRENTRY* entry, void*) {
-  std::printf("%s\t%d\t%d\t%s\n", entry->lpszEntryName, static_cast<int>(entry->otEntryType),
+  std::printf("%s\t%d\t%d\t%s\n", oneLine(entry->lpszEntryName).c_str(), static_cast<int>(entry->otEntryType),
               static_cast<int>(entry->lCreateTime), oneLine(entry->szComments).c_str());
 }
 
