@@ -167,7 +167,8 @@ std::optional<std::string> ProfileDocument::value(std::string_view section, std:
   if (!index) return std::nullopt;
   const Line& line = lines_[*index];
   std::string_view v = std::string_view(line.raw).substr(line.valueBegin, line.valueEnd - line.valueBegin);
-  if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+  // Windows drops a pair of enclosing quotes, double or single.
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
   return std::string(v);
 }
 

@@ -3,8 +3,8 @@
 // settings file, PB.INI and WIN.INI.
 //
 // - Section and key names match without regard to letter case (surrounding blanks ignored).
-// - Blanks around keys and values are trimmed; a value enclosed in double quotes is read
-//   without them.
+// - Blanks around keys and values are trimmed; a value enclosed in double or single quotes
+//   is read without them.
 // - A missing file, section or key gives the caller's default, never an error.
 // - Lines before the first section header, blank lines, comment lines (";" first) and lines
 //   without "=" are kept but are not keys. Only the first section of a name is looked at.

@@ -55,6 +55,35 @@ TEST(ProfileRead, StringsFollowWindowsRules) {
     EXPECT_EQ(doc.readString(c.section, c.key, "dflt"), c.expected) << c.section << "/" << c.key;
 }
 
+TEST(ProfileRead, KeysBeforeAnySectionAreNotInOneAndTheFirstOfRepeatedKeysWins) {
+  ProfileDocument doc(
+      "AppName=stray\r\n"
+      "[Application]\r\n"
+      "AppName=first\r\n"
+      "appname=second\r\n"
+      "Single='c:\\pb6'\r\n"
+      "Mixed=\"a'\r\n"
+      "Inner=a \"b\" c\r\n");
+  struct Case {
+    const char* section;
+    const char* key;
+    std::string expected;
+  } cases[] = {
+      {"Application", "AppName", "first"},
+      {"", "AppName", "dflt"},
+      {"Application", "Single", "c:\\pb6"},  // single quotes enclose too
+      {"Application", "Mixed", "\"a'"},       // quotes of two kinds are no pair
+      {"Application", "Inner", "a \"b\" c"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(doc.readString(c.section, c.key, "dflt"), c.expected) << c.section << "/" << c.key;
+  EXPECT_EQ(doc.sectionKeys("Application"), (std::vector<std::string>{"AppName", "Single", "Mixed", "Inner"}));
+
+  doc.writeString("application", "APPNAME", "new");  // the first of the repeated keys
+  EXPECT_EQ(doc.text().rfind("AppName=stray\r\n[Application]\r\nAppName=new\r\nappname=second\r\n", 0), 0u)
+      << doc.text();
+}
+
 TEST(ProfileRead, ValuesAreCutToTheCallersCapacityInCharacters) {
   ProfileDocument doc(kMessy);
   EXPECT_EQ(doc.readString("StartUp", "Greek", "", 2), "\xCE\xB1\xCE\xB2");
