@@ -78,7 +78,7 @@ TEST_F(TavimorCliTest, FailuresExitNonZeroWithTheResultCodeAndItsMeaning) {
 TEST_F(TavimorCliTest, UsageErrorsExitNonZero) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{}, {"unknown"}, {"list"}, {"export", first, "w_main"}, {"export", first, "w_main", "x"},
-        {"list", "--code-page"}, {"list", "--code-page", "abc", first}}) {
+        {"list", "--code-page"}, {"list", "--code-page", "abc", first}, {"list", "--code-page", "437", first}}) {
     ProcessResult run = runTool("tavimor-cli", arguments);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("tavimor-cli"), std::string::npos) << run.err;

@@ -11,6 +11,7 @@
 
 #include "cli_context.h"
 #include "commands.h"
+#include "platform/text/code_page.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ int usage() {
 bool parseCodePage(const char* text, int& codePage) {
   char* end = nullptr;
   long value = std::strtol(text, &end, 10);
-  if (*text == '\0' || *end != '\0' || value <= 0 || value > 65535) return false;
+  // A code page the ORCA library cannot convert would silently be read as 1252.
+  if (*text == '\0' || *end != '\0' || !tavimor::isSupportedCodePage(static_cast<int>(value))) return false;
   codePage = static_cast<int>(value);
   return true;
 }
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
     std::string_view arg = argv[i];
     if (arg == "--code-page") {
       if (i + 1 >= argc || !parseCodePage(argv[i + 1], context.codePage)) {
-        std::fprintf(stderr, "tavimor-cli: --code-page needs a code page number\n");
+        std::fprintf(stderr, "tavimor-cli: --code-page needs a code page number (874, 1250 to 1258)\n");
         return tavimor::cli::kUsageError;
       }
       ++i;
