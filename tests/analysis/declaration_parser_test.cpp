@@ -75,6 +75,14 @@ TEST(ParseVariables, InstanceDeclarations) {
        {{"a", "integer", "public"}, {"b", "string", "private"}, {"c", "integer", "(public)"}}},
       {"modifiers", "public protectedwrite integer ii_x\r\nprivateread privatewrite long y\r\n",
        {{"ii_x", "integer", "public", "", false, "W"}, {"y", "long", "(public)", "", false, "rw"}}},
+      {"initial value in the middle of a list", "integer a, b = 2, c\r\n",
+       {{"a", "integer", "(public)"}, {"b", "integer", "(public)", " 2"}, {"c", "integer", "(public)"}}},
+      {"separators inside a quoted value", "string is_s = \"a;b\", is_t = \"c=d\"\r\n",
+       {{"is_s", "string", "(public)", " \"a;b\""}, {"is_t", "string", "(public)", " \"c=d\""}}},
+      {"protected label with modifiers", "protected:\r\nprivatewrite long x\r\nprotectedread string y\r\n",
+       {{"x", "long", "protected", "", false, "w"}, {"y", "string", "protected", "", false, "R"}}},
+      {"constant inside a labelled part", "private:\r\nconstant integer C = 1\r\n",
+       {{"C", "integer", "private", " 1", true}}},
       {"constant", "constant integer MAX = 5\r\n", {{"MAX", "integer", "(public)", " 5", true}}},
       // The access keyword comes before "constant" in real source.
       {"access before constant", "private constant string VER = \"1\"\r\n",
@@ -377,7 +385,9 @@ TEST(ParseTypePrototypes, ExternalDeclarations) {
       "function long GetTickCount() library \"kernel32.dll\"\r\n"
       "// a comment line\r\n"
       "\tFunction double\t  cfn_parse(string\tas_expr) &\r\n\t\t  Library \"m.dll\" Alias for \"x\"\r\n"
-      "PRIVATE SUBROUTINE Sleep(ulong ms) library \"kernel32.dll\"\r\n";
+      "PRIVATE SUBROUTINE Sleep(ulong ms) library \"kernel32.dll\"\r\n"
+      // Blanks after the "&" still continue the declaration.
+      "function long Wrap(string a, & \t\r\n\tref long b) library \"w.dll\"\r\n";
   {
     ParserFixture f;
     TpLibObject& window = f.newEntry("w_x", 7);
@@ -385,8 +395,11 @@ TEST(ParseTypePrototypes, ExternalDeclarations) {
     expectFunctions(window,
                     {{"cfn_parse", "double", "(public)", "local external", "string\tas_expr"},
                      {"GetTickCount", "long", "(public)", "local external", ""},
-                     {"Sleep", "(none)", "PRIVATE", "local external", "ulong ms"}},
+                     {"Sleep", "(none)", "PRIVATE", "local external", "ulong ms"},
+                     {"Wrap", "long", "(public)", "local external", "string a, & \t\r\n\tref long b"}},
                     "window");
+    EXPECT_EQ(window.Functions.find("Wrap")->Text,
+              " long Wrap(string a, & \t\r\n\tref long b) library \"w.dll\"\r\n");
     EXPECT_EQ(window.Functions.find("GetTickCount")->Text, " long GetTickCount() library \"kernel32.dll\"\r\n");
     EXPECT_TRUE(f.host.messages.empty()) << ::testing::PrintToString(f.host.messageLines());
   }
@@ -396,7 +409,7 @@ TEST(ParseTypePrototypes, ExternalDeclarations) {
     TpLibObject& app = f.newEntry("app", 0);
     f.parser.ParseTypePrototypes(text, app);
     EXPECT_TRUE(app.Functions.empty());
-    EXPECT_EQ(f.globals->Functions.size(), exportGlobals ? 3u : 0u);
+    EXPECT_EQ(f.globals->Functions.size(), exportGlobals ? 4u : 0u);
     if (exportGlobals) {
       EXPECT_EQ(f.globals->Functions.find("Sleep")->Scope, "global external");
     }
