@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,99 @@ TEST_F(CorpusParse, EveryEntryParsesInFullWithoutAMessage) {
   EXPECT_GT(controls, 200u);
   EXPECT_GT(functions, 50u);
   EXPECT_GT(variables, 50u);
+}
+
+// What a class's source says about its controls and events, read line by line: the
+// controls of its "type X from Y within Z" sections (menu separators aside) with the type
+// they derive from, and the events of its "event"/"on" sections under the object they belong
+// to ("" for the class itself): the control of the last "type" section before them, or the
+// one their header names with "::". Headers naming another object's event with "." are left
+// out, as the browser does with menu "create" events switched off.
+struct SourceMembers {
+  std::map<std::string, std::string> controls;
+  std::map<std::string, std::set<std::string>> events;
+};
+
+SourceMembers membersNamedBy(const CorpusEntry& e) {
+  SourceMembers members;
+  std::string owner, closing;
+  bool inForward = false;
+  size_t pos = 0;
+  while (pos < e.source.size()) {
+    size_t end = e.source.find("\r\n", pos);
+    if (end == std::string::npos) end = e.source.size();
+    std::string line = e.source.substr(pos, end - pos);
+    pos = end + 2;
+    auto starts = [&](const char* keyword) { return line.rfind(keyword, 0) == 0; };
+    if (!closing.empty()) {
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      if (line == closing) closing.clear();
+    } else if (inForward || line == "forward") {
+      inForward = line != "end forward";
+    } else if (starts("type variables") || starts("shared variables") || starts("global variables")) {
+      closing = "end variables";
+    } else if (starts("type prototypes") || starts("forward prototypes")) {
+      closing = "end prototypes";
+    } else if (starts("global type ")) {
+      closing = "end type";
+    } else if (starts("type ")) {
+      closing = "end type";
+      std::istringstream words(line.substr(5));
+      std::string name, from, ancestor;
+      words >> name >> from >> ancestor;
+      if (name.rfind("m_-", 0) != 0) {
+        members.controls.emplace(name, ancestor);
+        owner = name;
+      }
+    } else if (starts("on ") || starts("event ")) {
+      closing = starts("on ") ? "end on" : "end event";
+      std::string header = line.substr(line.find(' ') + 1);
+      header = header.substr(0, header.find(';'));
+      if (header.find('.') != std::string::npos) continue;
+      if (size_t colons = header.find("::"); colons != std::string::npos) {
+        if (header.substr(0, colons) != e.name) owner = header.substr(0, colons);
+        header = header.substr(colons + 2);
+      }
+      std::string name = header.substr(0, header.find('('));
+      while (!name.empty() && name.back() == ' ') name.pop_back();
+      members.events[owner].insert(name);
+    } else if (starts("global ")) {
+    } else if (line.find("function ") != std::string::npos) {
+      closing = "end function";
+    } else if (line.find("subroutine ") != std::string::npos) {
+      closing = "end subroutine";
+    }
+  }
+  return members;
+}
+
+TEST_F(CorpusParse, ControlsAndEventsOfEveryClassMatchItsSource) {
+  ParserFixture f;
+  f.controller.settings.MenuCreateEvents = false;
+  size_t controls = 0, events = 0;
+  for (const CorpusEntry& e : entries) {
+    if (e.entryType != 3 && e.entryType != 6 && e.entryType != 7) continue;
+    TpLibObject& object = f.newEntry(e.name, e.entryType);
+    ASSERT_EQ(f.parser.ParseEntry(object, e.source, true), ParseResult::Completed) << e.name;
+    const SourceMembers expected = membersNamedBy(e);
+    std::map<std::string, std::string> parsedControls;
+    std::map<std::string, std::set<std::string>> parsedEvents;
+    auto eventsOf = [&](const std::string& owner, const TpObject& o) {
+      for (const TpEvent* event : o.Events) parsedEvents[owner].insert(event->Name);
+    };
+    eventsOf("", object);
+    for (const TpControl* control : object.Controls) {
+      parsedControls.emplace(control->Name, control->AncestorName);
+      eventsOf(control->Name, *control);
+    }
+    EXPECT_EQ(parsedControls, expected.controls) << e.name;
+    EXPECT_EQ(parsedEvents, expected.events) << e.name;
+    controls += expected.controls.size();
+    for (const auto& [owner, names] : expected.events) events += names.size();
+  }
+  EXPECT_TRUE(f.host.messages.empty()) << ::testing::PrintToString(f.host.messageLines());
+  EXPECT_GT(controls, 1000u);
+  EXPECT_GT(events, 400u);
 }
 
 TEST_F(CorpusParse, ForwardOnlyGivesEachClassTheAncestorItsSourceNames) {
