@@ -33,12 +33,22 @@ size_t binarySectionStart(std::string_view text) {
   return std::string_view::npos;
 }
 
+// UTF-8 text as it stands, each malformed sequence replaced by U+FFFD, so a file that a
+// byte-order mark calls UTF-8 still gives well-formed text.
+std::string wellFormedUtf8(std::string_view bytes) {
+  if (isValidUtf8(bytes)) return std::string(bytes);
+  std::string out;
+  out.reserve(bytes.size() + 16);
+  for (size_t pos = 0; pos < bytes.size();) appendUtf8(out, nextUtf8(bytes, pos));
+  return out;
+}
+
 }  // namespace
 
 std::string decodeExportedFile(std::string_view bytes, int codePage) {
   if (startsWith(bytes, "\xFF\xFE")) return utf16leToUtf8(bytes.substr(2));
-  if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  else if (!isValidUtf8(bytes)) return decodeCodePage(bytes, codePage);
+  if (startsWith(bytes, "\xEF\xBB\xBF")) return wellFormedUtf8(bytes.substr(3));
+  if (!isValidUtf8(bytes)) return decodeCodePage(bytes, codePage);
   return std::string(bytes);
 }
 

@@ -42,6 +42,8 @@ std::vector<SourceFile> sourceFiles() {
        PBORCA_WINDOW, kGreek, "// " + kGreek + "\r\n" + body},
       {"u_utf8.sru", exportedFile("u_utf8.sru", kGreek, body), "u_utf8", PBORCA_USEROBJECT, kGreek, body},
       {"f_bom.srf", "\xEF\xBB\xBF" + exportedFile("f_bom.srf", "bom", body), "f_bom", PBORCA_FUNCTION, "bom", body},
+      {"w_badbom.srw", "\xEF\xBB\xBF" + exportedFile("w_badbom.srw", "bom", "forward\r\n// \xFF\xCE\r\n"), "w_badbom",
+       PBORCA_WINDOW, "bom", "forward\r\n// \uFFFD\uFFFD\r\n"},
       {"m_utf16.srm", "\xFF\xFE" + utf8ToUtf16le(exportedFile("m_utf16.srm", kGreek, body)), "m_utf16", PBORCA_MENU,
        kGreek, body},
       {"d_new.srd", "HA" + exportedFile("d_new.srd", "new", "release 12;\r\n" + binary), "d_new", PBORCA_DATAWINDOW,
