@@ -64,6 +64,10 @@ TEST(Names, SortLikeWindowsIgnoringCase) {
   EXPECT_TRUE(sameName("W_Main", "w_main"));
   EXPECT_TRUE(sameName("\xCE\x91", "\xCE\xB1"));  // Greek capital and small alpha
   EXPECT_FALSE(sameName("w_main", "w_main2"));
+  // Bytes of a code page that are not UTF-8 keep names apart ("caf\xE9" and "caf\xE8" in 1252).
+  EXPECT_FALSE(sameName("caf\xE9", "caf\xE8"));
+  EXPECT_TRUE(sameName("CAF\xE9", "caf\xE9"));
+  EXPECT_FALSE(sameName("caf\xE9", "caf\xEF\xBF\xBD"));
 }
 
 }  // namespace

@@ -26,13 +26,23 @@ int classOf(char32_t c) {
   return 0;
 }
 
+// The next character, case folded. A byte that is not part of well-formed UTF-8 (text in
+// a Windows code page, such as an ANSI PB.INI) stands for itself, beyond every code point,
+// so two names that differ only in such bytes stay different.
+char32_t nextFolded(std::string_view text, size_t& pos) {
+  size_t start = pos;
+  char32_t c = nextUtf8(text, pos);
+  if (c == 0xFFFD && pos == start + 1) return 0x110000 + static_cast<unsigned char>(text[start]);
+  return foldCase(c);
+}
+
 }  // namespace
 
 int compareNames(std::string_view a, std::string_view b) {
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
-    char32_t ca = foldCase(nextUtf8(a, i));
-    char32_t cb = foldCase(nextUtf8(b, j));
+    char32_t ca = nextFolded(a, i);
+    char32_t cb = nextFolded(b, j);
     if (ca == cb) continue;
     int ka = classOf(ca), kb = classOf(cb);
     if (ka != kb) return ka < kb ? -1 : 1;
