@@ -12,7 +12,7 @@ struct AppState {
   // Decided at process start, before any window exists.
   std::string ExeBaseName;        // executable name up to its first ".", lower case
   std::string ExeDirectory;       // directory of the executable, with a trailing "/"
-  std::string SettingsDirectory;  // ExeDirectory, or the Windows directory with "/s"
+  std::string SettingsDirectory;  // the per-user configuration folder ($XDG_CONFIG_HOME/tavimor/), or the Windows directory with "/s"
   std::string SettingsPath;       // SettingsDirectory + ExeBaseName + ".ini"
 
   // Flags of long operations and of the main window.
