@@ -73,6 +73,7 @@ TwClasses::TwClasses(TMainForm& mainForm) : TwSheet(mainForm, "TwClasses") {
 
   TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(TreeView1, &QWidget::customContextMenuRequested, this, &TwClasses::TreeView1MouseDown);
+  keepSelectionOnRightClick(TreeView1);
   connectTreeHandlers();
 
   this->mainForm().guarded([this] { EnableBrowseCommands(this->mainForm().controller(), true); });

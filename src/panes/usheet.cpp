@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 
 #include "analysis/controller.h"
 #include "analysis/step_dispatcher.h"
@@ -122,8 +123,33 @@ void TwSheet::popupPaneMenu(const QPoint& globalPos) {
 
 void TwSheet::attachPaneMenu(QWidget* control) {
   control->setContextMenuPolicy(Qt::CustomContextMenu);
+  // A scroll area reports the position in its viewport.
+  auto* area = qobject_cast<QAbstractScrollArea*>(control);
+  QWidget* origin = area ? area->viewport() : control;
   connect(control, &QWidget::customContextMenuRequested, this,
-          [this, control](const QPoint& pos) { popupPaneMenu(control->mapToGlobal(pos)); });
+          [this, origin](const QPoint& pos) { popupPaneMenu(origin->mapToGlobal(pos)); });
+  if (auto* view = qobject_cast<QAbstractItemView*>(control)) keepSelectionOnRightClick(view);
+}
+
+namespace {
+class RightButtonFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+      default:
+        return QObject::eventFilter(watched, event);
+    }
+  }
+};
+}  // namespace
+
+void TwSheet::keepSelectionOnRightClick(QAbstractItemView* view) {
+  view->viewport()->installEventFilter(new RightButtonFilter(view->viewport()));
 }
 
 void TwSheet::beginDeferredShow() {

@@ -5,6 +5,7 @@
 // pane reports and Zoom Pane use, and the virtual operations through which the main
 // window's commands reach whichever pane is current.
 
+#include <QAbstractItemView>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
@@ -58,6 +59,9 @@ class TwSheet : public QWidget {
   void popupPaneMenu(const QPoint& globalPos);
   // Lets a right mouse press on `control` (the pane's tree, list or memo) open that menu.
   void attachPaneMenu(QWidget* control);
+  // The right mouse button never moves the selection of `view`: its presses, releases and
+  // double-clicks stop before the view, and only the pane menu opens.
+  static void keepSelectionOnRightClick(QAbstractItemView* view);
 
   // The operations the main window's commands reach.
   virtual void ShowSelectedItem() {}

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -105,6 +106,24 @@ TEST_F(ClassesPane, ClickingAClassSelectsItAndClickingARootEmptiesTheOtherPanes)
   untouched();
   click(pane, 2);
   EXPECT_EQ(selected(), "<not asked>");
+}
+
+TEST_F(ClassesPane, ARightClickOpensThePaneMenuAndLeavesTheSelectionAlone) {
+  TwClasses& pane = open(kFiveLines);
+  pane.SelectNode("w_main");
+  untouched();
+  QTreeWidget* tree = pane.tree();
+  const QPoint at = tree->visualItemRect(pane.node(4)).center();
+  QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, at);
+  QTest::mouseDClick(tree->viewport(), Qt::RightButton, {}, at);
+  // The window system follows a right press with a context-menu event; QTest does not.
+  QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+  QCoreApplication::sendEvent(tree->viewport(), &menuRequest);
+  EXPECT_EQ(tree->currentItem(), pane.node(3));
+  EXPECT_EQ(selected(), "<not asked>");
+  EXPECT_TRUE(form->paneMenu()->isVisible());
+  EXPECT_EQ(form->currentPane(), &pane);
+  form->paneMenu()->hide();
 }
 
 TEST_F(ClassesPane, WhileBusyNeitherClicksNorKeysNorSelectNodeMoveTheSelection) {

@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include "pane_fixture.h"
@@ -102,6 +104,26 @@ TEST_F(SelectApplicationPane, DoubleClickOpensTheApplicationUnderTheMouse) {
   EXPECT_EQ(controller().state.CurrentAppName, "archive");
   EXPECT_EQ(controller().state.CurrentAppLibrary, other);
   EXPECT_FALSE(form->selectApplicationPaneOpen());
+}
+
+TEST_F(SelectApplicationPane, ARightClickOpensThePaneMenuWithoutChoosingOrMovingTheSelection) {
+  rememberLastApplication("sales", pbl);
+  TwSelapp& pane = open();
+  QListWidget* list = pane.list();
+  QListWidgetItem* preselected = list->currentItem();
+  ASSERT_NE(preselected, nullptr);
+  QListWidgetItem* another = list->item(list->row(preselected) == 0 ? 1 : 0);
+  const QPoint at = list->visualItemRect(another).center();
+  QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::RightButton, {}, at);
+  // The window system follows a right press with a context-menu event; QTest does not.
+  QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+  QCoreApplication::sendEvent(list->viewport(), &menuRequest);
+  EXPECT_EQ(list->currentItem(), preselected);
+  EXPECT_TRUE(controller().state.CurrentAppName.empty());
+  EXPECT_TRUE(form->selectApplicationPaneOpen());
+  EXPECT_TRUE(form->paneMenu()->isVisible());
+  form->paneMenu()->hide();
 }
 
 TEST_F(SelectApplicationPane, EnterWithoutASelectionDoesNothing) {
