@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -581,6 +582,27 @@ void TMainForm::tile(bool horizontal) {
   }
 }
 
+// Cascaded from the bottom window up, so the one in front keeps the last place; the step is
+// a sub-window's title bar.
+void TMainForm::cascadePanes() {
+  std::vector<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::StackingOrder)) {
+    auto* pane = qobject_cast<TwSheet*>(window->widget());
+    if (pane && pane->isClosed()) continue;
+    if (window->isVisible() && !window->isMinimized()) windows.push_back(window);
+  }
+  if (windows.empty()) return;
+  QStyle* style = windows.front()->style();
+  const int step = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) +
+                   style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front());
+  const QSize area = mdiArea_->viewport()->size();
+  const std::vector<PaneRect> rects = cascadeRects(static_cast<int>(windows.size()), area.width(), area.height(), step);
+  for (size_t i = 0; i < windows.size(); ++i) {
+    if (windows[i]->isMaximized()) windows[i]->showNormal();
+    windows[i]->setGeometry(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+  }
+}
+
 void TMainForm::layerPanes() {
   const std::vector<QMdiSubWindow*> windows = arrangedSubWindows();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
@@ -590,7 +612,7 @@ void TMainForm::layerPanes() {
 
 void TMainForm::applyArrangement() {
   switch (PaneArrangement) {
-    case 'C': mdiArea_->cascadeSubWindows(); break;
+    case 'C': cascadePanes(); break;
     case 'H':
     case 'V': tile(tileHorizontal_); break;
     case 'L': layerPanes(); break;
@@ -615,7 +637,7 @@ void TMainForm::TileVertical1Click() {
 void TMainForm::Cascade1Click() {
   if (!mdiPanes()) return;
   PaneArrangement = 'C';
-  mdiArea_->cascadeSubWindows();
+  cascadePanes();
 }
 
 void TMainForm::Layer1Click() {

@@ -162,6 +162,7 @@ class TMainForm : public QMainWindow, public UiHost {
   void applyCellWidths();
   void applyArrangement();
   void tile(bool horizontal);
+  void cascadePanes();
   void layerPanes();
   std::vector<QMdiSubWindow*> arrangedSubWindows() const;
   void setZoomCaptions(const QString& caption);

@@ -1,5 +1,6 @@
 #include "shell/window_arrangement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavimor {
@@ -23,6 +24,20 @@ std::vector<PaneRect> tileRects(int count, int areaWidth, int areaHeight, bool h
       rects.push_back(horizontal ? PaneRect{a0, b0, a1 - a0, b1 - b0} : PaneRect{b0, a0, b1 - b0, a1 - a0});
     }
     placed += inGroup;
+  }
+  return rects;
+}
+
+std::vector<PaneRect> cascadeRects(int count, int areaWidth, int areaHeight, int step) {
+  std::vector<PaneRect> rects;
+  if (count <= 0) return rects;
+  if (step < 1) step = 1;
+  const int stagger = std::max(0, areaHeight / (3 * step));
+  const int width = std::max(1, areaWidth - stagger * step);
+  const int height = std::max(1, areaHeight - stagger * step);
+  for (int i = 0; i < count; ++i) {
+    const int offset = step * (i % (stagger + 1));
+    rects.push_back({offset, offset, width, height});
   }
   return rects;
 }

@@ -16,4 +16,10 @@ struct PaneRect {
 // the extra windows, as Windows tiles them.
 std::vector<PaneRect> tileRects(int count, int areaWidth, int areaHeight, bool horizontal);
 
+// Cascades `count` windows over an area, as Windows cascades its multi-document children:
+// each window one `step` (a title bar) right of and below the one before, all of one size
+// that leaves room for a third of the area's height in steps; after that many steps the
+// next window starts again at the top left. Window 0 is the bottom one.
+std::vector<PaneRect> cascadeRects(int count, int areaWidth, int areaHeight, int step);
+
 }  // namespace tavimor

@@ -410,6 +410,28 @@ TEST_F(ArrangedPanes, TileAndLayerAreAppliedAgainOnResize) {
   EXPECT_EQ(frame(0).width(), w.paneArea()->viewport()->width());
 }
 
+TEST_F(ArrangedPanes, CascadeStaggersPanesOfOneSizeAndIsAppliedAgainOnResize) {
+  TMainForm& w = *f.window;
+  w.Cascade1Click();
+  EXPECT_EQ(w.paneArrangement(), 'C');
+  std::vector<QRect> frames;
+  for (QMdiSubWindow* window : w.paneArea()->subWindowList(QMdiArea::StackingOrder)) frames.push_back(window->geometry());
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[0].topLeft(), QPoint(0, 0));
+  const int step = frames[1].x();
+  EXPECT_GT(step, 0);
+  EXPECT_EQ(frames[1].topLeft(), QPoint(step, step));
+  EXPECT_EQ(frames[2].topLeft(), QPoint(2 * step, 2 * step));
+  for (const QRect& r : frames) EXPECT_EQ(r.size(), frames[0].size());
+  // Much more than a pane's own size: the panes stay big enough to browse in.
+  EXPECT_GT(frames[0].width(), w.paneArea()->viewport()->width() / 2);
+  EXPECT_GT(frames[0].height(), w.paneArea()->viewport()->height() / 2);
+
+  const int oldWidth = frames[0].width();
+  resizeWindow(940, 480);
+  EXPECT_EQ(w.paneArea()->subWindowList(QMdiArea::StackingOrder).front()->width(), oldWidth + 300);
+}
+
 TEST_F(ArrangedPanes, ZoomPaneFillsThePaneAreaAndASecondZoomRestores) {
   TMainForm& w = *f.window;
   w.paneArea()->setActiveSubWindow(panes[1]->subWindow());

@@ -71,6 +71,18 @@ TEST(TileRects, CoverTheAreaWithoutOverlap) {
   }
 }
 
+TEST(CascadeRects, StaggerByATitleBarAndKeepTwoThirdsOfTheArea) {
+  // 300 high, step 25: four steps fit a third of the height, so windows are 100 smaller and
+  // the fifth one starts again at the top left.
+  const auto rects = cascadeRects(6, 600, 300, 25);
+  ASSERT_EQ(rects.size(), 6u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(rects[i], (PaneRect{25 * i, 25 * i, 500, 200})) << i;
+  EXPECT_EQ(rects[5], (PaneRect{0, 0, 500, 200}));
+  // An area too low for one step: every window covers it.
+  EXPECT_EQ(cascadeRects(2, 200, 50, 25), (std::vector<PaneRect>{{0, 0, 200, 50}, {0, 0, 200, 50}}));
+  EXPECT_TRUE(cascadeRects(0, 600, 300, 25).empty());
+}
+
 TEST(TileRects, HorizontalStacksAndVerticalSetsSideBySide) {
   EXPECT_EQ(tileRects(2, 600, 400, true), (std::vector<PaneRect>{{0, 0, 600, 200}, {0, 200, 600, 200}}));
   EXPECT_EQ(tileRects(2, 600, 400, false), (std::vector<PaneRect>{{0, 0, 300, 400}, {300, 0, 300, 400}}));
