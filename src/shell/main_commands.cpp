@@ -43,7 +43,8 @@ CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
   // Options
   add("Preferences1", "&Preferences...", nullptr, nullptr, true);
   add("FindaClass1", "&Find a Class...", nullptr, "Ctrl+N", false);
-  add("ObjectInformation1", "&Object Information", "Object Information", "Ctrl+O", false);
+  // Checked while the Object Information window is open.
+  add("ObjectInformation1", "&Object Information", "Object Information", "Ctrl+O", false, -1, true);
   add("LibraryList1", "&Library List", nullptr, "Ctrl+L", false);
   add("DuplicatesList1", "D&uplicate Objects List", nullptr, "Ctrl+T", false);
   add("JumptoPBObject1", "Jump to PB Object", nullptr, "Ctrl+J", false);

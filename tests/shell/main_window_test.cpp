@@ -267,6 +267,9 @@ TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
     if (!a->isSeparator()) EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
   }
   EXPECT_TRUE(w.commands().action("tbShowArgumentsBtn")->isCheckable());
+  // Object Information carries a check mark, set from its setting.
+  w.setCommandChecked("ObjectInformation1", true);
+  EXPECT_TRUE(w.commands().action("ObjectInformation1")->isChecked());
 }
 
 TEST(MainWindowCommands, OnlyBuiltCommandsEverWorkAndBusyRefusesTheDangerousOnes) {
