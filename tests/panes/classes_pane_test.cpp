@@ -205,7 +205,9 @@ TEST_F(ClassesPane, BrowsingCommandsFollowThePaneAndCommandsNotBuiltStayOff) {
   open(kFiveLines);
   EXPECT_TRUE(form->classesPaneExists());
   EXPECT_TRUE(commands.action("ZoomPane1")->isEnabled());
-  if (!commands.isImplemented("FindaClass1")) EXPECT_FALSE(commands.action("FindaClass1")->isEnabled());
+  if (!commands.isImplemented("FindaClass1")) {
+    EXPECT_FALSE(commands.action("FindaClass1")->isEnabled());
+  }
 
   form->closeClassesPane();
   settle();

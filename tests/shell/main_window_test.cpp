@@ -264,7 +264,9 @@ TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
                        "tbAncestorEventsBtn", "tbAncestorVariablesBtn", "tbAncestorFunctionsBtn", "tbShowArgumentsBtn",
                        "-", "tbJumptoPBObjectBtn", "-", "ToolButton23", "-", "ToolButton25", "-", "ToolButton27"}));
   for (QAction* a : w.toolBar()->actions()) {
-    if (!a->isSeparator()) EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+    if (!a->isSeparator()) {
+      EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+    }
   }
   EXPECT_TRUE(w.commands().action("tbShowArgumentsBtn")->isCheckable());
   // Object Information carries a check mark, set from its setting.
