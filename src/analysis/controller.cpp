@@ -18,4 +18,15 @@ void TController::ShowObjectName(const std::string& text) { host_.setStatusCell(
 
 void TController::ShowLibraryName(const std::string& text) { host_.setStatusCell(2, cutToChars(text, 255)); }
 
+void TController::DiscardObjectModel() {
+  for (EntryRef& entry : Entries) entry.Object = nullptr;
+  GlobalsObject = nullptr;
+  state.CurrentClass = nullptr;
+  CurrentScriptObject = nullptr;
+  ScriptHistory.clear();
+  HistoryPosition = 0;
+  HistoryDepth = 0;
+  ObjectManager.reset();
+}
+
 }  // namespace tavimor

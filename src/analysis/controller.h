@@ -45,6 +45,10 @@ class TController {
   void ShowObjectName(const std::string& text);
   void ShowLibraryName(const std::string& text);
 
+  // Frees the object model of the current load and clears every reference into it (entry
+  // objects, the globals object, the selected class and script, the Ancestor history).
+  void DiscardObjectModel();
+
   AppState state;
   Settings settings;
   // The Windows installation looked at: PB.INI, WIN.INI, the registry and Windows paths.

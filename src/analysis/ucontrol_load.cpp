@@ -17,18 +17,6 @@ namespace {
 // Applications, functions and structures are always read in full: they hold the globals.
 bool isFullParseType(int32_t entryType) { return entryType == 0 || entryType == 2 || entryType == 5; }
 
-// Drops the previous load's model and every reference into it.
-void discardObjectModel(TController& controller) {
-  for (EntryRef& entry : controller.Entries) entry.Object = nullptr;
-  controller.GlobalsObject = nullptr;
-  controller.state.CurrentClass = nullptr;
-  controller.CurrentScriptObject = nullptr;
-  controller.ScriptHistory.clear();
-  controller.HistoryPosition = 0;
-  controller.HistoryDepth = 0;
-  controller.ObjectManager.reset();
-}
-
 bool hasEntryNamed(const std::vector<EntryRef>& entries, const std::string& name) {
   return std::any_of(entries.begin(), entries.end(), [&](const EntryRef& e) { return sameName(e.Name, name); });
 }
@@ -84,7 +72,7 @@ void LoadApplication(TController& controller) {
   controller.ExportBuffer.reserve(static_cast<size_t>(std::max<int32_t>(settings.MaxObjectSize, 0)) + 1);
 
   controller.ShowStatus("Clearing Old App...");
-  discardObjectModel(controller);
+  controller.DiscardObjectModel();
 
   controller.ShowStatus("Reading PBL Directories");
   controller.ShowObjectName("");

@@ -18,21 +18,6 @@ void enableRefresh(UiHost& host, bool enabled) {
   for (const char* name : kRefreshCommands) host.setCommandEnabled(name, enabled);
 }
 
-// Drops the object model and every reference into it; with createEmpty a new, empty object
-// manager takes its place.
-void discardObjectModel(TController& controller, bool createEmpty) {
-  for (EntryRef& entry : controller.Entries) entry.Object = nullptr;
-  controller.GlobalsObject = nullptr;
-  controller.state.CurrentClass = nullptr;
-  // The selected script and the Ancestor history point into the model too.
-  controller.CurrentScriptObject = nullptr;
-  controller.ScriptHistory.clear();
-  controller.HistoryPosition = 0;
-  controller.HistoryDepth = 0;
-  controller.ObjectManager.reset();
-  if (createEmpty) controller.ObjectManager = std::make_unique<TObjectManager>();
-}
-
 bool libraryExists(const TController& controller, const std::string& library) {
   std::error_code ec;
   std::string local = controller.Prefix.toLocalPath(library);
@@ -50,7 +35,8 @@ void BeginApplicationSelection(TController& controller, bool firstSelection) {
                 "ORCA LoadLibrary Failed");
     return;
   }
-  discardObjectModel(controller, true);
+  controller.DiscardObjectModel();
+  controller.ObjectManager = std::make_unique<TObjectManager>();
 
   std::string pbIni = LocatePbIni(controller);
   if (pbIni.empty()) {
@@ -109,7 +95,7 @@ void RefreshApplication(TController& controller) {
   UiHost& host = controller.host();
   if (host.classesPaneExists()) host.closeClassesPane();
   host.pumpMessages();
-  discardObjectModel(controller, false);
+  controller.DiscardObjectModel();
   host.postStep(kStepLoadApplication);
 }
 
