@@ -8,6 +8,7 @@
 
 #include "analysis/ucontrol_navigation.h"
 #include "navigation_fixture.h"
+#include "support/orca_corpus.h"
 
 namespace tavimor::testing {
 namespace {
@@ -36,10 +37,9 @@ TEST(NavigationCorpusTest, SelectingEveryClassOfTheRealApplicationRaisesNoMessag
   controller.state.LibraryAccessReady = true;
   controller.state.CurrentAppName = "openpay";
   const std::string app = (corpus / "openpay.pbl").string();
-  controller.Libraries = {app, app};
-  for (const char* name : {"afxlib", "afxptoseis", "afxusers", "afxwizard", "final", "fylo", "kratapod", "parse",
-                           "pinakes", "print", "report", "wiz_setup", "xrisi", "ypal"})
-    controller.Libraries.push_back((corpus / (std::string(name) + ".pbl")).string());
+  // The application library, then the library list, which starts with it again.
+  controller.Libraries = {app};
+  for (const std::string& name : testing::openpayLibraries()) controller.Libraries.push_back((corpus / name).string());
   ASSERT_TRUE(BindLibraryAccess(controller)) << ::testing::PrintToString(host.messageLines());
   LoadApplication(controller);
   ASSERT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());

@@ -10,6 +10,7 @@
 #include "analysis/controller.h"
 #include "pbaccess/pborca.h"
 #include "platform/text/utf.h"
+#include "support/orca_corpus.h"
 #include "support/recording_ui_host.h"
 
 namespace tavimor {
@@ -37,10 +38,9 @@ TEST(RealOrcaTest, ReadsAndExportsEveryEntryOfTheCorpusApplication) {
   controller.settings.CodePage = 1253;
   controller.state.CurrentAppName = "openpay";
   const std::string app = (corpus / "openpay.pbl").string();
-  controller.Libraries = {app, app};
-  for (const char* name : {"afxlib", "afxptoseis", "afxusers", "afxwizard", "final", "fylo", "kratapod", "parse",
-                           "pinakes", "print", "report", "wiz_setup", "xrisi", "ypal"})
-    controller.Libraries.push_back((corpus / (std::string(name) + ".pbl")).string());
+  // The application library, then the library list, which starts with it again.
+  controller.Libraries = {app};
+  for (const std::string& name : testing::openpayLibraries()) controller.Libraries.push_back((corpus / name).string());
 
   TOrca orca(controller);
   ASSERT_TRUE(orca.OpenLibraryAccess()) << ::testing::PrintToString(host.messageLines());

@@ -18,6 +18,7 @@
 #include "run_process.h"
 #include "support/entry_sources.h"
 #include "support/orca_client.h"
+#include "support/orca_corpus.h"
 #include "support/pbl_fixture.h"
 
 namespace tavimor::testing {
@@ -157,9 +158,7 @@ TEST_F(LoadCommandTest, OtherFailuresExitOne) {
 TEST_F(LoadCommandTest, LoadsTheCorpusApplicationWithEveryClassUnderItsAncestor) {
   if (!std::filesystem::is_directory(kCorpus)) GTEST_SKIP() << "corpus not found at " << kCorpus;
   std::vector<std::string> libraries;
-  for (const char* name : {"openpay", "afxlib", "afxptoseis", "afxusers", "afxwizard", "final", "fylo", "kratapod",
-                           "parse", "pinakes", "print", "report", "wiz_setup", "xrisi", "ypal"})
-    libraries.push_back(kCorpus + "/" + name + ".pbl");
+  for (const std::string& name : testing::openpayLibraries()) libraries.push_back(kCorpus + "/" + name);
   writePbIni("openpay", libraries[0], libraries);
   ProcessResult run = load("openpay", libraries[0], {"--code-page", "1253"});
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
