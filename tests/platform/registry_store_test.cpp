@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/scratch_dir.h"
+
 namespace tavimor {
 namespace {
 namespace fs = std::filesystem;
@@ -44,16 +46,12 @@ const char kSystemReg[] =
 class RegistryStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tavimor-reg-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
+    ASSERT_FALSE(root.empty());
     fs::create_directories(root + "/prefix");
     fs::create_directories(root + "/tmp");
   }
-  void TearDown() override {
-    fs::permissions(root + "/prefix", fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(root);
-  }
+  // A test may leave the prefix read-only; the scratch directory must still go.
+  void TearDown() override { fs::permissions(root + "/prefix", fs::perms::owner_all, fs::perm_options::add); }
 
   void writeReg(const std::string& text) { std::ofstream(regPath(), std::ios::binary) << text; }
   std::string readReg() const {
@@ -65,7 +63,8 @@ class RegistryStoreTest : public ::testing::Test {
   std::string regPath() const { return root + "/prefix/system.reg"; }
   RegistryStore store() const { return RegistryStore(WinePrefix(root + "/prefix"), root + "/tmp"); }
 
-  std::string root;
+  testing::ScratchDir scratch;
+  std::string root = scratch.path();
 };
 
 TEST_F(RegistryStoreTest, ReadsStringValuesAsWineWritesThem) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/scratch_dir.h"
+
 namespace tavimor {
 namespace {
 namespace fs = std::filesystem;
@@ -15,9 +17,7 @@ namespace fs = std::filesystem;
 class WinePrefixTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tavimor-prefix-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
+    ASSERT_FALSE(root.empty());
     fs::create_directories(root + "/drive_c/WINDOWS/System32");
     fs::create_directories(root + "/drive_c/PB6/Apps");
     fs::create_directories(root + "/dosdevices");
@@ -27,11 +27,11 @@ class WinePrefixTest : public ::testing::Test {
     fs::create_directories(root + "/drive_d/Lib");
     touch(root + "/drive_c/PB6/Apps/Main.PBL");
   }
-  void TearDown() override { fs::remove_all(root); }
 
   static void touch(const std::string& path) { std::ofstream(path) << "x"; }
 
-  std::string root;
+  testing::ScratchDir scratch;
+  std::string root = scratch.path();
 };
 
 TEST_F(WinePrefixTest, FindsWindowsDirectoryAndDrivesIgnoringCase) {
