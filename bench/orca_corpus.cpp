@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pbaccess/orca_api.h"
+#include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 
 namespace {
@@ -45,13 +46,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  auto open = reinterpret_cast<PBORCA_SessionOpen_t>(dll->symbol(kOrcaSessionOpen));
-  auto close = reinterpret_cast<PBORCA_SessionClose_t>(dll->symbol(kOrcaSessionClose));
-  auto directory = reinterpret_cast<PBORCA_LibraryDirectory_t>(dll->symbol(kOrcaLibraryDirectory));
-  auto information = reinterpret_cast<PBORCA_LibraryEntryInformation_t>(dll->symbol(kOrcaLibraryEntryInformation));
-  auto exportEntry = reinterpret_cast<PBORCA_LibraryEntryExport_t>(dll->symbol(kOrcaLibraryEntryExport));
-  auto setCodePage = reinterpret_cast<TAVIMOR_SetCodePage_t>(dll->symbol(kOrcaSetCodePage));
-  if (!open || !close || !directory || !information || !exportEntry || !setCodePage) {
+  OrcaFunctions api;
+  if (bindOrcaFunctions(*dll, api) || !api.setCodePage) {
     std::fprintf(stderr, "the ORCA library lacks a function\n");
     return 1;
   }
@@ -59,15 +55,15 @@ int main(int argc, char** argv) {
   // The browser's export buffer: one buffer of MaxObjectSize bytes for every entry.
   std::vector<char> buffer(4 * 1024 * 1024);
   auto start = std::chrono::steady_clock::now();
-  HPBORCA session = open();
-  setCodePage(session, 1253);
+  HPBORCA session = api.sessionOpen();
+  api.setCodePage(session, 1253);
   size_t objects = 0, bytes = 0;
   double listSeconds = 0;
   for (const std::string& library : libraries) {
     auto listStart = std::chrono::steady_clock::now();
     std::vector<Listed> entries;
     char comment[PBORCA_MAXCOMMENT + 1];
-    int32_t rc = directory(session, library.c_str(), comment, sizeof comment, collect, &entries);
+    int32_t rc = api.libraryDirectory(session, library.c_str(), comment, sizeof comment, collect, &entries);
     listSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - listStart).count();
     if (rc != PBORCA_OK) {
       std::fprintf(stderr, "%s: directory failed with %d\n", library.c_str(), static_cast<int>(rc));
@@ -76,10 +72,10 @@ int main(int argc, char** argv) {
     for (const Listed& e : entries) {
       // As the browser's on-demand export: information first, then the text.
       PBORCA_ENTRYINFO info{};
-      rc = information(session, library.c_str(), e.name.c_str(), e.type, &info);
+      rc = api.entryInformation(session, library.c_str(), e.name.c_str(), e.type, &info);
       if (rc == PBORCA_OK)
-        rc = exportEntry(session, library.c_str(), e.name.c_str(), e.type, buffer.data(),
-                         static_cast<int32_t>(buffer.size()));
+        rc = api.entryExport(session, library.c_str(), e.name.c_str(), e.type, buffer.data(),
+                             static_cast<int32_t>(buffer.size()));
       if (rc != PBORCA_OK) {
         std::fprintf(stderr, "%s: export of %s failed with %d\n", library.c_str(), e.name.c_str(), static_cast<int>(rc));
         return 1;
@@ -88,7 +84,7 @@ int main(int argc, char** argv) {
       bytes += static_cast<size_t>(info.lSourceSize);
     }
   }
-  close(session);
+  api.sessionClose(session);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("libraries %zu, objects %zu, text %zu bytes\n", libraries.size(), objects, bytes);
   std::printf("directories %.1f ms, all in all %.1f ms\n", listSeconds * 1000, seconds * 1000);

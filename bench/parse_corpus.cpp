@@ -15,6 +15,7 @@
 #include "analysis/controller.h"
 #include "analysis/uparser.h"
 #include "pbaccess/orca_api.h"
+#include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 
 using namespace tavimor;
@@ -49,37 +50,32 @@ void collect(PBORCA_DIRENTRY* entry, void* userData) {
 bool readCorpus(const std::string& directory, std::vector<Entry>& parsed, size_t& allBytes, std::string& error) {
   auto orca = LoadedLibrary::open("PBORC050.DLL", &error, executableDirectory());
   if (!orca) return false;
-  auto open = reinterpret_cast<PBORCA_SessionOpen_t>(orca->symbol(kOrcaSessionOpen));
-  auto close = reinterpret_cast<PBORCA_SessionClose_t>(orca->symbol(kOrcaSessionClose));
-  auto list = reinterpret_cast<PBORCA_LibraryDirectory_t>(orca->symbol(kOrcaLibraryDirectory));
-  auto info = reinterpret_cast<PBORCA_LibraryEntryInformation_t>(orca->symbol(kOrcaLibraryEntryInformation));
-  auto exportEntry = reinterpret_cast<PBORCA_LibraryEntryExport_t>(orca->symbol(kOrcaLibraryEntryExport));
-  auto setCodePage = reinterpret_cast<TAVIMOR_SetCodePage_t>(orca->symbol(kOrcaSetCodePage));
-  if (!open || !close || !list || !info || !exportEntry || !setCodePage) {
+  OrcaFunctions api;
+  if (bindOrcaFunctions(*orca, api) || !api.setCodePage) {
     error = "the ORCA library lacks a function";
     return false;
   }
   const char* libraries[] = {"openpay.pbl", "afxlib.pbl",  "afxptoseis.pbl", "afxusers.pbl", "afxwizard.pbl",
                              "final.pbl",   "fylo.pbl",    "kratapod.pbl",   "parse.pbl",    "pinakes.pbl",
                              "print.pbl",   "report.pbl",  "wiz_setup.pbl",  "xrisi.pbl",    "ypal.pbl"};
-  HPBORCA session = open();
-  setCodePage(session, 1253);
+  HPBORCA session = api.sessionOpen();
+  api.setCodePage(session, 1253);
   allBytes = 0;
   for (const char* library : libraries) {
     const std::string path = directory + "/" + library;
     EntryListing listing;
     char comment[PBORCA_MAXCOMMENT + 1];
-    if (list(session, path.c_str(), comment, sizeof comment, collect, &listing) != PBORCA_OK) {
+    if (api.libraryDirectory(session, path.c_str(), comment, sizeof comment, collect, &listing) != PBORCA_OK) {
       error = "cannot read " + path;
-      close(session);
+      api.sessionClose(session);
       return false;
     }
     for (const auto& [name, type] : listing.entries) {
       PBORCA_ENTRYINFO entryInfo{};
-      if (info(session, path.c_str(), name.c_str(), type, &entryInfo) != PBORCA_OK) continue;
+      if (api.entryInformation(session, path.c_str(), name.c_str(), type, &entryInfo) != PBORCA_OK) continue;
       std::vector<char> buffer(static_cast<size_t>(entryInfo.lSourceSize) + 1);
-      if (exportEntry(session, path.c_str(), name.c_str(), type, buffer.data(), static_cast<int32_t>(buffer.size())) !=
-          PBORCA_OK)
+      if (api.entryExport(session, path.c_str(), name.c_str(), type, buffer.data(),
+                          static_cast<int32_t>(buffer.size())) != PBORCA_OK)
         continue;
       std::string source(buffer.data());
       allBytes += source.size();
@@ -87,7 +83,7 @@ bool readCorpus(const std::string& directory, std::vector<Entry>& parsed, size_t
         parsed.push_back({name, type, std::move(source)});
     }
   }
-  close(session);
+  api.sessionClose(session);
   return true;
 }
 

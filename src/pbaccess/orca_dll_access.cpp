@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <type_traits>
 #include <utility>
 
 #include "analysis/controller.h"
@@ -54,23 +53,11 @@ bool OrcaDllAccess::Open() {
   }
 
   // All five are bound before any is called: a library that lacks one is never used.
-  Functions api;
-  const char* missing = nullptr;
-  auto bind = [&](auto& slot, const char* name) {
-    void* address = module->symbol(name);
-    if (!address && !missing) missing = name;
-    slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(address);
-  };
-  bind(api.sessionClose, kOrcaSessionClose);
-  bind(api.sessionOpen, kOrcaSessionOpen);
-  bind(api.libraryDirectory, kOrcaLibraryDirectory);
-  bind(api.entryExport, kOrcaLibraryEntryExport);
-  bind(api.entryInformation, kOrcaLibraryEntryInformation);
-  if (missing) {
+  OrcaFunctions api;
+  if (const char* missing = bindOrcaFunctions(*module, api)) {
     showMessage(controller_.host(), missingFunctionText(dllName, missing), "Configuration Problem");
     return false;
   }
-  api.setCodePage = reinterpret_cast<TAVIMOR_SetCodePage_t>(module->symbol(kOrcaSetCodePage));
 
   module_ = std::move(module);
   api_ = api;

@@ -9,6 +9,7 @@
 
 #include "pbaccess/library_access.h"
 #include "pbaccess/orca_api.h"
+#include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 
 namespace tavimor {
@@ -35,15 +36,6 @@ class OrcaDllAccess : public LibraryAccess {
   const PBORCA_ENTRYINFO& entryInformation() const { return info_; }
 
  private:
-  struct Functions {
-    PBORCA_SessionOpen_t sessionOpen = nullptr;
-    PBORCA_SessionClose_t sessionClose = nullptr;
-    PBORCA_LibraryDirectory_t libraryDirectory = nullptr;
-    PBORCA_LibraryEntryInformation_t entryInformation = nullptr;
-    PBORCA_LibraryEntryExport_t entryExport = nullptr;
-    TAVIMOR_SetCodePage_t setCodePage = nullptr;  // ours; absent from PowerBuilder's DLL
-  };
-
   static void DirectoryCallback(PBORCA_DIRENTRY* entry, void* userData);
   void AddDirectoryEntry(const PBORCA_DIRENTRY& entry);
   bool IsWanted(int32_t entryType, const std::string& name) const;
@@ -52,7 +44,7 @@ class OrcaDllAccess : public LibraryAccess {
   TController& controller_;
   PathResolver resolvePath_;
   std::unique_ptr<LoadedLibrary> module_;
-  Functions api_;
+  OrcaFunctions api_;
   HPBORCA session_ = nullptr;
   PBORCA_ENTRYINFO info_{};
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pbaccess/orca_api.h"
+#include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 
 namespace tavimor::testing {
@@ -40,17 +41,13 @@ class OrcaClient {
                      int32_t bufferSize = 0);
 
   HPBORCA session() const { return session_; }
-  PBORCA_LibraryDirectory_t directoryFunction() const { return directory_; }
+  PBORCA_LibraryDirectory_t directoryFunction() const { return api_.libraryDirectory; }
 
  private:
   std::unique_ptr<LoadedLibrary> library_;
   std::string error_;
   HPBORCA session_ = nullptr;
-  PBORCA_SessionClose_t close_ = nullptr;
-  PBORCA_LibraryDirectory_t directory_ = nullptr;
-  PBORCA_LibraryEntryInformation_t info_ = nullptr;
-  PBORCA_LibraryEntryExport_t export_ = nullptr;
-  TAVIMOR_SetCodePage_t setCodePage_ = nullptr;
+  OrcaFunctions api_;
 };
 
 }  // namespace tavimor::testing

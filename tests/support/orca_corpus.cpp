@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "pbaccess/orca_api.h"
+#include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 
 namespace tavimor::testing {
@@ -15,11 +16,6 @@ struct DirectoryListing {
 
 void collectEntry(PBORCA_DIRENTRY* entry, void* userData) {
   static_cast<DirectoryListing*>(userData)->entries.emplace_back(entry->lpszEntryName, entry->otEntryType);
-}
-
-template <class F>
-F bind(const LoadedLibrary& library, const char* name) {
-  return reinterpret_cast<F>(library.symbol(name));
 }
 
 }  // namespace
@@ -37,24 +33,19 @@ bool readCorpusEntries(const std::string& directory, const std::vector<std::stri
                        std::string* error) {
   std::unique_ptr<LoadedLibrary> orca = LoadedLibrary::open("PBORC050.DLL", error, TAVIMOR_BIN_DIR);
   if (!orca) return false;
-  auto sessionOpen = bind<PBORCA_SessionOpen_t>(*orca, kOrcaSessionOpen);
-  auto sessionClose = bind<PBORCA_SessionClose_t>(*orca, kOrcaSessionClose);
-  auto directoryOf = bind<PBORCA_LibraryDirectory_t>(*orca, kOrcaLibraryDirectory);
-  auto information = bind<PBORCA_LibraryEntryInformation_t>(*orca, kOrcaLibraryEntryInformation);
-  auto exportEntry = bind<PBORCA_LibraryEntryExport_t>(*orca, kOrcaLibraryEntryExport);
-  auto setCodePage = bind<TAVIMOR_SetCodePage_t>(*orca, kOrcaSetCodePage);
-  if (!sessionOpen || !sessionClose || !directoryOf || !information || !exportEntry || !setCodePage) {
+  OrcaFunctions api;
+  if (bindOrcaFunctions(*orca, api) || !api.setCodePage) {
     *error = "the ORCA library lacks a function";
     return false;
   }
-  HPBORCA session = sessionOpen();
-  setCodePage(session, codePage);
+  HPBORCA session = api.sessionOpen();
+  api.setCodePage(session, codePage);
   bool ok = true;
   for (const std::string& library : libraries) {
     const std::string path = directory + "/" + library;
     DirectoryListing listing;
     char comment[PBORCA_MAXCOMMENT + 1];
-    if (directoryOf(session, path.c_str(), comment, sizeof comment, collectEntry, &listing) != PBORCA_OK) {
+    if (api.libraryDirectory(session, path.c_str(), comment, sizeof comment, collectEntry, &listing) != PBORCA_OK) {
       *error = "cannot read the directory of " + path;
       ok = false;
       break;
@@ -62,14 +53,14 @@ bool readCorpusEntries(const std::string& directory, const std::vector<std::stri
     for (const auto& [name, type] : listing.entries) {
       if (std::find(entryTypes.begin(), entryTypes.end(), type) == entryTypes.end()) continue;
       PBORCA_ENTRYINFO info{};
-      if (information(session, path.c_str(), name.c_str(), type, &info) != PBORCA_OK) {
+      if (api.entryInformation(session, path.c_str(), name.c_str(), type, &info) != PBORCA_OK) {
         *error = "no information on " + name;
         ok = false;
         break;
       }
       std::vector<char> buffer(static_cast<size_t>(info.lSourceSize) + 1);
-      if (exportEntry(session, path.c_str(), name.c_str(), type, buffer.data(), static_cast<int32_t>(buffer.size())) !=
-          PBORCA_OK) {
+      if (api.entryExport(session, path.c_str(), name.c_str(), type, buffer.data(),
+                          static_cast<int32_t>(buffer.size())) != PBORCA_OK) {
         *error = "cannot export " + name;
         ok = false;
         break;
@@ -78,7 +69,7 @@ bool readCorpusEntries(const std::string& directory, const std::vector<std::stri
     }
     if (!ok) break;
   }
-  sessionClose(session);
+  api.sessionClose(session);
   return ok;
 }
 

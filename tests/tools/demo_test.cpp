@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pbaccess/orca_api.h"
+#include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 #include "platform/profile_file.h"
 #include "platform/registry_store.h"
@@ -110,16 +111,13 @@ class DemoLibraries : public ::testing::Test {
     std::string error;
     orca_ = LoadedLibrary::open("PBORC050.DLL", &error, TAVIMOR_BIN_DIR);
     if (!orca_) GTEST_SKIP() << "ORCA library not built: " << error;
-    open_ = reinterpret_cast<PBORCA_SessionOpen_t>(orca_->symbol(kOrcaSessionOpen));
-    close_ = reinterpret_cast<PBORCA_SessionClose_t>(orca_->symbol(kOrcaSessionClose));
-    directory_ = reinterpret_cast<PBORCA_LibraryDirectory_t>(orca_->symbol(kOrcaLibraryDirectory));
-    export_ = reinterpret_cast<PBORCA_LibraryEntryExport_t>(orca_->symbol(kOrcaLibraryEntryExport));
-    ASSERT_TRUE(open_ && close_ && directory_ && export_);
-    session_ = open_();
+    bindOrcaFunctions(*orca_, api_);
+    ASSERT_TRUE(api_.sessionOpen && api_.sessionClose && api_.libraryDirectory && api_.entryExport);
+    session_ = api_.sessionOpen();
     ASSERT_NE(session_, nullptr);
   }
   void TearDown() override {
-    if (session_) close_(session_);
+    if (session_) api_.sessionClose(session_);
   }
 
   struct Listing {
@@ -133,15 +131,17 @@ class DemoLibraries : public ::testing::Test {
     auto collect = [](PBORCA_DIRENTRY* entry, void* data) {
       static_cast<std::vector<Entry>*>(data)->push_back({entry->lpszEntryName, entry->otEntryType});
     };
-    EXPECT_EQ(directory_(session_, pbl.c_str(), comment, sizeof comment, collect, &listing.entries), PBORCA_OK) << pbl;
+    EXPECT_EQ(api_.libraryDirectory(session_, pbl.c_str(), comment, sizeof comment, collect, &listing.entries),
+              PBORCA_OK)
+        << pbl;
     listing.comment = comment;
     return listing;
   }
 
   std::string exportEntry(const std::string& pbl, const Entry& entry) {
     std::vector<char> buffer(250000);
-    EXPECT_EQ(export_(session_, pbl.c_str(), entry.name.c_str(), entry.type, buffer.data(),
-                      static_cast<int32_t>(buffer.size())),
+    EXPECT_EQ(api_.entryExport(session_, pbl.c_str(), entry.name.c_str(), entry.type, buffer.data(),
+                               static_cast<int32_t>(buffer.size())),
               PBORCA_OK)
         << entry.name;
     return buffer.data();
@@ -149,10 +149,7 @@ class DemoLibraries : public ::testing::Test {
 
   std::vector<std::string> libraries_;  // the packed files, in the order of libraryNames()
   std::unique_ptr<LoadedLibrary> orca_;
-  PBORCA_SessionOpen_t open_ = nullptr;
-  PBORCA_SessionClose_t close_ = nullptr;
-  PBORCA_LibraryDirectory_t directory_ = nullptr;
-  PBORCA_LibraryEntryExport_t export_ = nullptr;
+  OrcaFunctions api_;
   HPBORCA session_ = nullptr;
 };
 

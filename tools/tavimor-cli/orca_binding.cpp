@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "cli_context.h"
+#include "pbaccess/orca_functions.h"
 
 namespace tavimor::cli {
 namespace {
@@ -8,12 +9,9 @@ namespace {
 // The name the browser loads by default (its OrcaName setting).
 constexpr const char* kDefaultOrcaName = "PBORC050.DLL";
 
-template <typename Function>
-bool bind(const LoadedLibrary& library, const char* name, Function& target, std::string* error) {
-  target = reinterpret_cast<Function>(library.symbol(name));
-  if (!target && error) *error = library.path() + " lacks the function " + name;
-  return target != nullptr;
-}
+// The order in which a missing function is looked for, so that the first one is named.
+constexpr const char* kBindingOrder[] = {kOrcaSessionOpen, kOrcaSessionClose, kOrcaLibraryDirectory,
+                                         kOrcaLibraryEntryInformation, kOrcaLibraryEntryExport};
 
 }  // namespace
 
@@ -24,22 +22,23 @@ std::unique_ptr<OrcaBinding> OrcaBinding::open(const std::string& dllName, int c
     if (error) *error = "cannot load " + dllName + ": " + loadError;
     return nullptr;
   }
-  std::unique_ptr<OrcaBinding> binding(new OrcaBinding());
-  PBORCA_SessionOpen_t sessionOpen = nullptr;
-  if (!bind(*library, kOrcaSessionOpen, sessionOpen, error) ||
-      !bind(*library, kOrcaSessionClose, binding->sessionClose_, error) ||
-      !bind(*library, kOrcaLibraryDirectory, binding->libraryDirectory, error) ||
-      !bind(*library, kOrcaLibraryEntryInformation, binding->entryInformation, error) ||
-      !bind(*library, kOrcaLibraryEntryExport, binding->entryExport, error))
+  OrcaFunctions functions;
+  if (const char* missing = bindOrcaFunctions(*library, functions, kBindingOrder)) {
+    if (error) *error = library->path() + " lacks the function " + missing;
     return nullptr;
-  binding->session_ = sessionOpen();
+  }
+  std::unique_ptr<OrcaBinding> binding(new OrcaBinding());
+  binding->sessionClose_ = functions.sessionClose;
+  binding->libraryDirectory = functions.libraryDirectory;
+  binding->entryInformation = functions.entryInformation;
+  binding->entryExport = functions.entryExport;
+  binding->session_ = functions.sessionOpen();
   if (!binding->session_) {
     if (error) *error = "cannot open an ORCA session";
     return nullptr;
   }
   // The code-page function is our own addition; another ORCA library may lack it.
-  if (auto setCodePage = reinterpret_cast<TAVIMOR_SetCodePage_t>(library->symbol(kOrcaSetCodePage)))
-    setCodePage(binding->session_, codePage);
+  if (functions.setCodePage) functions.setCodePage(binding->session_, codePage);
   binding->library_ = std::move(library);
   return binding;
 }
