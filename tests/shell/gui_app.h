@@ -1,22 +1,15 @@
 #pragma once
 // The one QApplication of the GUI tests, on the offscreen platform.
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <functional>
 
+#include "support/qt/gui_application.h"
+
 namespace tavimor::testing {
 
-inline QApplication& guiApplication() {
-  static int argc = 1;
-  static char name[] = "tests_shell";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);  // lives until the test program ends
-  }();
-  return *app;
-}
+// Made at first use; lives until the test program ends.
+inline QApplication& guiApplication() { return persistentGuiApplication("tests_shell"); }
 
 // Processes events until `done` holds or the time is up; returns `done()`.
 inline bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
