@@ -276,6 +276,20 @@ bool readProfileBool(const std::string& path, std::string_view section, std::str
   return ProfileDocument::load(path).readBool(section, key, def);
 }
 
+namespace {
+
+// Loads the file to be edited; a file that exists but cannot be read is an error, so that
+// it is never replaced by a document that lost its contents.
+bool loadForEdit(const std::string& path, ProfileDocument& doc, std::string* error) {
+  std::string loadError;
+  doc = ProfileDocument::load(path, &loadError);
+  if (loadError.empty()) return true;
+  if (error) *error = loadError;
+  return false;
+}
+
+}  // namespace
+
 bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value, std::string* error) {
   return updateProfileFile(path, [&](ProfileDocument& doc) { doc.writeString(section, key, value); }, error);
@@ -283,12 +297,8 @@ bool writeProfileString(const std::string& path, std::string_view section, std::
 
 bool deleteProfileKey(const std::string& path, std::string_view section, std::string_view key,
                       std::string* error) {
-  std::string loadError;
-  ProfileDocument doc = ProfileDocument::load(path, &loadError);
-  if (!loadError.empty()) {
-    if (error) *error = loadError;
-    return false;
-  }
+  ProfileDocument doc;
+  if (!loadForEdit(path, doc, error)) return false;
   // Nothing to remove: the file is left alone (and a missing file is not created).
   if (!doc.deleteKey(section, key)) return true;
   return doc.save(path, error);
@@ -304,12 +314,8 @@ std::vector<std::string> readProfileSectionNames(const std::string& path) {
 
 bool updateProfileFile(const std::string& path, const std::function<void(ProfileDocument&)>& edit,
                        std::string* error) {
-  std::string loadError;
-  ProfileDocument doc = ProfileDocument::load(path, &loadError);
-  if (!loadError.empty()) {
-    if (error) *error = loadError;
-    return false;
-  }
+  ProfileDocument doc;
+  if (!loadForEdit(path, doc, error)) return false;
   edit(doc);
   return doc.save(path, error);
 }
