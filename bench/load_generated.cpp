@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/controller.h"
-#include "analysis/start_steps.h"
-#include "analysis/ucontrol_load.h"
+#include "browser/controller.h"
+#include "browser/start_steps.h"
+#include "browser/ucontrol_load.h"
 #include "orca/writer/pbl_writer.h"
 #include "platform/safe_file.h"
 

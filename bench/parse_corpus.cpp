@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/controller.h"
-#include "analysis/uparser.h"
-#include "pbaccess/orca_api.h"
+#include "browser/controller.h"
+#include "parser/uparser.h"
+#include "orca/orca_api.h"
 #include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 

@@ -3,7 +3,7 @@
 
 # Core source folders: standard C++ only. Window-layer files of these folders live in a
 # "qt" subfolder and go to tavimor_gui instead.
-set(TAVIMOR_CORE_DIRS platform settings analysis pbaccess integration printing)
+set(TAVIMOR_CORE_DIRS platform settings model parser hierarchy pbaccess browser integration printing)
 # Folders that belong to the window layer as a whole.
 set(TAVIMOR_GUI_DIRS shell panes)
 
@@ -28,7 +28,7 @@ function(tavimor_add_test_folder folder)
   if(NOT sources)
     return()
   endif()
-  set(name tests_${folder})
+  string(REPLACE "/" "_" name "tests_${folder}")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE

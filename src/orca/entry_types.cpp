@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 #include "platform/text/names.h"
 
 namespace tavimor::orca {

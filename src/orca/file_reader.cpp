@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "orca/library_error.h"
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 
 namespace tavimor::orca {
 

@@ -7,7 +7,7 @@
 #include "orca/library_error.h"
 #include "orca/pbl_library.h"
 #include "orca/source_folder_library.h"
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 
 namespace tavimor::orca {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "orca/session.h"
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 
 #define TAVIMOR_ORCA_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -6,7 +6,7 @@
 
 #include "orca/file_reader.h"
 #include "orca/library_error.h"
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 
 namespace tavimor::orca {
 namespace {

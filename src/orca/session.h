@@ -8,7 +8,7 @@
 #include <string>
 
 #include "orca/library.h"
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 
 namespace tavimor::orca {
 

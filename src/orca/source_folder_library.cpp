@@ -11,7 +11,7 @@
 #include "orca/exported_source.h"
 #include "orca/file_reader.h"
 #include "orca/library_error.h"
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 
 namespace tavimor::orca {
 namespace {

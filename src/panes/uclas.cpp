@@ -8,9 +8,9 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
-#include "analysis/browse_commands.h"
-#include "analysis/controller.h"
-#include "analysis/ucontrol_navigation.h"
+#include "browser/browse_commands.h"
+#include "browser/controller.h"
+#include "browser/ucontrol_navigation.h"
 #include "shell/mdiframe.h"
 #include "shell/step_event.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/class_tree.h"
+#include "hierarchy/class_tree.h"
 #include "panes/usheet.h"
 
 namespace tavimor {

@@ -5,8 +5,8 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 
-#include "analysis/controller.h"
-#include "analysis/step_dispatcher.h"
+#include "browser/controller.h"
+#include "browser/step_dispatcher.h"
 #include "settings/uini.h"
 #include "shell/mdiframe.h"
 #include "shell/widget_geometry.h"

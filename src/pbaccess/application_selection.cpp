@@ -4,8 +4,8 @@
 #include <memory>
 #include <system_error>
 
-#include "analysis/controller.h"
-#include "analysis/step_dispatcher.h"
+#include "browser/controller.h"
+#include "browser/step_dispatcher.h"
 #include "pbaccess/pb_ini.h"
 
 namespace tavimor {

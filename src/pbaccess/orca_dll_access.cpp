@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "analysis/controller.h"
+#include "browser/controller.h"
 #include "pbaccess/lib_entry_list.h"
 #include "platform/local_time.h"
 #include "platform/text/names.h"

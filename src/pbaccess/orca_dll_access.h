@@ -8,7 +8,7 @@
 #include <string>
 
 #include "pbaccess/library_access.h"
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 #include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <span>
 
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 #include "platform/library_loader.h"
 
 namespace tavimor {

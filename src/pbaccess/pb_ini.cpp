@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "analysis/controller.h"
+#include "browser/controller.h"
 #include "platform/profile_file.h"
 #include "platform/registry_store.h"
 #include "platform/text/names.h"

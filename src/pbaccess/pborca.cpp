@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "analysis/controller.h"
+#include "browser/controller.h"
 #include "pbaccess/orca_dll_access.h"
 
 namespace tavimor {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/controller.h"
+#include "browser/controller.h"
 #include "pbaccess/application_selection.h"
 #include "pbaccess/pb_ini.h"
 #include "platform/profile_file.h"

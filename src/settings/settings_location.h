@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/app_state.h"
+#include "browser/app_state.h"
 
 namespace tavimor {
 

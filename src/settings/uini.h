@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "analysis/controller.h"
+#include "browser/controller.h"
 #include "settings/form_geometry.h"
 #include "settings/settings.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/app_state.h"
-#include "analysis/start_steps.h"
+#include "browser/app_state.h"
+#include "browser/start_steps.h"
 #include "platform/wine_prefix.h"
 #include "settings/settings_location.h"
 #include "shell/kind_icons.h"

@@ -18,8 +18,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "analysis/controller.h"
-#include "analysis/step_dispatcher.h"
+#include "browser/controller.h"
+#include "browser/step_dispatcher.h"
 #include "panes/uclas.h"
 #include "panes/usheet.h"
 #include "pbaccess/qt/uselapp.h"

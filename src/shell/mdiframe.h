@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/app_state.h"
+#include "browser/app_state.h"
 #include "panes/usheet.h"
 #include "platform/ui_host.h"
 #include "settings/settings.h"

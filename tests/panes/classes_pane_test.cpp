@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "pane_fixture.h"
+#include "support/qt/pane_fixture.h"
 #include "shell/main_commands.h"
 
 namespace tavimor {

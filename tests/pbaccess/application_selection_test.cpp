@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "analysis/step_dispatcher.h"
+#include "browser/step_dispatcher.h"
 #include "pbaccess/pb_ini.h"
 #include "selection_fixture.h"
 

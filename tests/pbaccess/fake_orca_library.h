@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 #include "platform/library_loader.h"
 
 namespace tavimor::testing {

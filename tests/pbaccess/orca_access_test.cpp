@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/controller.h"
+#include "browser/controller.h"
 #include "fake_orca_library.h"
 #include "pbaccess/pborca.h"
 #include "platform/local_time.h"

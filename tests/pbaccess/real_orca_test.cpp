@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "analysis/controller.h"
+#include "browser/controller.h"
 #include "pbaccess/pborca.h"
 #include "platform/text/utf.h"
 #include "support/orca_corpus.h"

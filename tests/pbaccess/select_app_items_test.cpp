@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/step_dispatcher.h"
+#include "browser/step_dispatcher.h"
 #include "selection_fixture.h"
 
 namespace tavimor {

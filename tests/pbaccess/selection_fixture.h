@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "analysis/controller.h"
+#include "browser/controller.h"
 #include "platform/profile_file.h"
 #include "support/recording_ui_host.h"
 #include "support/scratch_dir.h"

@@ -11,9 +11,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "analysis/step_dispatcher.h"
-#include "analysis/kind_table.h"
-#include "main_window_fixture.h"
+#include "browser/step_dispatcher.h"
+#include "model/kind_table.h"
+#include "support/qt/main_window_fixture.h"
 #include "panes/usheet.h"
 #include "shell/main_commands.h"
 #include "shell/step_event.h"

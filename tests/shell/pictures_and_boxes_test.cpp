@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "analysis/kind_table.h"
-#include "gui_app.h"
+#include "model/kind_table.h"
+#include "support/qt/gui_app.h"
 #include "shell/kind_icons.h"
 #include "shell/message_box.h"
 #include "shell/splash.h"

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <thread>
 
-#include "gui_app.h"
+#include "support/qt/gui_app.h"
 #include "support/recording_ui_host.h"
 #include "support/scratch_dir.h"
 

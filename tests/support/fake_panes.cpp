@@ -1,6 +1,6 @@
 #include "support/fake_panes.h"
 
-#include "analysis/upbobj.h"
+#include "model/upbobj.h"
 
 namespace tavimor::testing {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/object_locator.h"
-#include "analysis/pane_views.h"
+#include "browser/object_locator.h"
+#include "browser/pane_views.h"
 
 namespace tavimor::testing {
 

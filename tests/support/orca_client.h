@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 #include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 

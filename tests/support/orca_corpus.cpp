@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 #include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 

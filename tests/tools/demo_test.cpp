@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 #include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 #include "platform/profile_file.h"

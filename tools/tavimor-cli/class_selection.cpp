@@ -1,7 +1,7 @@
 #include "class_selection.h"
 
-#include "analysis/controller.h"
-#include "analysis/ucontrol_navigation.h"
+#include "browser/controller.h"
+#include "browser/ucontrol_navigation.h"
 #include "commands.h"
 
 namespace tavimor::cli {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 #include "platform/library_loader.h"
 
 namespace tavimor::cli {

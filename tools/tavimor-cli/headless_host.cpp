@@ -1,6 +1,6 @@
 #include "headless_host.h"
 
-#include "analysis/step_dispatcher.h"
+#include "browser/step_dispatcher.h"
 
 namespace tavimor::cli {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/controller.h"
-#include "analysis/start_steps.h"
-#include "analysis/step_dispatcher.h"
+#include "browser/controller.h"
+#include "browser/start_steps.h"
+#include "browser/step_dispatcher.h"
 #include "class_selection.h"
 #include "cli_context.h"
 #include "commands.h"

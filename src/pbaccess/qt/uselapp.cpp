@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "analysis/controller.h"
+#include "browser/controller.h"
 #include "pbaccess/select_app_items.h"
 #include "shell/mdiframe.h"
 #include "shell/step_event.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "pbaccess/orca_api.h"
+#include "orca/orca_api.h"
 
 #define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
 

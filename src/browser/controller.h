@@ -1,0 +1,91 @@
+#pragma once
+// The coordinator of the browser. It owns the process-wide state, the settings, the
+// application's lists and the fonts; it grows with each part of the system.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "browser/app_state.h"
+#include "hierarchy/uanalyse.h"
+#include "model/uobjmgr.h"
+#include "pbaccess/pborca.h"
+#include "platform/ui_host.h"
+#include "platform/wine_prefix.h"
+#include "settings/settings.h"
+
+namespace tavimor {
+
+struct TLibEntryInfo;
+class TParser;
+class TpRoot;
+
+// One element of the controller's entry list: an entry record while the load is reading
+// and exporting (owned by the library access), then the model object that replaces it
+// (owned by the object manager).
+struct EntryRef {
+  std::string Name;
+  TLibEntryInfo* Info = nullptr;
+  TpLibObject* Object = nullptr;
+};
+
+class TController {
+ public:
+  explicit TController(UiHost& host);
+  ~TController();
+  TController(const TController&) = delete;
+  TController& operator=(const TController&) = delete;
+
+  UiHost& host() { return host_; }
+
+  // Status cells 0, 1 and 2; texts are at most 255 characters.
+  void ShowStatus(const std::string& text);
+  void ShowObjectName(const std::string& text);
+  void ShowLibraryName(const std::string& text);
+
+  // Frees the object model of the current load and clears every reference into it (entry
+  // objects, the globals object, the selected class and script, the Ancestor history).
+  void DiscardObjectModel();
+
+  AppState state;
+  Settings settings;
+  // The Windows installation looked at: PB.INI, WIN.INI, the registry and Windows paths.
+  WinePrefix Prefix = WinePrefix::fromEnvironment();
+
+  TLibEntryInfo* CurrentEntry = nullptr;   // the entry being exported by the running load
+  // The Ancestor/Descendent history: [0] the script selected in a pane, [k + 1] the
+  // AncestorLink of [k]; HistoryDepth is the highest filled index, HistoryPosition the one shown.
+  // It grows with the ancestor chain, so Ancestor stays available while the shown entry is inherited.
+  std::vector<TpRoot*> ScriptHistory;
+  int HistoryPosition = 0;
+  int HistoryDepth = 0;
+  TpRoot* CurrentScriptObject = nullptr;   // the model object whose script was selected last
+  std::vector<std::string> Libraries;      // [0] application library, then the library search path
+  std::vector<EntryRef> Entries;
+  std::vector<std::string> Duplicates;     // "name in later-library-path"
+  std::string ExportBuffer;                // one entry's source text (at most MaxObjectSize bytes)
+  std::vector<std::string> RecentClasses;  // most recent first, at most 9
+  PaneSettings DefaultFont;
+  PaneSettings PrintHeaderFont;
+  PaneSettings PrintDetailFont;
+  FontRecord DefaultFontObject;  // DefaultFont's name, size and style
+
+  // Owner of every entry object of the current load; replaced at each load.
+  std::unique_ptr<TObjectManager> ObjectManager;
+  // The "globals" entry object of the current load (owned by ObjectManager), or none.
+  TpLibObject* GlobalsObject = nullptr;
+  // The class hierarchy analyser, created with the controller and kept.
+  std::unique_ptr<TcAnalyser> Analyser = std::make_unique<TcAnalyser>();
+  // The parser of exported entry source, created with the controller and kept.
+  std::unique_ptr<TParser> Parser;
+  // The library access; created afresh and bound by start step 1. Declared last so that it
+  // goes first and can release the controller's references to its entry records.
+  std::unique_ptr<TOrca> Orca;
+
+ private:
+  UiHost& host_;
+};
+
+}  // namespace tavimor

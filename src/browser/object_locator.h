@@ -1,0 +1,47 @@
+#pragma once
+// An item to select in the Hierarchy pane: a class node (kind 1) or an event or function of
+// a class or of one of its controls (kind 2). Filled by the class selection and by the jump
+// from the PowerBuilder painter; any other kind selects nothing.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/fixed_text.h"
+
+namespace tavimor {
+
+struct ObjectLocator {
+  static constexpr std::int32_t kSelectClass = 1;
+  static constexpr std::int32_t kSelectItem = 2;
+
+  std::int32_t Kind = 0;
+  FixedText<40> ObjectType;  // the painter's type word; not used for the selection
+  FixedText<40> ClassName;   // kind 1: the class
+  FixedText<40> ObjectName;  // kind 2: the control owning the item, empty for the class itself
+  FixedText<40> ItemName;    // kind 2: the event or function
+
+  static ObjectLocator forClass(std::string_view className) {
+    ObjectLocator locator;
+    locator.Kind = kSelectClass;
+    locator.ClassName = className;
+    return locator;
+  }
+};
+
+// One node of the Hierarchy tree as the pane added it: its text and its depth (0 for the
+// root, 1 for the class's items, 2 for a control's events).
+struct HierarchyNodeName {
+  std::string Name;
+  int Depth = 0;
+};
+
+// The index of the node the locator names in the tree's nodes (top to bottom), or -1.
+// Kind 1: the first node whose name equals the class name, letter case ignored. Kind 2 with
+// an object name: the first node equal to the object name (case ignored); then, among that
+// node's own children, the first whose name is exactly the item name, else the object's
+// node. Kind 2 without an object name: the first node equal to the item name (case ignored).
+int LocateHierarchyNode(const std::vector<HierarchyNodeName>& nodes, const ObjectLocator& locator);
+
+}  // namespace tavimor

@@ -1,0 +1,39 @@
+#include "browser/operation.h"
+
+#include "browser/controller.h"
+#include "browser/step_dispatcher.h"
+
+namespace tavimor {
+
+void SetBusy(TController& controller, bool busy) {
+  UiHost& host = controller.host();
+  controller.state.Busy = busy;
+  host.setCommandEnabled(kCancelMenuItem, busy);
+  host.setCommandEnabled(kCancelButton, busy);
+  host.busyChanged(busy);
+}
+
+void BeginOperation(TController& controller) {
+  SetBusy(controller, true);
+  controller.state.CancelRequested = false;
+}
+
+void EndOperation(TController& controller) {
+  SetBusy(controller, false);
+  controller.state.CancelRequested = false;
+  controller.host().pumpMessages();
+}
+
+void CancelOperation(TController& controller) {
+  EndOperation(controller);
+  UiHost& host = controller.host();
+  host.setHint("Operation Cancelled");
+  if (controller.state.ClosePending) {
+    controller.state.Busy = false;
+    host.postStep(kStepCloseMainWindow);
+  } else {
+    host.pumpMessages();
+  }
+}
+
+}  // namespace tavimor

@@ -1,0 +1,28 @@
+#include "browser/start_steps.h"
+
+#include <memory>
+
+#include "browser/controller.h"
+#include "browser/step_dispatcher.h"
+#include "browser/ucontrol_load.h"
+#include "browser/ucontrol_navigation.h"
+#include "pbaccess/application_selection.h"
+
+namespace tavimor {
+
+bool BindLibraryAccess(TController& controller) {
+  // The old access goes first: it owns the entry records the controller may still refer to.
+  controller.Orca.reset();
+  controller.Orca = std::make_unique<TOrca>(controller);
+  return controller.Orca->OpenLibraryAccess();
+}
+
+void connectStartSteps(StepDispatcher& dispatcher) {
+  dispatcher.OpenLibraryAccess = BindLibraryAccess;
+  connectApplicationSelection(dispatcher);
+  dispatcher.LoadApplication = LoadApplication;
+  dispatcher.SelectClass = [](TController& controller, const std::string& name) { SelectClass(controller, name); };
+  dispatcher.ReselectClass = ReselectClass;
+}
+
+}  // namespace tavimor

@@ -1,0 +1,121 @@
+#include "browser/step_dispatcher.h"
+
+#include "browser/controller.h"
+#include "model/kind_table.h"
+#include "platform/text/utf.h"
+
+namespace tavimor {
+
+namespace {
+// The window-arrangement commands, which only make sense for multi-document panes.
+constexpr const char* kArrangementCommands[] = {"TileHorizontal1", "TileVertical1", "Layer1", "Cascade1"};
+}  // namespace
+
+void StepDispatcher::runStep(int n) {
+  switch (n) {
+    case kStepStartUp: startUp(); break;
+    case kStepBindLibraryAccess: bindLibraryAccess(); break;
+    case kStepSelectApplication: selectApplication(); break;
+    case kStepLoadApplication:
+      if (LoadApplication) LoadApplication(controller_);
+      break;
+    case kStepCloseMainWindow: controller_.host().closeMainWindow(); break;
+    case kStepCurrentPaneToFront:
+      if (!controller_.settings.MdiPanes) controller_.host().bringCurrentPaneToFront();
+      break;
+    default: break;
+  }
+}
+
+void StepDispatcher::startUp() {
+  UiHost& host = controller_.host();
+  AppState& state = controller_.state;
+  host.startUpMainWindow();
+  state.FirstSelection = true;
+  state.PreviewRequested = false;
+  if (LoadSettings) LoadSettings(controller_);
+  host.applyToolbarStyle(controller_.settings.FlatToolbar);
+  host.rebuildRecentMenu(controller_.RecentClasses);
+  if (!controller_.settings.MdiPanes) {
+    for (const char* name : kArrangementCommands) host.setCommandEnabled(name, false);
+  }
+  loadKindIcons();
+  host.postStep(kStepBindLibraryAccess);
+}
+
+// Image index equals kind code: every code adds its own image even where several share a
+// picture. A picture that cannot be loaded beeps and adds nothing, and loading goes on.
+void StepDispatcher::loadKindIcons() {
+  UiHost& host = controller_.host();
+  for (int kind = 0; kind < kKindCount; ++kind) {
+    if (!host.addKindIcon(kind, kindInfo(static_cast<ObjectKind>(kind)).iconName)) host.beep();
+  }
+}
+
+void StepDispatcher::bindLibraryAccess() {
+  AppState& state = controller_.state;
+  state.LibraryAccessReady = OpenLibraryAccess ? OpenLibraryAccess(controller_) : false;
+  if (!state.LibraryAccessReady) return;  // the library access has told the user why
+  controller_.ShowStatus("Ready");
+  controller_.host().pumpMessages();
+  controller_.host().postStep(kStepSelectApplication);
+}
+
+void StepDispatcher::selectApplication() {
+  // Closing the panes and choosing again would free the model a running operation uses.
+  if (controller_.state.Busy) return;
+  UiHost& host = controller_.host();
+  if (host.classesPaneExists()) {
+    host.closeClassesPane();  // closes the other panes too
+    host.pumpMessages();
+  }
+  // Asked again after the pump: pumping may have opened or closed windows.
+  if (host.selectApplicationPaneOpen()) return;
+  if (BeginApplicationSelection) BeginApplicationSelection(controller_, controller_.state.FirstSelection);
+}
+
+bool StepDispatcher::queryClose() {
+  AppState& state = controller_.state;
+  UiHost& host = controller_.host();
+  if (state.Busy) {
+    state.ClosePending = true;
+    state.CancelRequested = true;
+    return false;
+  }
+  state.ClosePending = false;
+  if (controller_.settings.ConfirmExit &&
+      host.messageBox("Do you wish to exit Tavimor?", "Exit Confirmation", MsgButtons::YesNo, MsgIcon::Question,
+                      MsgAnswer::Yes) != MsgAnswer::Yes) {
+    return false;
+  }
+  if (host.selectApplicationPaneOpen()) host.closeSelectApplicationPane();
+  return true;
+}
+
+void StepDispatcher::selectApplicationCommand() {
+  if (controller_.state.Busy) return;
+  controller_.host().postStep(kStepSelectApplication);
+}
+
+void StepDispatcher::refreshApplicationCommand() {
+  if (controller_.state.Busy) return;
+  if (RefreshApplication) RefreshApplication(controller_);
+}
+
+void StepDispatcher::recentClassCommand(const std::string& className) {
+  if (!controller_.host().classesPaneExists()) return;
+  if (SelectClass) SelectClass(controller_, cutToChars(className, 40));
+}
+
+void StepDispatcher::resetRecentClasses() { controller_.RecentClasses.clear(); }
+
+void StepDispatcher::cancelCommand() { controller_.state.CancelRequested = true; }
+
+bool StepDispatcher::toggleDisplay(bool Settings::*setting) {
+  bool& value = controller_.settings.*setting;
+  value = !value;
+  if (ReselectClass) ReselectClass(controller_);
+  return value;
+}
+
+}  // namespace tavimor

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/kind_table.h"
+#include "model/upbobj.h"
+#include "platform/text/names.h"
+#include "platform/text/utf.h"
+
+namespace tavimor {
+namespace {
+
+TEST(KindTable, CodesKeywordsAndIconsAreFixed) {
+  struct Case {
+    int code;
+    const char* keyword;
+    const char* icon;
+  } cases[] = {
+      {0, "unknown", "UNKNOWN"}, {1, "application", "APP"}, {2, "cplusplus", "UO"}, {3, "checkbox", "CBX"},
+      {4, "commandbutton", "CB"}, {5, "connection", "UO"}, {6, "contextinformation", "UO"},
+      {7, "contextkeyword", "UO"}, {8, "datastore", "UO"}, {9, "datawindow", "DW"}, {10, "datawindowcontrol", "DW"},
+      {11, "dropdownlistbox", "DDLB"}, {12, "dropdownpicturelistbox", "DDPLB"}, {13, "dynamicdescriptionarea", "UO"},
+      {14, "dynamicstagingarea", "UO"}, {15, "editmask", "EM"}, {16, "error", "UO"}, {17, "eventancestor", "SCRANC"},
+      {18, "eventextend", "SCREXT"}, {19, "eventnew", "SCRNEW"}, {20, "eventoverride", "SCRANO"},
+      {21, "funca", "FUNCA"}, {22, "function", "FUNC"}, {23, "globals", "GLOBALS"}, {24, "graph", "GRAPH"},
+      {25, "groupbox", "GBX"}, {26, "hscrollbar", "HSB"}, {27, "inet", "UO"}, {28, "internetresult", "UO"},
+      {29, "line", "LINE"}, {30, "listbox", "LBX"}, {31, "listview", "LV"}, {32, "multilineedit", "MLE"},
+      {33, "menu", "MENU"}, {34, "menucascade", "MENU"}, {35, "mailsession", "UO"}, {36, "message", "UO"},
+      {37, "nonvisualobject", "UO"}, {38, "omcontrol", "UO"}, {39, "olecontrol", "UO"}, {40, "oleobject", "UO"},
+      {41, "olestorage", "UO"}, {42, "olestream", "UO"}, {43, "oval", "OVAL"}, {44, "picture", "P"},
+      {45, "picturebutton", "PB"}, {46, "picturelistbox", "PLB"}, {47, "pipeline", "PIPE"}, {48, "profiling", "UO"},
+      {49, "project", "PROJ"}, {50, "query", "QUERY"}, {51, "radiobutton", "RB"}, {52, "rectangle", "RECT"},
+      {53, "roundrectangle", "RRECT"}, {54, "richtextedit", "RTE"}, {55, "service", "UO"},
+      {56, "singlelineedit", "SLE"}, {57, "statictext", "ST"}, {58, "structure", "STRUC"}, {59, "tab", "TAB"},
+      {60, "timing", "UO"}, {61, "tracetree", "UO"}, {62, "transaction", "UO"}, {63, "transport", "UO"},
+      {64, "treeview", "TV"}, {65, "userobject", "UO"}, {66, "variable", "UNKNOWN"}, {67, "vscrollbar", "VSB"},
+      {68, "window", "WIN"},
+  };
+  for (const auto& c : cases) {
+    const KindInfo& info = kindInfo(static_cast<ObjectKind>(c.code));
+    EXPECT_STREQ(info.keyword, c.keyword) << c.code;
+    EXPECT_STREQ(info.iconName, c.icon) << c.code;
+  }
+  EXPECT_EQ(std::size(cases), static_cast<std::size_t>(kKindCount));  // every row of the table
+}
+
+TEST(KindTable, EveryRowIsWellFormedAndFoundAgainByItsKeyword) {
+  static_assert(kKindCount == 69);
+  for (int code = 0; code < kKindCount; ++code) {
+    const KindInfo& info = kindInfo(static_cast<ObjectKind>(code));
+    ASSERT_NE(info.keyword, nullptr);
+    ASSERT_NE(info.iconName, nullptr);
+    EXPECT_LE(std::strlen(info.keyword), 25u) << code;
+    EXPECT_LE(std::strlen(info.iconName), 7u) << code;
+    EXPECT_EQ(info.keyword, asciiLower(info.keyword)) << code;
+    // Every keyword is unique, so the search gives back its own code ("unknown" gives 0).
+    EXPECT_EQ(SystemClassKind(info.keyword), code) << info.keyword;
+  }
+  // A code outside the table falls back to the "unknown" row instead of reading past it.
+  EXPECT_STREQ(kindInfo(69).keyword, "unknown");
+  EXPECT_STREQ(kindInfo(255).iconName, "UNKNOWN");
+}
+
+TEST(KindTable, SystemClassKindMatchesExactly) {
+  struct Case {
+    const char* name;
+    int kind;
+  } cases[] = {
+      {"window", 68},      {"globals", 23},  {"datastore", 8}, {"unknown", 0}, {"Window", 0},
+      {"WINDOW", 0},       {"window ", 0},   {" window", 0},   {"windo", 0},   {"", 0},
+      {"w_main", 0},       {"menu", 33},     {"userobject", 65},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SystemClassKind(c.name), c.kind) << '"' << c.name << '"';
+}
+
+TEST(KindTable, EntryTypesMapToKinds) {
+  struct Case {
+    int entryType;
+    int kind;
+  } cases[] = {{0, 1},  {1, 9},  {2, 22}, {3, 33}, {4, 0},  {5, 58},
+               {6, 65}, {7, 68}, {8, 0},  {9, 0},  {-1, 0}, {1000, 0}};
+  for (const auto& c : cases) EXPECT_EQ(KindOfEntryType(c.entryType), c.kind) << c.entryType;
+  EXPECT_STREQ(kindInfo(KindOfEntryType(4)).iconName, "UNKNOWN");
+}
+
+TEST(Entities, NewEntitiesHaveTheirDefaults) {
+  TpEvent event;
+  EXPECT_EQ(event.Kind, 19);
+  EXPECT_FALSE(event.AncestorOnly);
+  EXPECT_EQ(TpStructure().Kind, 58);
+  EXPECT_EQ(TpFunction().Kind, 22);
+  EXPECT_EQ(TpVariable().Kind, 66);
+  EXPECT_EQ(TpControl().Kind, 0);
+
+  TpLibObject entry;
+  EXPECT_EQ(entry.Kind, 0);
+  EXPECT_FALSE(entry.Parsed);
+  EXPECT_FALSE(entry.AncestryResolved);
+  EXPECT_FALSE(entry.Inherited);
+  EXPECT_EQ(entry.AncestorLink, nullptr);
+  EXPECT_EQ(entry.Parent, nullptr);
+  EXPECT_EQ(entry.LibraryIndex, 0);
+  EXPECT_EQ(entry.Modified, 0.0);
+  EXPECT_EQ(entry.EntrySize, 0);
+  EXPECT_TRUE(entry.Controls.empty() && entry.Functions.empty() && entry.Structures.empty() &&
+              entry.Variables.empty() && entry.Descendants.empty() && entry.Events.empty());
+}
+
+std::string repeat(const std::string& unit, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += unit;
+  return out;
+}
+
+TEST(Entities, FixedCapacityFieldsKeepTheirFirstCharacters) {
+  const std::string alpha = "\xCE\xB1";  // Greek small alpha, two bytes
+  struct Case {
+    std::string assigned;
+    std::string kept;
+  } names[] = {
+      {repeat("a", 40), repeat("a", 40)},
+      {repeat("a", 41), repeat("a", 40)},
+      {repeat(alpha, 45), repeat(alpha, 40)},              // 40 characters, 80 bytes
+      {repeat("a", 39) + alpha + "b", repeat("a", 39) + alpha},  // never cut inside a sequence
+      {"", ""},
+  };
+  for (const auto& c : names) {
+    TpVariable v;
+    v.Name = c.assigned;
+    v.DataType = c.assigned;
+    EXPECT_EQ(v.Name.str(), c.kept);
+    EXPECT_EQ(v.DataType.str(), c.kept);
+  }
+
+  TpControl control;
+  const std::string inherited = "w_ancestor_with_a_long_name`" + repeat("cb", 40);
+  control.AncestorName = inherited;
+  EXPECT_EQ(control.AncestorName.str(), inherited.substr(0, 81));
+  control.Name = control.AncestorName;  // between fields of different capacity
+  EXPECT_EQ(control.Name.str(), inherited.substr(0, 40));
+
+  TpVariable v;
+  v.Access = repeat("p", 30);
+  EXPECT_EQ(utf8Length(v.Access.str()), 20u);
+  TpFunction f;
+  f.ReturnType = repeat("r", 300);
+  EXPECT_EQ(f.ReturnType.size(), 255u);
+  // Long texts are not fixed fields: nothing is cut.
+  f.Text = repeat("x", 100000);
+  EXPECT_EQ(f.Text.size(), 100000u);
+}
+
+std::unique_ptr<TpVariable> variable(const std::string& name) {
+  auto v = std::make_unique<TpVariable>();
+  v->Name = name;
+  return v;
+}
+
+std::unique_ptr<TpFunction> function(const std::string& name, const std::string& args) {
+  auto f = std::make_unique<TpFunction>();
+  f->Name = name;
+  f->Arguments = args;
+  return f;
+}
+
+TEST(NameLists, KeepNamesSortedWithoutRegardToCase) {
+  TpLibObject entry;
+  for (const char* name : {"wa", "W1", "w_a", "Beta", "alpha", "ALPHA2"}) {
+    ASSERT_NE(entry.Variables.add(variable(name)), nullptr) << name;
+  }
+  std::vector<std::string> order;
+  for (TpVariable* v : entry.Variables) order.push_back(v->Name);
+  EXPECT_EQ(order, (std::vector<std::string>{"alpha", "ALPHA2", "Beta", "w_a", "W1", "wa"}));
+  EXPECT_EQ(entry.Variables.find("BETA")->Name, "Beta");
+  EXPECT_EQ(entry.Variables.find("w1")->Name, "W1");
+  EXPECT_EQ(entry.Variables.find("gamma"), nullptr);
+}
+
+TEST(NameLists, RejectDuplicatesOrKeepThemSideBySide) {
+  TpLibObject entry;
+  TpVariable* first = entry.Variables.add(variable("li_count"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(entry.Variables.add(variable("LI_COUNT")), nullptr);  // case ignored
+  EXPECT_EQ(entry.Variables.size(), 1u);
+  EXPECT_EQ(entry.Variables.find("li_count"), first);
+
+  // Overloads share a name and stay in the order they were declared.
+  entry.Functions.add("of_set", function("of_set", "integer ai"));
+  entry.Functions.add("of_get", function("of_get", ""));
+  entry.Functions.add("OF_SET", function("OF_SET", "string as"));
+  ASSERT_EQ(entry.Functions.size(), 3u);
+  std::vector<std::string> overloads;
+  for (TpFunction* f : entry.Functions.findAll("of_set")) overloads.push_back(f->Arguments);
+  EXPECT_EQ(overloads, (std::vector<std::string>{"integer ai", "string as"}));
+  EXPECT_EQ(entry.Functions.at(0)->Name, "of_get");
+
+  EXPECT_EQ(entry.Events.add("clicked", std::make_unique<TpEvent>()) != nullptr, true);
+  EXPECT_EQ(entry.Events.add("Clicked", std::make_unique<TpEvent>()), nullptr);
+  EXPECT_EQ(entry.Controls.add("cb_ok", std::make_unique<TpControl>()) != nullptr, true);
+  EXPECT_EQ(entry.Controls.add("cb_ok", std::make_unique<TpControl>()), nullptr);
+  EXPECT_EQ(entry.Structures.add("s_a", std::make_unique<TpStructure>()) != nullptr, true);
+  EXPECT_EQ(entry.Structures.add("S_A", std::make_unique<TpStructure>()), nullptr);
+}
+
+// Counts its destructions, to see who destroys what.
+struct CountedVariable : TpVariable {
+  explicit CountedVariable(int& destroyed) : destroyed_(destroyed) {}
+  ~CountedVariable() override { ++destroyed_; }
+  int& destroyed_;
+};
+
+TEST(NameLists, OwningListsDestroyTheirEntitiesAndLinksDoNot) {
+  int destroyed = 0;
+  auto ancestor = std::make_unique<TpLibObject>();
+  {
+    TpLibObject descendant;
+    descendant.Name = "w_main";
+    descendant.Variables.add("a", std::make_unique<CountedVariable>(destroyed));
+    descendant.Variables.add("b", std::make_unique<CountedVariable>(destroyed));
+    // A rejected duplicate is destroyed at once rather than leaked.
+    descendant.Variables.add("A", std::make_unique<CountedVariable>(destroyed));
+    EXPECT_EQ(destroyed, 1);
+    ancestor->Descendants.add(descendant.Name, &descendant);
+    ancestor->Descendants.clear();  // only the link goes
+    EXPECT_EQ(destroyed, 1);
+  }
+  EXPECT_EQ(destroyed, 3);
+
+  // Destroying an entry leaves the entries its Descendants list names alone.
+  TpLibObject kept;
+  kept.Variables.add("x", std::make_unique<CountedVariable>(destroyed));
+  ancestor->Descendants.add("kept", &kept);
+  ancestor.reset();
+  EXPECT_EQ(destroyed, 3);
+  EXPECT_EQ(kept.Variables.size(), 1u);
+}
+
+TEST(NameLists, RemoveTakesOutOneEntity) {
+  TpLibObject entry;
+  TpFunction* a = entry.Functions.add("f", function("f", "a"));
+  TpFunction* b = entry.Functions.add("f", function("f", "b"));
+  EXPECT_TRUE(entry.Functions.remove(a));
+  EXPECT_FALSE(entry.Functions.remove(a));
+  ASSERT_EQ(entry.Functions.size(), 1u);
+  EXPECT_EQ(entry.Functions.find("F"), b);
+}
+
+TEST(Entities, ClearParsedContentKeepsIdentityAndDropsMembers) {
+  TpLibObject entry;
+  entry.Name = "w_main";
+  entry.Kind = 68;
+  entry.EntryType = 7;
+  entry.LibraryIndex = 2;
+  entry.Comment = "main window";
+  entry.AncestorName = "w_base";
+  entry.Declaration = "width=100";
+  entry.Parsed = true;
+  entry.Variables.add("a", variable("a"));
+  entry.Functions.add("f", function("f", ""));
+  entry.Controls.add("cb", std::make_unique<TpControl>());
+  entry.Structures.add("s", std::make_unique<TpStructure>());
+  entry.Events.add("open", std::make_unique<TpEvent>());
+  TpLibObject child;
+  entry.Descendants.add("w_child", &child);
+
+  entry.ClearParsedContent();
+  EXPECT_TRUE(entry.Variables.empty() && entry.Functions.empty() && entry.Controls.empty() &&
+              entry.Structures.empty() && entry.Events.empty());
+  EXPECT_TRUE(entry.Declaration.empty());
+  EXPECT_FALSE(entry.Parsed);
+  EXPECT_EQ(entry.Name, "w_main");
+  EXPECT_EQ(entry.Kind, 68);
+  EXPECT_EQ(entry.LibraryIndex, 2);
+  EXPECT_EQ(entry.Comment, "main window");
+  EXPECT_EQ(entry.AncestorName, "w_base");  // the forward section's result, needed by the hierarchy
+  EXPECT_EQ(entry.Descendants.size(), 1u);  // hierarchy links are not parse results
+}
+
+}  // namespace
+}  // namespace tavimor

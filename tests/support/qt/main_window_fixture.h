@@ -1,0 +1,60 @@
+#pragma once
+// A main window over a settings file of its own, with message boxes answered from a script.
+
+#include <QCoreApplication>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "browser/controller.h"
+#include "support/qt/gui_app.h"
+#include "shell/mdiframe.h"
+#include "support/scratch_dir.h"
+
+namespace tavimor::testing {
+
+struct Box {
+  std::string text, caption;
+  MsgButtons buttons;
+  MsgAnswer defaultButton;
+};
+
+class MainWindowFixture {
+ public:
+  // `settings` is the text of the settings file ("" for none).
+  explicit MainWindowFixture(const std::string& settings = "") {
+    guiApplication();
+    if (!settings.empty()) dir.write("tavimor.ini", settings);
+    AppState start;
+    start.ExeBaseName = "tavimor";
+    start.ExeDirectory = dir.path() + "/";
+    start.SettingsDirectory = dir.path() + "/";
+    window = std::make_unique<TMainForm>(start);
+    window->setMessageBoxFunction([this](const std::string& text, const std::string& caption, MsgButtons buttons,
+                                         MsgIcon, MsgAnswer defaultButton) {
+      boxes.push_back({text, caption, buttons, defaultButton});
+      if (answers.empty()) return defaultButton;
+      MsgAnswer a = answers.front();
+      answers.pop_front();
+      return a;
+    });
+  }
+
+  // Shows the window and lets the start chain run (it stops at step 1 without a library
+  // access).
+  void start() {
+    window->show();
+    processEventsUntil([this] { return window->kindImages().count() > 0; });
+    QCoreApplication::processEvents();
+  }
+
+  std::string settingsPath() const { return dir.file("tavimor.ini"); }
+
+  ScratchDir dir;
+  std::unique_ptr<TMainForm> window;
+  std::vector<Box> boxes;
+  std::deque<MsgAnswer> answers;
+};
+
+}  // namespace tavimor::testing
