@@ -108,7 +108,7 @@ long parseAll(const std::vector<const Entry*>& entries, bool full) {
   TController controller(host);
   controller.ObjectManager = std::make_unique<TObjectManager>();
   controller.GlobalsObject = controller.ObjectManager->NewGlobalsObject();
-  TParser parser(controller);
+  TParser parser(controller.parserContext());
   for (const Entry* e : entries) {
     TpLibObject* object = controller.ObjectManager->NewLibObject();
     object->Name = e->name;

@@ -4,17 +4,15 @@
 
 #include <string>
 
+#include "settings/settings_record.h"
+
 namespace tavimor {
 
 class TpLibObject;
 
-struct AppState {
-  // Decided at process start, before any window exists.
-  std::string ExeBaseName;        // executable name up to its first ".", lower case
-  std::string ExeDirectory;       // directory of the executable, with a trailing "/"
-  std::string SettingsDirectory;  // the per-user configuration folder ($XDG_CONFIG_HOME/tavimor/), or the Windows directory with "/s"
-  std::string SettingsPath;       // SettingsDirectory + ExeBaseName + ".ini"
-
+// The settings file's location (SettingsLocation) is decided at process start, before any
+// window exists.
+struct AppState : SettingsLocation {
   // Flags of long operations and of the main window.
   bool Busy = false;
   bool CancelRequested = false;

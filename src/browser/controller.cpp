@@ -5,7 +5,7 @@
 
 namespace tavimor {
 
-TController::TController(UiHost& host) : host_(host) { Parser = std::make_unique<TParser>(*this); }
+TController::TController(UiHost& host) : host_(host) { Parser = std::make_unique<TParser>(parserContext()); }
 
 TController::~TController() = default;
 

@@ -10,11 +10,13 @@
 
 #include "browser/app_state.h"
 #include "hierarchy/uanalyse.h"
+#include "model/entry_ref.h"
 #include "model/uobjmgr.h"
+#include "parser/parser_context.h"
 #include "pbaccess/pborca.h"
 #include "platform/ui_host.h"
 #include "platform/wine_prefix.h"
-#include "settings/settings.h"
+#include "settings/settings_record.h"
 
 namespace tavimor {
 
@@ -22,16 +24,7 @@ struct TLibEntryInfo;
 class TParser;
 class TpRoot;
 
-// One element of the controller's entry list: an entry record while the load is reading
-// and exporting (owned by the library access), then the model object that replaces it
-// (owned by the object manager).
-struct EntryRef {
-  std::string Name;
-  TLibEntryInfo* Info = nullptr;
-  TpLibObject* Object = nullptr;
-};
-
-class TController {
+class TController : public SettingsRecord {
  public:
   explicit TController(UiHost& host);
   ~TController();
@@ -49,8 +42,15 @@ class TController {
   // objects, the globals object, the selected class and script, the Ancestor history).
   void DiscardObjectModel();
 
+  // What the settings store reads and writes (settings, RecentClasses, the fonts), with the
+  // settings file's place in state.
+  SettingsContext settingsContext() { return {host_, state, state.PbIniPath, *this}; }
+
+  // What the parser reads of the controller: the host, the settings, the globals object, the
+  // object manager and the cancel flag.
+  ParserContext parserContext() { return {host_, settings, GlobalsObject, ObjectManager, state.CancelRequested}; }
+
   AppState state;
-  Settings settings;
   // The Windows installation looked at: PB.INI, WIN.INI, the registry and Windows paths.
   WinePrefix Prefix = WinePrefix::fromEnvironment();
 
@@ -66,11 +66,6 @@ class TController {
   std::vector<EntryRef> Entries;
   std::vector<std::string> Duplicates;     // "name in later-library-path"
   std::string ExportBuffer;                // one entry's source text (at most MaxObjectSize bytes)
-  std::vector<std::string> RecentClasses;  // most recent first, at most 9
-  PaneSettings DefaultFont;
-  PaneSettings PrintHeaderFont;
-  PaneSettings PrintDetailFont;
-  FontRecord DefaultFontObject;  // DefaultFont's name, size and style
 
   // Owner of every entry object of the current load; replaced at each load.
   std::unique_ptr<TObjectManager> ObjectManager;

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "browser/controller.h"
+#include "model/entry_ref.h"
 #include "model/kind_table.h"
 #include "model/upbobj.h"
 #include "platform/text/names.h"

@@ -56,7 +56,7 @@ QWidget& TwSheet::frameWidget() {
 void TwSheet::applyPlacement() {
   QWidget& frame = frameWidget();
   WidgetGeometry geometry(frame, className_, true, Placement, [this] { return Zoomed; });
-  mainForm_.guarded([&] { ReadFormPlacement(mainForm_.controller(), geometry, false, Placement); });
+  mainForm_.guarded([&] { ReadFormPlacement(mainForm_.controller().settingsContext(), geometry, false, Placement); });
   clampPanePlacement(Placement, screenWidthOf(mainForm_), screenHeightOf(mainForm_));
   frame.move(Placement.Left, Placement.Top);
   frame.resize(Placement.Width, Placement.Height);
@@ -75,7 +75,7 @@ void TwSheet::savePlacement() {
   if (placementSaved_) return;
   placementSaved_ = true;
   WidgetGeometry geometry(frameWidget(), className_, true, Placement, [this] { return Zoomed; });
-  mainForm_.guarded([&] { WriteFormPlacement(mainForm_.controller(), geometry); });
+  mainForm_.guarded([&] { WriteFormPlacement(mainForm_.controller().settingsContext(), geometry); });
 }
 
 void TwSheet::showPane() {

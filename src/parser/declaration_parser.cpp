@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "browser/controller.h"
 #include "parser/uparser.h"
 #include "platform/text/names.h"
 
@@ -120,7 +119,7 @@ int TParser::ParseGlobalType(std::string_view text, TpLibObject& entry) {
   if (GetTokens(text.substr(0, lineEnd), tokens_) < 2) return 0;
   const std::string ancestor = tokens_[2];
   if (ancestor == "structure") {
-    if (TpLibObject* globals = controller_.GlobalsObject) {
+    if (TpLibObject* globals = context_.globals) {
       TpObject* unchanged = nullptr;
       return ParseType(text, *globals, unchanged);
     }
@@ -207,8 +206,8 @@ int TParser::ParseFunction(std::string_view text, TpLibObject& entry, std::strin
                            std::string_view scope, std::string_view kind) {
   TpLibObject* target = &entry;
   if ((scope == "global" && entry.EntryType == 2) || (scope == "global external" && entry.EntryType == 0)) {
-    target = controller_.GlobalsObject;
-    if (!target || !controller_.settings.ExportGlobals) return 0;
+    target = context_.globals;
+    if (!target || !context_.settings.ExportGlobals) return 0;
   }
   const std::size_t open = text.find('(');
   if (open == npos) {
@@ -251,7 +250,7 @@ int TParser::ParseVariables(std::string_view text, TpLibObject& entry, bool reco
     Declaration declaration;
     declaration.scope = scope;
     declaration.recordable = !global || recordGlobals;
-    declaration.target = global ? controller_.GlobalsObject : &entry;
+    declaration.target = global ? context_.globals : &entry;
     bool lineEnded = false;
     auto nextWord = [&] {
       bool endOfLine = false;

@@ -1,6 +1,5 @@
 // "on" and "event" sections: the scripts of the entry's and its controls' events.
 
-#include "browser/controller.h"
 #include "parser/uparser.h"
 #include "platform/text/utf.h"
 
@@ -51,7 +50,7 @@ int TParser::ParseEventBlock(std::string_view text, TpLibObject& entry, TpObject
   if (headerText.find('.') != npos) {
     if (entry.EntryType != 3) return 0;
     if (headerText.find("m_-") != npos || headerText.find(".create") == npos) return 0;
-    if (!controller_.settings.MenuCreateEvents) return 0;
+    if (!context_.settings.MenuCreateEvents) return 0;
   }
 
   std::string_view controlName;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "browser/controller.h"
 #include "platform/text/utf.h"
 
 namespace tavimor {
@@ -54,11 +53,11 @@ std::size_t skipLineEnds(std::string_view text, std::size_t pos, std::size_t end
 
 }  // namespace
 
-TParser::TParser(TController& controller) : TScanner(controller.host()), controller_(controller) {}
+TParser::TParser(const ParserContext& context) : TScanner(context.host), context_(context) {}
 
 const TObjectManager& TParser::objects() const {
   static const TObjectManager standIn;
-  return controller_.ObjectManager ? *controller_.ObjectManager : standIn;
+  return context_.objects ? *context_.objects : standIn;
 }
 
 void TParser::message(const std::string& text, const std::string& caption) {
@@ -116,8 +115,8 @@ ParseResult TParser::ParseEntry(TpLibObject& entry, std::string_view text, bool 
       entry.Parsed = full;
       return ParseResult::Completed;
     }
-    controller_.host().pumpMessages();
-    if (controller_.state.CancelRequested) return ParseResult::Cancelled;
+    context_.host.pumpMessages();
+    if (context_.cancelRequested) return ParseResult::Cancelled;
 
     SourceSection section;
     if (Parser(text, cursor, section) != 0) return ParseResult::Failed;

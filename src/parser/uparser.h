@@ -2,7 +2,7 @@
 // The parser of exported PowerBuilder entry source. ParseEntry cuts the source into
 // sections with the section dispatcher Parser, hands declaration sections to the
 // declaration parsers and turns "on"/"event" sections into events of the entry or of its
-// controls. Every message goes through the controller's UI host with its exact text and
+// controls. Every message goes through the context's UI host with its exact text and
 // caption; a failing declaration section is skipped and the entry goes on.
 
 #include <cstddef>
@@ -10,13 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "parser/scanner.h"
 #include "model/uobjmgr.h"
 #include "model/upbobj.h"
+#include "parser/parser_context.h"
+#include "parser/scanner.h"
 
 namespace tavimor {
-
-class TController;
 
 // The kinds of section the dispatcher recognises.
 enum class SectionCode {
@@ -55,7 +54,7 @@ enum class ParseResult { Completed, Failed, Cancelled };
 
 class TParser : public TScanner {
  public:
-  explicit TParser(TController& controller);
+  explicit TParser(const ParserContext& context);
 
   // Parses one entry's exported source: with full false only its forward section (the
   // entry's ancestor, or the application's built-in globals), with full true everything,
@@ -85,10 +84,10 @@ class TParser : public TScanner {
   void CreateVariable(const Declaration& declaration, std::string_view name, const std::string* initialValue);
   void dispatch(SectionCode code, std::string_view body, TpLibObject& entry, TpObject*& currentObject);
   void message(const std::string& text, const std::string& caption);
-  // The manager that creates entities (a stand-in when the controller has none yet).
+  // The manager that creates entities (a stand-in while the context has none).
   const TObjectManager& objects() const;
 
-  TController& controller_;
+  ParserContext context_;
   std::vector<std::string> tokens_;  // the words of the type line being read
 };
 

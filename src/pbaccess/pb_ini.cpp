@@ -59,7 +59,7 @@ std::string applicationKey(const std::string& name, const std::string& library) 
 
 void ReadStartupApplication(TController& controller, const std::string& file, std::string& name,
                             std::string& library) {
-  ReadLastApplication(controller, file, name, library);
+  ReadLastApplication(controller.settingsContext(), file, name, library);
   name = cutToChars(name, 255);
   library = cutToChars(library, 255);
 }
@@ -67,7 +67,7 @@ void ReadStartupApplication(TController& controller, const std::string& file, st
 void ReadLibraryList(TController& controller, const std::string& name, const std::string& library,
                      std::vector<std::string>& list) {
   // The choice is remembered before any library is tested.
-  WriteLastApplication(controller, name, library);
+  WriteLastApplication(controller.settingsContext(), name, library);
   list.push_back(library);
   std::string value =
       readProfileString(controller.state.PbIniPath, kPbIniApplicationSection, applicationKey(name, library), "!");

@@ -34,7 +34,7 @@ std::vector<std::string> selectAppItemsFromKeys(const std::vector<std::string>& 
 int preselectedSelectAppItem(TController& controller, const std::vector<std::string>& items) {
   std::string name;
   std::string library;
-  ReadLastApplication(controller, controller.state.SettingsPath, name, library);
+  ReadLastApplication(controller.settingsContext(), controller.state.SettingsPath, name, library);
   std::string wanted = selectAppItemText(name, library);
   for (size_t i = 0; i < items.size(); ++i)
     if (sameName(items[i], wanted)) return static_cast<int>(i);

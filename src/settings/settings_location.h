@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/app_state.h"
+#include "settings/settings_record.h"
 
 namespace tavimor {
 
@@ -16,7 +16,7 @@ namespace tavimor {
 // the Windows directory instead (when one is known). Nothing is created here: the settings
 // store creates the directory when it first writes the file.
 // `arguments` are the program arguments without the executable itself.
-void DecideSettingsLocation(AppState& state, const std::string& executablePath,
+void DecideSettingsLocation(SettingsLocation& state, const std::string& executablePath,
                             const std::vector<std::string>& arguments, const std::string& windowsDirectory);
 
 }  // namespace tavimor

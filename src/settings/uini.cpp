@@ -67,8 +67,8 @@ void writeFontSection(ProfileDocument& doc, const PaneSettings& record, const st
 
 // Applies `edit` to the settings file in one safe replacement. The settings directory is
 // created on the first write. A refused write is reported once, naming the file.
-bool updateSettingsFile(TController& controller, const std::function<void(ProfileDocument&)>& edit) {
-  const std::string& path = controller.state.SettingsPath;
+bool updateSettingsFile(const SettingsContext& store, const std::function<void(ProfileDocument&)>& edit) {
+  const std::string& path = store.location.SettingsPath;
   std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) {
     std::error_code ignored;  // a failure shows up as a refused write below
@@ -76,7 +76,7 @@ bool updateSettingsFile(TController& controller, const std::function<void(Profil
   }
   std::string error;
   if (updateProfileFile(path, edit, &error)) return true;
-  showMessage(controller.host(), settingsWriteFailedText(path), kSettingsWriteCaption, MsgIcon::Error);
+  showMessage(store.host, settingsWriteFailedText(path), kSettingsWriteCaption, MsgIcon::Error);
   return false;
 }
 
@@ -86,20 +86,20 @@ std::string settingsWriteFailedText(const std::string& path) {
   return "Unable to write the settings file " + path + ".";
 }
 
-void BuildSettingsPath(TController& controller) {
-  AppState& state = controller.state;
+void BuildSettingsPath(const SettingsContext& store) {
+  SettingsLocation& state = store.location;
   state.SettingsPath = state.SettingsDirectory + state.ExeBaseName + ".ini";
 }
 
-void LoadSettings(TController& controller) {
-  ProfileDocument doc = ProfileDocument::load(controller.state.SettingsPath);
+void LoadSettings(const SettingsContext& store) {
+  ProfileDocument doc = ProfileDocument::load(store.location.SettingsPath);
   const std::string section = kStartUp;
   auto flag = [&](const char* key, bool def) { return doc.readBool(section, key, def); };
   auto text = [&](const char* key, const char* def, size_t capacity) {
     return readText(doc, section, key, def, capacity);
   };
 
-  Settings& s = controller.settings;
+  Settings& s = store.record.settings;
   s.ExportGlobals = flag("Globals", true);
   s.ExportApplication = flag("Application", true);
   s.ExportWindows = flag("Windows", true);
@@ -135,22 +135,22 @@ void LoadSettings(TController& controller) {
   s.DuplicateObjectsList = flag("DuplicateObjectsList", false);
   s.LibraryList = flag("LibraryList", false);
 
-  controller.RecentClasses.clear();
+  store.record.RecentClasses.clear();
   for (int n = 1; n <= kRecentSlots; ++n) {
     std::string name = doc.readString(section, recentKey(n), "", kValueCapacity);
     if (name.empty() || name == " ") continue;
-    controller.RecentClasses.push_back(std::move(name));
+    store.record.RecentClasses.push_back(std::move(name));
   }
 
-  readFontSection(doc, controller.DefaultFont, controller.DefaultFont, kDefaultFontSection);
-  PaneSettingsToFont(controller.DefaultFont, controller.DefaultFontObject);
-  readFontSection(doc, controller.DefaultFont, controller.PrintHeaderFont, "PrintHeaderFont");
-  readFontSection(doc, controller.DefaultFont, controller.PrintDetailFont, "PrintDetailFont");
+  readFontSection(doc, store.record.DefaultFont, store.record.DefaultFont, kDefaultFontSection);
+  PaneSettingsToFont(store.record.DefaultFont, store.record.DefaultFontObject);
+  readFontSection(doc, store.record.DefaultFont, store.record.PrintHeaderFont, "PrintHeaderFont");
+  readFontSection(doc, store.record.DefaultFont, store.record.PrintDetailFont, "PrintDetailFont");
 }
 
-bool SaveSettings(TController& controller) {
-  return updateSettingsFile(controller, [&](ProfileDocument& doc) {
-    const Settings& s = controller.settings;
+bool SaveSettings(const SettingsContext& store) {
+  return updateSettingsFile(store, [&](ProfileDocument& doc) {
+    const Settings& s = store.record.settings;
     const std::string section = kStartUp;
     auto flag = [&](const char* key, bool value) { doc.writeBool(section, key, value); };
     auto text = [&](const char* key, const std::string& value) { doc.writeString(section, key, value); };
@@ -185,20 +185,20 @@ bool SaveSettings(TController& controller) {
     flag("LibraryList", s.LibraryList);
     flag("AllScripts", s.AllScripts);
 
-    const auto& recent = controller.RecentClasses;
+    const auto& recent = store.record.RecentClasses;
     for (int n = 1; n <= kRecentSlots; ++n) {
       size_t i = static_cast<size_t>(n - 1);
       text(recentKey(n).c_str(), i < recent.size() ? cutToChars(recent[i], kRecentClassCapacity) : "");
     }
 
-    writeFontSection(doc, controller.DefaultFont, kDefaultFontSection);
-    writeFontSection(doc, controller.PrintHeaderFont, "PrintHeaderFont");
-    writeFontSection(doc, controller.PrintDetailFont, "PrintDetailFont");
+    writeFontSection(doc, store.record.DefaultFont, kDefaultFontSection);
+    writeFontSection(doc, store.record.PrintHeaderFont, "PrintHeaderFont");
+    writeFontSection(doc, store.record.PrintDetailFont, "PrintDetailFont");
   });
 }
 
-void ReadFormPlacement(TController& controller, FormGeometry& form, bool apply, PaneSettings& record) {
-  ProfileDocument doc = ProfileDocument::load(controller.state.SettingsPath);
+void ReadFormPlacement(const SettingsContext& store, FormGeometry& form, bool apply, PaneSettings& record) {
+  ProfileDocument doc = ProfileDocument::load(store.location.SettingsPath);
   const std::string section = form.className();
   record.Left = doc.readInt(section, "x", 100);
   record.Top = doc.readInt(section, "y", 100);
@@ -209,7 +209,7 @@ void ReadFormPlacement(TController& controller, FormGeometry& form, bool apply, 
     std::string choice = asciiLower(readText(doc, section, "FontName", "Default", kTextCapacity));
     if (choice.empty() || choice == "default") {
       record.FontChoice = "default";
-      takeDefaultFont(record, controller.DefaultFont);
+      takeDefaultFont(record, store.record.DefaultFont);
     } else {
       record.FontChoice = choice;
       record.FontName = choice;
@@ -229,10 +229,10 @@ void ReadFormPlacement(TController& controller, FormGeometry& form, bool apply, 
   }
 }
 
-bool WriteFormPlacement(TController& controller, const FormGeometry& form) {
+bool WriteFormPlacement(const SettingsContext& store, const FormGeometry& form) {
   if (form.isMinimized()) return true;
   if (form.isPane() && form.isZoomed()) return true;
-  return updateSettingsFile(controller, [&](ProfileDocument& doc) {
+  return updateSettingsFile(store, [&](ProfileDocument& doc) {
     const std::string section = form.className();
     doc.writeInt(section, "x", form.left());
     doc.writeInt(section, "y", form.top());
@@ -250,24 +250,24 @@ bool WriteFormPlacement(TController& controller, const FormGeometry& form) {
   });
 }
 
-void ReadFontSection(TController& controller, PaneSettings& record, const std::string& section) {
-  readFontSection(ProfileDocument::load(controller.state.SettingsPath), controller.DefaultFont, record, section);
+void ReadFontSection(const SettingsContext& store, PaneSettings& record, const std::string& section) {
+  readFontSection(ProfileDocument::load(store.location.SettingsPath), store.record.DefaultFont, record, section);
 }
 
-bool WriteFontSection(TController& controller, const PaneSettings& record, const std::string& section) {
-  return updateSettingsFile(controller, [&](ProfileDocument& doc) { writeFontSection(doc, record, section); });
+bool WriteFontSection(const SettingsContext& store, const PaneSettings& record, const std::string& section) {
+  return updateSettingsFile(store, [&](ProfileDocument& doc) { writeFontSection(doc, record, section); });
 }
 
-void ReadLastApplication(TController& controller, const std::string& file, std::string& name,
+void ReadLastApplication(const SettingsContext& store, const std::string& file, std::string& name,
                          std::string& library) {
-  const char* section = file == controller.state.PbIniPath ? "Application" : kStartUp;
+  const char* section = file == store.pbIniPath ? "Application" : kStartUp;
   ProfileDocument doc = ProfileDocument::load(file);
   name = readText(doc, section, "AppName", "", kTextCapacity);
   library = readText(doc, section, "AppLib", "", kTextCapacity);
 }
 
-bool WriteLastApplication(TController& controller, const std::string& name, const std::string& library) {
-  return updateSettingsFile(controller, [&](ProfileDocument& doc) {
+bool WriteLastApplication(const SettingsContext& store, const std::string& name, const std::string& library) {
+  return updateSettingsFile(store, [&](ProfileDocument& doc) {
     doc.writeString(kStartUp, "AppName", name);
     doc.writeString(kStartUp, "AppLib", library);
   });

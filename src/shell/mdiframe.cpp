@@ -55,13 +55,13 @@ TMainForm::TMainForm(const AppState& start) : QMainWindow(nullptr) {
   // children until the settings say so at step 0.
   controller_ = std::make_unique<TController>(*this);
   controller_->state = start;
-  BuildSettingsPath(*controller_);
+  BuildSettingsPath(controller_->settingsContext());
   controller_->settings.MdiPanes = false;
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     controller_->state.SmallFontsDisplay = qRound(screen->logicalDotsPerInch()) == 96;
   }
   dispatcher_ = std::make_unique<StepDispatcher>(*controller_);
-  dispatcher_->LoadSettings = [](TController& c) { LoadSettings(c); };
+  dispatcher_->LoadSettings = [](TController& c) { LoadSettings(c.settingsContext()); };
 
   Timer1.setInterval(10);
   buildWindow();
@@ -378,7 +378,7 @@ void TMainForm::showEvent(QShowEvent* event) {
   // FormShow: the stored placement, then the start chain.
   guarded([this] {
     WidgetGeometry geometry(*this, kMainFormClass, false, placement_);
-    ReadFormPlacement(*controller_, geometry, true, placement_);
+    ReadFormPlacement(controller_->settingsContext(), geometry, true, placement_);
   });
   cells_.restore();
   postStep(kStepStartUp);
@@ -441,8 +441,8 @@ void TMainForm::FormClose() {
       if (!pane->isClosed()) pane->closePane();
     }
     WidgetGeometry geometry(*this, kMainFormClass, false, placement_);
-    WriteFormPlacement(*controller_, geometry);
-    SaveSettings(*controller_);
+    WriteFormPlacement(controller_->settingsContext(), geometry);
+    SaveSettings(controller_->settingsContext());
   });
   closed_ = true;
   emit mainWindowClosed();

@@ -49,6 +49,18 @@ class FakeForm : public FormGeometry {
   bool pane_;
 };
 
+// The owner of the settings record (the controller, in the program): the record, the settings
+// file's place, the PB.INI in use and the UI host.
+struct RecordOwner : SettingsRecord {
+  explicit RecordOwner(UiHost& host) : host(host) {}
+  SettingsContext settingsContext() { return {host, state, state.PbIniPath, *this}; }
+
+  struct Location : SettingsLocation {
+    std::string PbIniPath;
+  } state;
+  UiHost& host;
+};
+
 class SettingsStore : public ::testing::Test {
  protected:
   SettingsStore() { controller.state.SettingsPath = dir.file("tavimor.ini"); }
@@ -64,12 +76,12 @@ class SettingsStore : public ::testing::Test {
 
   ScratchDir dir;
   RecordingUiHost host;
-  TController controller{host};
+  RecordOwner controller{host};
 };
 
 TEST_F(SettingsStore, NoFileGivesTheDefaultsSilentlyAndCreatesNothing) {
   controller.RecentClasses = {"stale"};
-  LoadSettings(controller);
+  LoadSettings(controller.settingsContext());
   EXPECT_EQ(controller.settings, Settings{});
   EXPECT_EQ(controller.settings.IniPath, "c:\\pb4");
   EXPECT_EQ(controller.settings.StartUpOption, "select");
@@ -80,7 +92,7 @@ TEST_F(SettingsStore, NoFileGivesTheDefaultsSilentlyAndCreatesNothing) {
   FakeForm pane("TwClasses", true);
   PaneSettings record;
   record.FontName = "stale";
-  ReadFormPlacement(controller, pane, false, record);
+  ReadFormPlacement(controller.settingsContext(), pane, false, record);
   EXPECT_EQ((std::vector<int32_t>{record.Left, record.Top, record.Width, record.Height}),
             (std::vector<int32_t>{100, 100, 200, 200}));
   EXPECT_EQ(record.FontChoice, "default");
@@ -119,7 +131,7 @@ TEST_F(SettingsStore, LoadsStoredValuesWithTheirCorrections) {
   for (const auto& c : cases) {
     writeFile("[startup]\r\n" + c.line + "\r\n");
     controller.settings = Settings{};
-    LoadSettings(controller);
+    LoadSettings(controller.settingsContext());
     EXPECT_EQ(c.field(controller.settings), c.expected) << c.line;
   }
   EXPECT_TRUE(host.messages.empty());
@@ -128,13 +140,13 @@ TEST_F(SettingsStore, LoadsStoredValuesWithTheirCorrections) {
 TEST_F(SettingsStore, RecentClassesSkipEmptyAndSingleBlankEntries) {
   writeFile(
       "[StartUp]\r\nMRU1X=w_main\r\nMRU2X=\r\nMRU3X=\" \"\r\nMRU4X=u_base\r\nMRU5X=\"  \"\r\nMRU9X=n_last\r\n");
-  LoadSettings(controller);
+  LoadSettings(controller.settingsContext());
   EXPECT_EQ(controller.RecentClasses, (std::vector<std::string>{"w_main", "u_base", "  ", "n_last"}));
 }
 
 TEST_F(SettingsStore, SavesANewFileInTheFixedOrderCreatingItsDirectory) {
   controller.state.SettingsPath = dir.file("config/tavimor/tavimor.ini");
-  ASSERT_TRUE(SaveSettings(controller));
+  ASSERT_TRUE(SaveSettings(controller.settingsContext()));
   std::string text = ScratchDir::read(path());
   const std::string beginning =
       "[StartUp]\r\nGlobals=1\r\nApplication=1\r\nWindows=1\r\nMenus=1\r\nMenuCreate=1\r\nUserObjects=1\r\n"
@@ -185,11 +197,11 @@ TEST_F(SettingsStore, SaveThenLoadGivesBackWhatWasSaved) {
   controller.PrintDetailFont.FontChoice = "Times";
   controller.PrintDetailFont.FontName = "Times";
   controller.PrintDetailFont.FontSize = 12;
-  ASSERT_TRUE(SaveSettings(controller));
+  ASSERT_TRUE(SaveSettings(controller.settingsContext()));
 
-  TController loaded(host);
+  RecordOwner loaded(host);
   loaded.state = controller.state;
-  LoadSettings(loaded);
+  LoadSettings(loaded.settingsContext());
   EXPECT_EQ(loaded.settings, controller.settings);
   EXPECT_EQ(loaded.RecentClasses, (std::vector<std::string>{"w_main", std::string(40, 'w'), "u_x"}));
   EXPECT_EQ(loaded.DefaultFontObject, (FontRecord{"Courier New", 10, FontBold | FontStrikeOut}));
@@ -203,9 +215,9 @@ TEST_F(SettingsStore, SaveThenLoadGivesBackWhatWasSaved) {
 
 TEST_F(SettingsStore, OrcaNameIsSavedAsItIsAndUpperCasedOnTheNextLoad) {
   controller.settings.OrcaName = "pborc60.dll";
-  ASSERT_TRUE(SaveSettings(controller));
+  ASSERT_TRUE(SaveSettings(controller.settingsContext()));
   EXPECT_EQ(readProfileString(path(), "StartUp", "ORCAName", ""), "pborc60.dll");
-  LoadSettings(controller);
+  LoadSettings(controller.settingsContext());
   EXPECT_EQ(controller.settings.OrcaName, "PBORC60.DLL");
 }
 
@@ -214,7 +226,7 @@ TEST_F(SettingsStore, SaveKeepsEverythingElseInTheFile) {
       "[TwClasses]\r\nx=5\r\ny=6\r\nFontName=default\r\n"
       "; my layouts\r\n[Layouts]\r\nNames=Wide\r\nWide=1,2,3\r\n";
   writeFile("[StartUp]\r\nGlobals = 0\r\nAppName=pay\r\nAppLib=c:\\pay.pbl\r\n" + others);
-  ASSERT_TRUE(SaveSettings(controller));
+  ASSERT_TRUE(SaveSettings(controller.settingsContext()));
   std::string text = fileText();
   EXPECT_EQ(text.rfind("[StartUp]\r\nGlobals = 1\r\nAppName=pay\r\nAppLib=c:\\pay.pbl\r\nApplication=1\r\n", 0), 0u)
       << text;
@@ -228,10 +240,10 @@ TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing)
   FakeForm mainForm("TMainForm", false);
 
   const std::pair<const char*, std::function<bool()>> writes[] = {
-      {"SaveSettings", [&] { return SaveSettings(controller); }},
-      {"WriteLastApplication", [&] { return WriteLastApplication(controller, "pay", "c:\\pay.pbl"); }},
-      {"WriteFormPlacement", [&] { return WriteFormPlacement(controller, mainForm); }},
-      {"WriteFontSection", [&] { return WriteFontSection(controller, controller.DefaultFont, "DefaultFont"); }},
+      {"SaveSettings", [&] { return SaveSettings(controller.settingsContext()); }},
+      {"WriteLastApplication", [&] { return WriteLastApplication(controller.settingsContext(), "pay", "c:\\pay.pbl"); }},
+      {"WriteFormPlacement", [&] { return WriteFormPlacement(controller.settingsContext(), mainForm); }},
+      {"WriteFontSection", [&] { return WriteFontSection(controller.settingsContext(), controller.DefaultFont, "DefaultFont"); }},
   };
   for (const auto& [name, write] : writes) {
     host.messages.clear();
@@ -246,7 +258,7 @@ TEST_F(SettingsStore, FontSectionsFollowTheDefaultFontWhenAskedTo) {
       "[DefaultFont]\r\nFontName=Courier\r\nFontSize=10\r\nBold=1\r\nUnderline=1\r\n"
       "[PrintHeaderFont]\r\nFontName=default\r\nFontSize=20\r\nItalic=1\r\n"
       "[PrintDetailFont]\r\nFontName=Times\r\nFontSize=9\r\nStrikeout=1\r\n");
-  LoadSettings(controller);
+  LoadSettings(controller.settingsContext());
   EXPECT_EQ(controller.DefaultFontObject, (FontRecord{"Courier", 10, FontBold | FontUnderline}));
   const PaneSettings& header = controller.PrintHeaderFont;
   EXPECT_EQ(header.FontChoice, "default");
@@ -260,9 +272,9 @@ TEST_F(SettingsStore, FontSectionsFollowTheDefaultFontWhenAskedTo) {
 
   // Writing: the default font section stores the name in effect, the others the choice.
   PaneSettings record = header;
-  ASSERT_TRUE(WriteFontSection(controller, record, "PrintHeaderFont"));
+  ASSERT_TRUE(WriteFontSection(controller.settingsContext(), record, "PrintHeaderFont"));
   record.FontName = "Courier";
-  ASSERT_TRUE(WriteFontSection(controller, record, "DefaultFont"));
+  ASSERT_TRUE(WriteFontSection(controller.settingsContext(), record, "DefaultFont"));
   ProfileDocument doc = ProfileDocument::load(path());
   EXPECT_EQ(doc.readString("PrintHeaderFont", "FontName", ""), "default");
   EXPECT_EQ(doc.readString("PrintHeaderFont", "Italic", ""), "0");
@@ -294,7 +306,7 @@ TEST_F(SettingsStore, PaneFontChoiceIsCaseInsensitiveAndLowerCased) {
     writeFile("[twscript]\r\n" + c.section);
     FakeForm pane("TwScript", true);
     PaneSettings record;
-    ReadFormPlacement(controller, pane, false, record);
+    ReadFormPlacement(controller.settingsContext(), pane, false, record);
     EXPECT_EQ(record.FontChoice, c.choice) << c.section;
     EXPECT_EQ(record.FontName, c.name) << c.section;
     EXPECT_EQ(record.FontSize, c.size) << c.section;
@@ -317,7 +329,7 @@ TEST_F(SettingsStore, ApplyingAPlacementKeepsTheWindowOnTheScreen) {
     FakeForm mainForm("TMainForm", false);
     PaneSettings record;
     record.FontName = "untouched";
-    ReadFormPlacement(controller, mainForm, true, record);
+    ReadFormPlacement(controller.settingsContext(), mainForm, true, record);
     EXPECT_EQ(mainForm.calls, c.calls) << c.section;
     EXPECT_EQ(record.FontName, "untouched");  // the main window has no font section
   }
@@ -340,7 +352,7 @@ TEST_F(SettingsStore, WritingPlacementSkipsMinimisedWindowsAndZoomedPanes) {
     FakeForm form(c.name, c.pane);
     form.minimized = c.minimized;
     form.zoomed = c.zoomed;
-    EXPECT_TRUE(WriteFormPlacement(controller, form));
+    EXPECT_TRUE(WriteFormPlacement(controller.settingsContext(), form));
     EXPECT_EQ(fileText() != original, c.written) << c.name << c.minimized << c.zoomed;
     if (c.written) {
       EXPECT_EQ(readProfileInt(path(), c.name, "x", 0), 10);
@@ -353,7 +365,7 @@ TEST_F(SettingsStore, WritingAPaneStoresItsFontUnlessItFollowsTheDefault) {
   writeFile("[TwFunctions]\r\nFontName=Times\r\nFontSize=14\r\nBold=1\r\n");
   FakeForm pane("TwFunctions", true);
   pane.record.FontChoice = "default";
-  ASSERT_TRUE(WriteFormPlacement(controller, pane));
+  ASSERT_TRUE(WriteFormPlacement(controller.settingsContext(), pane));
   EXPECT_EQ(fileText(),
             "[TwFunctions]\r\nFontName=default\r\nFontSize=14\r\nBold=1\r\n"
             "x=10\r\ny=20\r\nheight=400\r\nwidth=300\r\n");
@@ -362,7 +374,7 @@ TEST_F(SettingsStore, WritingAPaneStoresItsFontUnlessItFollowsTheDefault) {
   pane.record.FontName = "courier new";
   pane.record.FontSize = 9;
   pane.record.FontStyle = FontItalic;
-  ASSERT_TRUE(WriteFormPlacement(controller, pane));
+  ASSERT_TRUE(WriteFormPlacement(controller.settingsContext(), pane));
   ProfileDocument doc = ProfileDocument::load(path());
   EXPECT_EQ(doc.readString("TwFunctions", "FontName", ""), "courier new");
   EXPECT_EQ(doc.readInt("TwFunctions", "FontSize", 0), 9);
@@ -370,7 +382,7 @@ TEST_F(SettingsStore, WritingAPaneStoresItsFontUnlessItFollowsTheDefault) {
   EXPECT_TRUE(doc.readBool("TwFunctions", "Italic", false));
 
   FakeForm mainForm("TMainForm", false);
-  ASSERT_TRUE(WriteFormPlacement(controller, mainForm));
+  ASSERT_TRUE(WriteFormPlacement(controller.settingsContext(), mainForm));
   EXPECT_EQ(ProfileDocument::load(path()).sectionKeys("TMainForm"),
             (std::vector<std::string>{"x", "y", "height", "width"}));
 }
@@ -382,15 +394,15 @@ TEST_F(SettingsStore, LastApplicationComesFromPbIniOrFromTheSettingsFile) {
   writeFile("[StartUp]\r\nAppName=" + std::string(300, 'a') + "\r\n[Application]\r\nAppName=wrong\r\n");
 
   std::string name = "stale", library = "stale";
-  ReadLastApplication(controller, pbIni, name, library);
+  ReadLastApplication(controller.settingsContext(), pbIni, name, library);
   EXPECT_EQ(name, "payroll");
   EXPECT_EQ(library, "c:\\pay\\pay.pbl");
-  ReadLastApplication(controller, path(), name, library);
+  ReadLastApplication(controller.settingsContext(), path(), name, library);
   EXPECT_EQ(name, std::string(255, 'a'));
   EXPECT_EQ(library, "");
 
-  ASSERT_TRUE(WriteLastApplication(controller, "openpay", "/data/openpay.pbl"));
-  ReadLastApplication(controller, path(), name, library);
+  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "openpay", "/data/openpay.pbl"));
+  ReadLastApplication(controller.settingsContext(), path(), name, library);
   EXPECT_EQ(name, "openpay");
   EXPECT_EQ(library, "/data/openpay.pbl");
   EXPECT_EQ(readProfileString(path(), "Application", "AppName", ""), "wrong");
@@ -440,7 +452,7 @@ TEST(SettingsLocation, DecidesNamesAndDirectoriesFromTheStartUpInputs) {
   env.set("HOME", "/home/u");
   for (const auto& c : cases) {
     env.set("XDG_CONFIG_HOME", c.xdg);
-    AppState state;
+    SettingsLocation state;
     DecideSettingsLocation(state, "/opt/tavimor/bin/Tavimor.Bin.exe", c.args, c.windowsDir);
     EXPECT_EQ(state.ExeBaseName, "tavimor");
     EXPECT_EQ(state.ExeDirectory, "/opt/tavimor/bin/");
@@ -451,14 +463,14 @@ TEST(SettingsLocation, DecidesNamesAndDirectoriesFromTheStartUpInputs) {
   // Deciding creates nothing; the first write creates the directory.
   env.set("XDG_CONFIG_HOME", dir.file("xdg").c_str());
   RecordingUiHost host;
-  TController controller(host);
+  RecordOwner controller(host);
   DecideSettingsLocation(controller.state, "/usr/bin/tavimor", {}, "");
   EXPECT_EQ(controller.state.SettingsPath, dir.file("xdg/tavimor/tavimor.ini"));
-  LoadSettings(controller);
+  LoadSettings(controller.settingsContext());
   EXPECT_FALSE(std::filesystem::exists(dir.file("xdg")));
-  BuildSettingsPath(controller);
+  BuildSettingsPath(controller.settingsContext());
   EXPECT_EQ(controller.state.SettingsPath, dir.file("xdg/tavimor/tavimor.ini"));
-  ASSERT_TRUE(WriteLastApplication(controller, "a", "b"));
+  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "a", "b"));
   EXPECT_TRUE(std::filesystem::is_regular_file(controller.state.SettingsPath));
 }
 

@@ -29,7 +29,7 @@ struct ParserFixture {
 
   RecordingUiHost host;
   TController controller{host};
-  TParser parser{controller};
+  TParser parser{controller.parserContext()};
   TpLibObject* globals = nullptr;
 };
 
