@@ -31,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kLibraries = 50;
 constexpr int kEntriesPerLibrary = 100;
 
-class BenchHost : public UiHost {
+class BenchHost : public BrowserHost {
  public:
   MsgAnswer messageBox(const std::string& text, const std::string& caption, MsgButtons, MsgIcon,
                        MsgAnswer defaultButton) override {

@@ -29,7 +29,7 @@ struct Entry {
 };
 
 // Counts message boxes; a clean corpus raises none.
-class CountingHost : public UiHost {
+class CountingHost : public BrowserHost {
  public:
   MsgAnswer messageBox(const std::string& text, const std::string& caption, MsgButtons, MsgIcon,
                        MsgAnswer defaultButton) override {

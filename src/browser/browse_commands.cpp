@@ -20,7 +20,7 @@ constexpr const char* kClosedOffCommands[] = {
 };
 
 // Closes the information window when open; its setting records whether it was.
-void closeAndRemember(UiHost& host, UiHost::InfoWindow window, bool& wasOpen) {
+void closeAndRemember(BrowserHost& host, BrowserHost::InfoWindow window, bool& wasOpen) {
   wasOpen = host.infoWindowOpen(window);
   if (wasOpen) host.closeInfoWindow(window);
 }
@@ -28,7 +28,7 @@ void closeAndRemember(UiHost& host, UiHost::InfoWindow window, bool& wasOpen) {
 }  // namespace
 
 void EnableBrowseCommands(TController& controller, bool enable) {
-  UiHost& host = controller.host();
+  BrowserHost& host = controller.host();
   Settings& settings = controller.settings;
 
   for (const char* name : kBrowseCommands) host.setCommandEnabled(name, enable);
@@ -46,9 +46,9 @@ void EnableBrowseCommands(TController& controller, bool enable) {
   }
 
   for (const char* name : kClosedOffCommands) host.setCommandEnabled(name, false);
-  closeAndRemember(host, UiHost::InfoWindow::ObjectInformation, settings.ObjectInformation);
-  closeAndRemember(host, UiHost::InfoWindow::LibraryList, settings.LibraryList);
-  closeAndRemember(host, UiHost::InfoWindow::DuplicateObjectsList, settings.DuplicateObjectsList);
+  closeAndRemember(host, BrowserHost::InfoWindow::ObjectInformation, settings.ObjectInformation);
+  closeAndRemember(host, BrowserHost::InfoWindow::LibraryList, settings.LibraryList);
+  closeAndRemember(host, BrowserHost::InfoWindow::DuplicateObjectsList, settings.DuplicateObjectsList);
 }
 
 }  // namespace tavimor

@@ -13,8 +13,9 @@
 #include "model/entry_ref.h"
 #include "model/uobjmgr.h"
 #include "parser/parser_context.h"
+#include "pbaccess/library_access_context.h"
 #include "pbaccess/pborca.h"
-#include "platform/ui_host.h"
+#include "browser/browser_host.h"
 #include "platform/wine_prefix.h"
 #include "settings/settings_record.h"
 
@@ -26,12 +27,12 @@ class TpRoot;
 
 class TController : public SettingsRecord {
  public:
-  explicit TController(UiHost& host);
+  explicit TController(BrowserHost& host);
   ~TController();
   TController(const TController&) = delete;
   TController& operator=(const TController&) = delete;
 
-  UiHost& host() { return host_; }
+  BrowserHost& host() { return host_; }
 
   // Status cells 0, 1 and 2; texts are at most 255 characters.
   void ShowStatus(const std::string& text);
@@ -49,6 +50,12 @@ class TController : public SettingsRecord {
   // What the parser reads of the controller: the host, the settings, the globals object, the
   // object manager and the cancel flag.
   ParserContext parserContext() { return {host_, settings, GlobalsObject, ObjectManager, state.CancelRequested}; }
+
+  // What the library access reads and fills of the controller.
+  LibraryAccessContext libraryAccessContext() {
+    return {host_,    settings,   Prefix,        state.CurrentAppName,  Libraries,
+            Entries,  Duplicates, CurrentEntry,  state.CancelRequested, state.LastStatusText};
+  }
 
   AppState state;
   // The Windows installation looked at: PB.INI, WIN.INI, the registry and Windows paths.
@@ -80,7 +87,7 @@ class TController : public SettingsRecord {
   std::unique_ptr<TOrca> Orca;
 
  private:
-  UiHost& host_;
+  BrowserHost& host_;
 };
 
 }  // namespace tavimor

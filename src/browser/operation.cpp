@@ -6,7 +6,7 @@
 namespace tavimor {
 
 void SetBusy(TController& controller, bool busy) {
-  UiHost& host = controller.host();
+  BrowserHost& host = controller.host();
   controller.state.Busy = busy;
   host.setCommandEnabled(kCancelMenuItem, busy);
   host.setCommandEnabled(kCancelButton, busy);
@@ -26,7 +26,7 @@ void EndOperation(TController& controller) {
 
 void CancelOperation(TController& controller) {
   EndOperation(controller);
-  UiHost& host = controller.host();
+  BrowserHost& host = controller.host();
   host.setHint("Operation Cancelled");
   if (controller.state.ClosePending) {
     controller.state.Busy = false;

@@ -6,14 +6,14 @@
 #include "browser/step_dispatcher.h"
 #include "browser/ucontrol_load.h"
 #include "browser/ucontrol_navigation.h"
-#include "pbaccess/application_selection.h"
+#include "browser/application_selection.h"
 
 namespace tavimor {
 
 bool BindLibraryAccess(TController& controller) {
   // The old access goes first: it owns the entry records the controller may still refer to.
   controller.Orca.reset();
-  controller.Orca = std::make_unique<TOrca>(controller);
+  controller.Orca = std::make_unique<TOrca>(controller.libraryAccessContext());
   return controller.Orca->OpenLibraryAccess();
 }
 

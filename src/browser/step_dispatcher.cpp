@@ -28,7 +28,7 @@ void StepDispatcher::runStep(int n) {
 }
 
 void StepDispatcher::startUp() {
-  UiHost& host = controller_.host();
+  BrowserHost& host = controller_.host();
   AppState& state = controller_.state;
   host.startUpMainWindow();
   state.FirstSelection = true;
@@ -46,7 +46,7 @@ void StepDispatcher::startUp() {
 // Image index equals kind code: every code adds its own image even where several share a
 // picture. A picture that cannot be loaded beeps and adds nothing, and loading goes on.
 void StepDispatcher::loadKindIcons() {
-  UiHost& host = controller_.host();
+  BrowserHost& host = controller_.host();
   for (int kind = 0; kind < kKindCount; ++kind) {
     if (!host.addKindIcon(kind, kindInfo(static_cast<ObjectKind>(kind)).iconName)) host.beep();
   }
@@ -64,7 +64,7 @@ void StepDispatcher::bindLibraryAccess() {
 void StepDispatcher::selectApplication() {
   // Closing the panes and choosing again would free the model a running operation uses.
   if (controller_.state.Busy) return;
-  UiHost& host = controller_.host();
+  BrowserHost& host = controller_.host();
   if (host.classesPaneExists()) {
     host.closeClassesPane();  // closes the other panes too
     host.pumpMessages();
@@ -76,7 +76,7 @@ void StepDispatcher::selectApplication() {
 
 bool StepDispatcher::queryClose() {
   AppState& state = controller_.state;
-  UiHost& host = controller_.host();
+  BrowserHost& host = controller_.host();
   if (state.Busy) {
     state.ClosePending = true;
     state.CancelRequested = true;

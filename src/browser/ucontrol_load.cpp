@@ -61,7 +61,7 @@ void finishLoad(TController& controller) {
 }  // namespace
 
 void LoadApplication(TController& controller) {
-  UiHost& host = controller.host();
+  BrowserHost& host = controller.host();
   AppState& state = controller.state;
   const Settings& settings = controller.settings;
   // A second load inside a running operation would free the model that operation uses.
@@ -94,7 +94,7 @@ void LoadApplication(TController& controller) {
 
   if (settings.ExportApplication && !hasEntryNamed(controller.Entries, state.CurrentAppName)) {
     const std::string applicationLibrary = controller.Libraries.empty() ? std::string() : controller.Libraries[0];
-    ConfirmPbIniCleanup(controller, state.CurrentAppName, applicationLibrary, applicationLibrary, true);
+    ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, state.CurrentAppName, applicationLibrary, applicationLibrary, true);
     host.postStep(kStepSelectApplication);
     EndOperation(controller);
     return;
@@ -146,7 +146,7 @@ void LoadApplication(TController& controller) {
 
 void EnsureParsed(TController& controller, TpLibObject& object) {
   if (object.Parsed) return;
-  UiHost& host = controller.host();
+  BrowserHost& host = controller.host();
   AppState& state = controller.state;
   // This may run inside an operation that is already Busy; that operation stays Busy.
   const bool wasBusy = state.Busy;

@@ -17,24 +17,24 @@ namespace {
 constexpr size_t kClassNameChars = 40;
 
 // Each pane is asked for at the moment it is used: the one found before a pump may be gone.
-void showFunctions(UiHost& host, TpLibObject* object) {
+void showFunctions(BrowserHost& host, TpLibObject* object) {
   if (FunctionsPaneView* pane = host.functionsPane()) pane->ShowFunctions(object);
 }
-void showVariables(UiHost& host, TpLibObject* object) {
+void showVariables(BrowserHost& host, TpLibObject* object) {
   if (VariablesPaneView* pane = host.variablesPane()) pane->ShowVariables(object);
 }
-void showHierarchy(UiHost& host, TpLibObject* object) {
+void showHierarchy(BrowserHost& host, TpLibObject* object) {
   if (HierarchyPaneView* pane = host.hierarchyPane()) pane->ShowHierarchy(object);
 }
-bool selectHierarchyItem(UiHost& host, const ObjectLocator& locator) {
+bool selectHierarchyItem(BrowserHost& host, const ObjectLocator& locator) {
   HierarchyPaneView* pane = host.hierarchyPane();
   return pane && pane->SelectHierarchyItem(locator);
 }
-void showScript(UiHost& host, TpRoot* object) {
+void showScript(BrowserHost& host, TpRoot* object) {
   if (ScriptPaneView* pane = host.scriptPane()) pane->ShowScript(object);
 }
 
-void enableCommands(UiHost& host, const char* const (&names)[3], bool enabled) {
+void enableCommands(BrowserHost& host, const char* const (&names)[3], bool enabled) {
   for (const char* name : names) host.setCommandEnabled(name, enabled);
 }
 
@@ -43,7 +43,7 @@ bool hasAncestor(const TpRoot* entry) { return entry && entry->Inherited && entr
 
 // The part of SelectClass for a name that is an entry of the application.
 void selectEntryClass(TController& controller, const std::string& name) {
-  UiHost& host = controller.host();
+  BrowserHost& host = controller.host();
   AppState& state = controller.state;
   state.CurrentLibraryPath = ShowLibraryOf(controller, name);
 
@@ -77,7 +77,7 @@ void selectEntryClass(TController& controller, const std::string& name) {
 }  // namespace
 
 void SelectClass(TController& controller, const std::string& requestedName) {
-  UiHost& host = controller.host();
+  BrowserHost& host = controller.host();
   AppState& state = controller.state;
   const std::string name = cutToChars(requestedName, kClassNameChars);
 
@@ -108,7 +108,7 @@ void SelectClass(TController& controller, const std::string& requestedName) {
 }
 
 void SelectScript(TController& controller, TpRoot* object, bool startHistory) {
-  UiHost& host = controller.host();
+  BrowserHost& host = controller.host();
   controller.CurrentScriptObject = object;
   const std::string& className = controller.state.CurrentClassName;
   if (className != "globals") {
@@ -131,7 +131,7 @@ TpLibObject* FindClassObject(const TController& controller, std::string_view nam
 }
 
 void BeginHistory(TController& controller, TpRoot* object) {
-  UiHost& host = controller.host();
+  BrowserHost& host = controller.host();
   if (!object) {
     enableCommands(host, kAncestorCommands, false);
     enableCommands(host, kDescendentCommands, false);
@@ -149,7 +149,7 @@ void BeginHistory(TController& controller, TpRoot* object) {
 }
 
 void StepAncestry(TController& controller, HistoryDirection direction) {
-  UiHost& host = controller.host();
+  BrowserHost& host = controller.host();
   auto& history = controller.ScriptHistory;
   int& position = controller.HistoryPosition;
   int& depth = controller.HistoryDepth;

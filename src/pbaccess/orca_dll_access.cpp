@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "browser/controller.h"
 #include "pbaccess/lib_entry_list.h"
 #include "platform/local_time.h"
 #include "platform/text/names.h"
@@ -33,8 +32,8 @@ std::string missingFunctionText(const std::string& dllName, const char* function
 
 }  // namespace
 
-OrcaDllAccess::OrcaDllAccess(TController& controller, PathResolver resolvePath)
-    : controller_(controller), resolvePath_(std::move(resolvePath)) {}
+OrcaDllAccess::OrcaDllAccess(const LibraryAccessContext& context, PathResolver resolvePath)
+    : context_(context), resolvePath_(std::move(resolvePath)) {}
 
 OrcaDllAccess::~OrcaDllAccess() {
   // The session is closed before the library goes, so the library can free what it holds.
@@ -42,20 +41,20 @@ OrcaDllAccess::~OrcaDllAccess() {
 }
 
 bool OrcaDllAccess::Open() {
-  controller_.ShowStatus("Loading ORCA...");
-  controller_.host().pumpMessages();
-  const std::string& dllName = controller_.settings.OrcaName;
+  context_.showStatus("Loading ORCA...");
+  context_.host.pumpMessages();
+  const std::string& dllName = context_.settings.OrcaName;
   std::string error;
   std::unique_ptr<LoadedLibrary> module = LoadedLibrary::open(dllName, &error);
   if (!module) {
-    showMessage(controller_.host(), loadFailureText(dllName), "Configuration Problem");
+    showMessage(context_.host, loadFailureText(dllName), "Configuration Problem");
     return false;
   }
 
   // All five are bound before any is called: a library that lacks one is never used.
   OrcaFunctions api;
   if (const char* missing = bindOrcaFunctions(*module, api)) {
-    showMessage(controller_.host(), missingFunctionText(dllName, missing), "Configuration Problem");
+    showMessage(context_.host, missingFunctionText(dllName, missing), "Configuration Problem");
     return false;
   }
 
@@ -67,7 +66,7 @@ bool OrcaDllAccess::Open() {
 void OrcaDllAccess::OpenSession() {
   if (session_ || !api_.sessionOpen) return;
   session_ = api_.sessionOpen();
-  if (session_ && api_.setCodePage) api_.setCodePage(session_, controller_.settings.CodePage);
+  if (session_ && api_.setCodePage) api_.setCodePage(session_, context_.settings.CodePage);
 }
 
 std::string OrcaDllAccess::LocalPath(const std::string& libraryPath) const {
@@ -77,16 +76,16 @@ std::string OrcaDllAccess::LocalPath(const std::string& libraryPath) const {
 bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
   if (!api_.libraryDirectory) return false;
   OpenSession();
-  for (size_t position = 1; position < controller_.Libraries.size(); ++position) {
+  for (size_t position = 1; position < context_.libraries.size(); ++position) {
     // Copied: pumping runs user commands, and the list must not be held across it.
-    std::string path = controller_.Libraries[position];
-    controller_.ShowLibraryName(path);
+    std::string path = context_.libraries[position];
+    context_.showLibraryName(path);
     char progress[64];
     std::snprintf(progress, sizeof progress, "Reading PBL %d of %d", static_cast<int>(position),
-                  static_cast<int>(controller_.Libraries.size() - 1));
-    controller_.ShowStatus(progress);
-    controller_.host().pumpMessages();
-    if (controller_.state.CancelRequested) return false;
+                  static_cast<int>(context_.libraries.size() - 1));
+    context_.showStatus(progress);
+    context_.host.pumpMessages();
+    if (context_.cancelRequested) return false;
 
     currentLibraryIndex_ = static_cast<int16_t>(position);
     currentLibraryPath_ = path;
@@ -97,7 +96,7 @@ bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
     readingInto_ = nullptr;
     if (callbackError_) std::rethrow_exception(std::exchange(callbackError_, nullptr));
     if (rc != PBORCA_OK) {
-      showMessage(controller_.host(),
+      showMessage(context_.host,
                   "The PBL named \"" + path + "\" was not found. Perhaps the file has been moved or deleted.",
                   "ORCA LibraryDirectory Error");
       return false;
@@ -117,11 +116,11 @@ void OrcaDllAccess::DirectoryCallback(PBORCA_DIRENTRY* entry, void* userData) {
 }
 
 bool OrcaDllAccess::IsWanted(int32_t entryType, const std::string& name) const {
-  const Settings& s = controller_.settings;
+  const Settings& s = context_.settings;
   switch (entryType) {
     case PBORCA_APPLICATION:
-      return s.ExportApplication && sameName(name, controller_.state.CurrentAppName) &&
-             sameName(currentLibraryPath_, controller_.Libraries.front());
+      return s.ExportApplication && sameName(name, context_.currentAppName) &&
+             sameName(currentLibraryPath_, context_.libraries.front());
     case PBORCA_FUNCTION:
     case PBORCA_STRUCTURE:
       return s.ExportGlobals;
@@ -144,7 +143,7 @@ void OrcaDllAccess::AddDirectoryEntry(const PBORCA_DIRENTRY& entry) {
   record->EntryType = entry.otEntryType;
   record->LibraryIndex = currentLibraryIndex_;
   // The first library on the list wins; a later one with the same name is a duplicate.
-  if (!readingInto_->add(name, std::move(record))) controller_.Duplicates.push_back(name + " in " + currentLibraryPath_);
+  if (!readingInto_->add(name, std::move(record))) context_.duplicates.push_back(name + " in " + currentLibraryPath_);
 }
 
 int32_t OrcaDllAccess::EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType) {
@@ -156,7 +155,7 @@ int32_t OrcaDllAccess::EntryInformation(const std::string& libraryPath, const st
 
 bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libraryPath, TLibEntryInfo& entry,
                                 bool withInformation, std::string& buffer) {
-  UiHost& host = controller_.host();
+  UiHost& host = context_.host;
   if (withInformation) {
     int32_t rc = EntryInformation(libraryPath, name, entry.EntryType);
     if (rc != PBORCA_OK) {
@@ -164,12 +163,12 @@ bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libr
                   "LibEntryInformation failed for object: " + name + ". The return code was: " + std::to_string(rc) +
                       ".",
                   "LibraryEntryInformation");
-      controller_.state.CancelRequested = true;
+      context_.cancelRequested = true;
       return false;
     }
   }
 
-  const size_t capacity = controller_.settings.MaxObjectSize > 0 ? controller_.settings.MaxObjectSize : 0;
+  const size_t capacity = context_.settings.MaxObjectSize > 0 ? context_.settings.MaxObjectSize : 0;
   if (exportAreaSize_ != capacity || !exportArea_) {
     exportArea_ = std::make_unique_for_overwrite<char[]>(capacity + 1);
     exportAreaSize_ = capacity;
@@ -185,7 +184,7 @@ bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libr
                     ". A -10 indicates that the Preference for MaxObjectSize is too small.",
                 "Library Export Failed!");
     buffer.clear();
-    controller_.state.CancelRequested = true;
+    context_.cancelRequested = true;
     return false;
   }
   buffer.assign(exportArea_.get(), fieldLength(exportArea_.get(), capacity));

@@ -8,17 +8,17 @@
 #include <string>
 
 #include "pbaccess/library_access.h"
+#include "pbaccess/library_access_context.h"
 #include "orca/orca_api.h"
 #include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 
 namespace tavimor {
 
-class TController;
 
 class OrcaDllAccess : public LibraryAccess {
  public:
-  OrcaDllAccess(TController& controller, PathResolver resolvePath);
+  OrcaDllAccess(const LibraryAccessContext& context, PathResolver resolvePath);
   ~OrcaDllAccess() override;  // closes the session, then unloads the library
   OrcaDllAccess(const OrcaDllAccess&) = delete;
   OrcaDllAccess& operator=(const OrcaDllAccess&) = delete;
@@ -41,7 +41,7 @@ class OrcaDllAccess : public LibraryAccess {
   bool IsWanted(int32_t entryType, const std::string& name) const;
   std::string LocalPath(const std::string& libraryPath) const;
 
-  TController& controller_;
+  LibraryAccessContext context_;
   PathResolver resolvePath_;
   std::unique_ptr<LoadedLibrary> module_;
   OrcaFunctions api_;

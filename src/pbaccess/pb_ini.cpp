@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "browser/controller.h"
 #include "platform/profile_file.h"
 #include "platform/registry_store.h"
 #include "platform/text/names.h"
@@ -29,48 +28,48 @@ std::string pbIniIn(const std::string& dir) { return dir + (dir.starts_with("/")
 
 }  // namespace
 
-std::string winIniPath(const TController& controller) {
-  std::string windows = controller.Prefix.windowsDirectory();
+std::string winIniPath(const WinePrefix& prefix) {
+  std::string windows = prefix.windowsDirectory();
   std::string found = findNameIgnoringCase(windows, "win.ini");
   return windows + "/" + (found.empty() ? "win.ini" : found);
 }
 
-std::string LocatePbIni(TController& controller) {
-  RegistryStore registry(controller.Prefix);
+std::string LocatePbIni(const WinePrefix& prefix, const Settings& settings) {
+  RegistryStore registry(prefix);
   std::string pb6 = directoryOfExecutable(registry, "pb60.exe");
   std::string pb5 = directoryOfExecutable(registry, "pb050.exe");
 
-  const std::string winIni = winIniPath(controller);
+  const std::string winIni = winIniPath(prefix);
   std::string unversioned = readProfileString(winIni, "PowerBuilder", "initpath", "");
   std::string pb4 = readProfileString(winIni, "PowerBuilder", "initpath040", "");
   if (pb5.empty()) pb5 = readProfileString(winIni, "PowerBuilder", "initpath050", "");
   if (pb6.empty()) pb6 = readProfileString(winIni, "PowerBuilder", "initpath060", "");
 
   // The version found does not depend on the PBVersion setting.
-  if (controller.settings.IniPrecedence == "user") return pbIniIn(controller.settings.IniPath);
+  if (settings.IniPrecedence == "user") return pbIniIn(settings.IniPath);
   for (const std::string* dir : {&pb6, &pb5, &pb4, &unversioned})
     if (!dir->empty()) return pbIniIn(*dir);
-  return controller.Prefix.findFile("pb.ini").value_or(std::string());
+  return prefix.findFile("pb.ini").value_or(std::string());
 }
 
 std::string applicationKey(const std::string& name, const std::string& library) {
   return "$" + library + "(" + name + ")";
 }
 
-void ReadStartupApplication(TController& controller, const std::string& file, std::string& name,
+void ReadStartupApplication(const SettingsContext& store, const std::string& file, std::string& name,
                             std::string& library) {
-  ReadLastApplication(controller.settingsContext(), file, name, library);
+  ReadLastApplication(store, file, name, library);
   name = cutToChars(name, 255);
   library = cutToChars(library, 255);
 }
 
-void ReadLibraryList(TController& controller, const std::string& name, const std::string& library,
+void ReadLibraryList(const SettingsContext& store, const std::string& name, const std::string& library,
                      std::vector<std::string>& list) {
   // The choice is remembered before any library is tested.
-  WriteLastApplication(controller.settingsContext(), name, library);
+  WriteLastApplication(store, name, library);
   list.push_back(library);
   std::string value =
-      readProfileString(controller.state.PbIniPath, kPbIniApplicationSection, applicationKey(name, library), "!");
+      readProfileString(store.pbIniPath, kPbIniApplicationSection, applicationKey(name, library), "!");
   if (value.starts_with("!")) {  // no entry: the application's own library alone
     list.push_back(library);
     return;
@@ -99,9 +98,8 @@ std::string cleanupQuestion(const std::string& name, const std::string& namedLib
   return cutToChars(head, 255) + tail;
 }
 
-void ConfirmPbIniCleanup(TController& controller, const std::string& name, const std::string& applicationLibrary,
+void ConfirmPbIniCleanup(UiHost& host, const std::string& pbIniPath, const std::string& name, const std::string& applicationLibrary,
                          const std::string& namedLibrary, bool applicationMissing) {
-  UiHost& host = controller.host();
   MsgAnswer answer = host.messageBox(cleanupQuestion(name, namedLibrary, applicationMissing),
                                      "PB.INI Cleanup Confirmation", MsgButtons::YesNo, MsgIcon::Information,
                                      MsgAnswer::No);
@@ -109,7 +107,7 @@ void ConfirmPbIniCleanup(TController& controller, const std::string& name, const
   // Always the application's own entry, whichever library the question named. The file is
   // replaced at once, so the change is on disk when this returns.
   std::string error;
-  if (!deleteProfileKey(controller.state.PbIniPath, kPbIniApplicationSection, applicationKey(name, applicationLibrary),
+  if (!deleteProfileKey(pbIniPath, kPbIniApplicationSection, applicationKey(name, applicationLibrary),
                         &error)) {
     showMessage(host, error, "PB.INI File Error");
   }

@@ -3,37 +3,41 @@
 // "Application", and the one change the browser makes to it (removing a stale entry).
 //
 // PbIniPath holds the local path of the PB.INI in use (a Windows path from the registry or
-// WIN.INI is resolved through the controller's Wine prefix first). Library paths stay as
+// WIN.INI is resolved through the Wine prefix first). Library paths stay as
 // PB.INI writes them; they are resolved whenever a file is looked at.
 
 #include <string>
 #include <vector>
 
+#include "platform/ui_host.h"
+#include "platform/wine_prefix.h"
+#include "settings/settings.h"
+#include "settings/settings_record.h"
+
 namespace tavimor {
 
-class TController;
 
 inline constexpr const char* kPbIniApplicationSection = "Application";
 
 // The PB.INI to use, as found (a Windows path, a local path, or empty):
 // App Paths of pb60.exe and pb050.exe, WIN.INI's section "PowerBuilder", the bare-name
 // search for pb.ini, in the order IniPrecedence and the found versions decide.
-std::string LocatePbIni(TController& controller);
+std::string LocatePbIni(const WinePrefix& prefix, const Settings& settings);
 
-// The WIN.INI of the controller's prefix (in the Windows directory, any letter case).
-std::string winIniPath(const TController& controller);
+// The WIN.INI of the prefix (in the Windows directory, any letter case).
+std::string winIniPath(const WinePrefix& prefix);
 
 // The key of an application's library list: "$" + library + "(" + name + ")".
 std::string applicationKey(const std::string& name, const std::string& library);
 
 // ReadLastApplication of the settings store on `file`, each result at most 255 characters.
-void ReadStartupApplication(TController& controller, const std::string& file, std::string& name,
+void ReadStartupApplication(const SettingsContext& store, const std::string& file, std::string& name,
                             std::string& library);
 
 // Records the application as the last one, then fills `list` with the application library
 // followed by the pieces of its library list in PB.INI (the library once more when the key
 // is missing).
-void ReadLibraryList(TController& controller, const std::string& name, const std::string& library,
+void ReadLibraryList(const SettingsContext& store, const std::string& name, const std::string& library,
                      std::vector<std::string>& list);
 
 // The cleanup question for a missing library, or (applicationMissing) for an application
@@ -41,7 +45,7 @@ void ReadLibraryList(TController& controller, const std::string& name, const std
 std::string cleanupQuestion(const std::string& name, const std::string& namedLibrary, bool applicationMissing);
 
 // Asks whether to remove the application's entry from PB.INI and removes it on Yes.
-void ConfirmPbIniCleanup(TController& controller, const std::string& name, const std::string& applicationLibrary,
+void ConfirmPbIniCleanup(UiHost& host, const std::string& pbIniPath, const std::string& name, const std::string& applicationLibrary,
                          const std::string& namedLibrary, bool applicationMissing);
 
 }  // namespace tavimor

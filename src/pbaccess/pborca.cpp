@@ -2,43 +2,42 @@
 
 #include <unordered_set>
 
-#include "browser/controller.h"
 #include "pbaccess/orca_dll_access.h"
 
 namespace tavimor {
 
-TOrca::TOrca(TController& controller, PathResolver resolvePath, OleAccessFactory oleAccess)
-    : controller_(controller), resolvePath_(std::move(resolvePath)), oleAccess_(std::move(oleAccess)) {
+TOrca::TOrca(const LibraryAccessContext& context, PathResolver resolvePath, OleAccessFactory oleAccess)
+    : context_(context), resolvePath_(std::move(resolvePath)), oleAccess_(std::move(oleAccess)) {
   if (!resolvePath_) {
     // Library lists come from PB.INI and hold Windows paths; they name files in the prefix.
-    resolvePath_ = [&controller](const std::string& path) { return controller.Prefix.toLocalPath(path); };
+    resolvePath_ = [&prefix = context.prefix](const std::string& path) { return prefix.toLocalPath(path); };
   }
 }
 
 TOrca::~TOrca() { DestroyRecords(); }
 
 bool TOrca::OpenLibraryAccess() {
-  UiHost& host = controller_.host();
+  UiHost& host = context_.host;
   host.setBusyCursor(true);
   access_.reset();
   orca_ = nullptr;
   bool bound = false;
-  if (controller_.settings.PblAccessOrca) {
-    auto orca = std::make_unique<OrcaDllAccess>(controller_, resolvePath_);
+  if (context_.settings.PblAccessOrca) {
+    auto orca = std::make_unique<OrcaDllAccess>(context_, resolvePath_);
     if (orca->Open()) {
       orca_ = orca.get();
       access_ = std::move(orca);
       bound = true;
     }
   } else {
-    controller_.ShowStatus("Loading OLE Server");
+    context_.showStatus("Loading OLE Server");
     host.pumpMessages();
-    std::unique_ptr<LibraryAccess> ole = oleAccess_ ? oleAccess_(controller_) : nullptr;
+    std::unique_ptr<LibraryAccess> ole = oleAccess_ ? oleAccess_(context_) : nullptr;
     if (ole && ole->Open()) {
       access_ = std::move(ole);
       bound = true;
     } else if (!ole) {
-      const std::string server = controller_.settings.PBVersion == '5' ? "Tavimor5" : "Tavimor6";
+      const std::string server = context_.settings.PBVersion == '5' ? "Tavimor5" : "Tavimor6";
       showMessage(host,
                   "Tavimor could not launch the OLE server named: " + server +
                       ". Please ensure you have selected the correct PB Version on the PB tab of the Preferences "
@@ -59,18 +58,18 @@ void TOrca::DestroyRecords() {
   // The controller may still refer to these records; it must not keep dangling references.
   std::unordered_set<const TLibEntryInfo*> records;
   for (const auto& item : entries_.items()) records.insert(item.info.get());
-  for (EntryRef& ref : controller_.Entries)
+  for (EntryRef& ref : context_.entries)
     if (records.count(ref.Info)) ref.Info = nullptr;
-  if (records.count(controller_.CurrentEntry)) controller_.CurrentEntry = nullptr;
+  if (records.count(context_.currentEntry)) context_.currentEntry = nullptr;
   entries_.clear();
 }
 
 void TOrca::ReadDirectories() {
   DestroyRecords();
   if (!access_ || !access_->ReadDirectories(entries_)) return;
-  controller_.Entries.clear();
-  controller_.Entries.reserve(entries_.size());
-  for (const auto& item : entries_.items()) controller_.Entries.push_back({item.name, item.info.get(), nullptr});
+  context_.entries.clear();
+  context_.entries.reserve(entries_.size());
+  for (const auto& item : entries_.items()) context_.entries.push_back({item.name, item.info.get(), nullptr});
 }
 
 int32_t TOrca::EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType) {
@@ -86,15 +85,15 @@ bool TOrca::ExportEntry(const std::string& name, std::string& buffer, bool withI
   const LibEntryList::Item* item = entries_.find(name);
   entry = item ? item->info.get() : nullptr;
   if (!item || !access_ || entry->LibraryIndex < 0 ||
-      static_cast<size_t>(entry->LibraryIndex) >= controller_.Libraries.size()) {
-    showMessage(controller_.host(), "Internal LibraryExport error.", "Library Export Failed!");
+      static_cast<size_t>(entry->LibraryIndex) >= context_.libraries.size()) {
+    showMessage(context_.host, "Internal LibraryExport error.", "Library Export Failed!");
     buffer.clear();
-    controller_.state.CancelRequested = true;
+    context_.cancelRequested = true;
     return false;
   }
-  const std::string libraryPath = controller_.Libraries[entry->LibraryIndex];
-  controller_.ShowObjectName(item->name);
-  controller_.ShowLibraryName(libraryPath);
+  const std::string libraryPath = context_.libraries[entry->LibraryIndex];
+  context_.showObjectName(item->name);
+  context_.showLibraryName(libraryPath);
   if (!access_->ExportEntry(item->name, libraryPath, *entry, withInformation, buffer)) return false;
   entry->SetName(item->name);
   return true;

@@ -12,21 +12,21 @@
 #include "pbaccess/lib_entry_info.h"
 #include "pbaccess/lib_entry_list.h"
 #include "pbaccess/library_access.h"
+#include "pbaccess/library_access_context.h"
 
 namespace tavimor {
 
-class TController;
 class OrcaDllAccess;
 
 class TOrca {
  public:
   // Creates the access for the OLE automation server; set by the OLE access when it is
   // built. Without it, OLE access cannot be bound.
-  using OleAccessFactory = std::function<std::unique_ptr<LibraryAccess>(TController&)>;
+  using OleAccessFactory = std::function<std::unique_ptr<LibraryAccess>(const LibraryAccessContext&)>;
 
-  // An empty resolver maps library paths through the controller's Wine prefix (a POSIX
+  // An empty resolver maps library paths through the context's Wine prefix (a POSIX
   // absolute path stays as it is).
-  explicit TOrca(TController& controller, PathResolver resolvePath = {}, OleAccessFactory oleAccess = {});
+  explicit TOrca(const LibraryAccessContext& context, PathResolver resolvePath = {}, OleAccessFactory oleAccess = {});
   ~TOrca();
   TOrca(const TOrca&) = delete;
   TOrca& operator=(const TOrca&) = delete;
@@ -60,7 +60,7 @@ class TOrca {
  private:
   void DestroyRecords();
 
-  TController& controller_;
+  LibraryAccessContext context_;
   PathResolver resolvePath_;
   OleAccessFactory oleAccess_;
   LibEntryList entries_;

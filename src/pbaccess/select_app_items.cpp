@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-#include "browser/controller.h"
-#include "pbaccess/application_selection.h"
-#include "pbaccess/pb_ini.h"
-#include "platform/profile_file.h"
 #include "platform/text/names.h"
-#include "settings/uini.h"
 
 namespace tavimor {
 
@@ -31,34 +26,6 @@ std::vector<std::string> selectAppItemsFromKeys(const std::vector<std::string>& 
   return items;
 }
 
-int preselectedSelectAppItem(TController& controller, const std::vector<std::string>& items) {
-  std::string name;
-  std::string library;
-  ReadLastApplication(controller.settingsContext(), controller.state.SettingsPath, name, library);
-  std::string wanted = selectAppItemText(name, library);
-  for (size_t i = 0; i < items.size(); ++i)
-    if (sameName(items[i], wanted)) return static_cast<int>(i);
-  return -1;
-}
-
-SelectAppFill FillSelectApplication(TController& controller) {
-  SelectAppFill fill;
-  const std::string& pbIni = controller.state.PbIniPath;
-  std::vector<std::string> keys = readProfileSectionKeys(pbIni, kPbIniApplicationSection);
-  if (keys.empty()) {  // no such file, no such section, or a section without keys
-    showMessage(controller.host(),
-                "The specified PB.INI file - " + pbIni + " was not found. Please correct your preferences.",
-                "PB.INI File Error");
-    controller.host().openPreferencesDialog();
-    return fill;
-  }
-  fill.ok = true;
-  fill.items = selectAppItemsFromKeys(keys);
-  fill.selected = preselectedSelectAppItem(controller, fill.items);
-  controller.ShowStatus("Select Application");
-  return fill;
-}
-
 std::optional<ChosenApplication> applicationOfItem(const std::string& item) {
   size_t tab = item.find('\t');
   if (tab == std::string::npos) return std::nullopt;
@@ -68,16 +35,6 @@ std::optional<ChosenApplication> applicationOfItem(const std::string& item) {
   chosen.library = item.substr(tab + 1, open - tab - 1);
   chosen.application = asciiLower(open + 2 <= item.size() ? item.substr(open + 1, item.size() - open - 2) : "");
   return chosen;
-}
-
-bool ChooseSelectAppItem(TController& controller, const std::string& item) {
-  std::optional<ChosenApplication> chosen = applicationOfItem(item);
-  if (!chosen) return false;
-  UiHost& host = controller.host();
-  host.setBusyCursor(true);
-  OpenApplication(controller, chosen->application, chosen->library);
-  host.setBusyCursor(false);
-  return true;
 }
 
 }  // namespace tavimor

@@ -1,22 +1,16 @@
 #pragma once
-// The one way the core reaches the user interface. The main window implements it, the
-// command-line tool has a headless host, and tests use a recording fake. The core never
-// calls a window directly, and never keeps a pane across pumpMessages(): pumping can close it.
+// The one way the core reaches the user interface: message boxes, pumping, the status cells,
+// posted steps, the cursor, the beep and the named commands. It names no pane or window; the
+// browser's host (browser/browser_host.h) adds those. The main window implements both, the
+// command-line tool has a headless host, and tests use a recording fake.
 
 #include <string>
-#include <vector>
 
 namespace tavimor {
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
-
-// The browser panes as the controller sees them (analysis/pane_views.h).
-class FunctionsPaneView;
-class VariablesPaneView;
-class HierarchyPaneView;
-class ScriptPaneView;
 
 class UiHost {
  public:
@@ -44,62 +38,6 @@ class UiHost {
   // Named commands of the main window ("Cancel1", "tbCancelBtn", "Ancestor1", ...).
   virtual void setCommandEnabled(const std::string& name, bool enabled) {}
   virtual void setCommandChecked(const std::string& name, bool checked) {}
-
-  // Rebuilds the recent-classes items of the File menu from the list, most recent first.
-  virtual void rebuildRecentMenu(const std::vector<std::string>& recentClasses) {}
-
-  // Called by the operation bracket when Busy is set or cleared, so that the commands that
-  // are refused while Busy (Select Application, Refresh Application, Preferences) follow it.
-  virtual void busyChanged(bool busy) {}
-
-  // Start-up step 0, main-window side: handlers installed, the current pane cleared, the
-  // window arrangement and menu counters reset.
-  virtual void startUpMainWindow() {}
-  // The tool bar is flat (buttons raised only under the mouse) when flat is true.
-  virtual void applyToolbarStyle(bool flat) {}
-  // Adds the kind icon of that name as image `kind` of the kind image list; false (and no
-  // image added) when the picture cannot be loaded.
-  virtual bool addKindIcon(int kind, const std::string& iconName) { return true; }
-
-  // The windows the start chain and the close path decide about.
-  virtual bool classesPaneExists() { return false; }
-  virtual void closeClassesPane() {}
-  virtual bool selectApplicationPaneOpen() { return false; }
-  virtual void closeSelectApplicationPane() {}
-  // Creates the Select Application pane; it fills itself from PB.INI once it is on screen.
-  virtual void openSelectApplicationPane() {}
-  // Opens the modal Preferences dialog (the Select Application pane does when PB.INI is missing).
-  virtual void openPreferencesDialog() {}
-  virtual void closeMainWindow() {}
-  // Brings the pane activated last to the front, when there is one.
-  virtual void bringCurrentPaneToFront() {}
-
-  // The Classes pane of a load: created with the main window as owner, then filled from the
-  // class hierarchy text (one class per line, CR LF ends, depth in leading TABs); the pane
-  // opens the other panes itself. fillClassTree does nothing when the pane is gone.
-  virtual void createClassesPane() {}
-  virtual void fillClassTree(const std::string& hierarchyText) {}
-  // SelectNode of the Classes pane: selects the class's node (a class not in the tree selects
-  // the globals); true when the class is in the tree, false too when the pane is gone.
-  virtual bool selectClassNode(const std::string& name) { return false; }
-  // Brings the Classes pane to the front; nothing when it is gone.
-  virtual void bringClassesPaneToFront() {}
-  // The other browser panes that exist now, else null. Ask again after every pump.
-  virtual FunctionsPaneView* functionsPane() { return nullptr; }
-  virtual VariablesPaneView* variablesPane() { return nullptr; }
-  virtual HierarchyPaneView* hierarchyPane() { return nullptr; }
-  virtual ScriptPaneView* scriptPane() { return nullptr; }
-  // Adds the panes' items to the main window's menu (panes that are not MDI children).
-  virtual void addPaneMenuItems() {}
-  // The Object Information window: whether it is open, and what it shows (the entry of
-  // that name; an empty name shows nothing). showObjectInfo does nothing when it is closed.
-  virtual bool objectInfoOpen() { return false; }
-  virtual void showObjectInfo(const std::string& name) {}
-  // The three information windows as a group (closing the Classes pane closes them and
-  // remembers which were open): whether one is open, and closing (freeing) it.
-  enum class InfoWindow { ObjectInformation, LibraryList, DuplicateObjectsList };
-  virtual bool infoWindowOpen(InfoWindow window) { return false; }
-  virtual void closeInfoWindow(InfoWindow window) {}
 };
 
 // Shortcut for the most common box: text, caption, OK only.

@@ -16,7 +16,7 @@
 
 #include "browser/app_state.h"
 #include "panes/usheet.h"
-#include "platform/ui_host.h"
+#include "browser/browser_host.h"
 #include "settings/settings.h"
 #include "shell/kind_icons.h"
 #include "shell/status_cells.h"
@@ -35,7 +35,7 @@ class CommandSet;
 class StepDispatcher;
 class TController;
 
-class TMainForm : public QMainWindow, public UiHost {
+class TMainForm : public QMainWindow, public BrowserHost {
   Q_OBJECT
 
  public:

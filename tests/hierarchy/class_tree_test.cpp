@@ -188,7 +188,7 @@ TEST_F(BrowseCommands, DisablingSwitchesOffAndRemembersWhichInformationWindowsWe
   controller.settings.ObjectInformation = false;
   controller.settings.LibraryList = true;
   controller.settings.DuplicateObjectsList = false;
-  host.open = {UiHost::InfoWindow::ObjectInformation, UiHost::InfoWindow::DuplicateObjectsList};
+  host.open = {BrowserHost::InfoWindow::ObjectInformation, BrowserHost::InfoWindow::DuplicateObjectsList};
 
   EnableBrowseCommands(controller, false);
 
@@ -196,8 +196,8 @@ TEST_F(BrowseCommands, DisablingSwitchesOffAndRemembersWhichInformationWindowsWe
   for (const char* name : {"Ancestor1", "Ancestor2", "tbAncestorBtn", "Descendent1", "Descendent2",
                            "tbDescendentBtn", "LibraryList1", "DuplicatesList1"})
     EXPECT_FALSE(host.commandEnabled.at(name)) << name;
-  EXPECT_EQ(host.closed, (std::vector<UiHost::InfoWindow>{UiHost::InfoWindow::ObjectInformation,
-                                                          UiHost::InfoWindow::DuplicateObjectsList}));
+  EXPECT_EQ(host.closed, (std::vector<BrowserHost::InfoWindow>{BrowserHost::InfoWindow::ObjectInformation,
+                                                          BrowserHost::InfoWindow::DuplicateObjectsList}));
   EXPECT_TRUE(host.open.empty());
   EXPECT_TRUE(controller.settings.ObjectInformation);
   EXPECT_FALSE(controller.settings.LibraryList);

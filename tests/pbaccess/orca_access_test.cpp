@@ -33,7 +33,7 @@ class OrcaAccessTest : public ::testing::Test {
   }
 
   TOrca& bind(PathResolver resolve = {}) {
-    orca = std::make_unique<TOrca>(controller, std::move(resolve));
+    orca = std::make_unique<TOrca>(controller.libraryAccessContext(), std::move(resolve));
     EXPECT_TRUE(orca->OpenLibraryAccess());
     return *orca;
   }
@@ -54,7 +54,7 @@ class OrcaAccessTest : public ::testing::Test {
 
 TEST_F(OrcaAccessTest, LibraryThatCannotBeLoadedGivesTheConfigurationProblemBox) {
   controller.settings.OrcaName = "NOSUCHORCA.DLL";
-  TOrca access(controller);
+  TOrca access(controller.libraryAccessContext());
   EXPECT_FALSE(access.OpenLibraryAccess());
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].caption, "Configuration Problem");
@@ -77,7 +77,7 @@ TEST_F(OrcaAccessTest, LibraryLackingAFunctionIsReportedByNameAndNeverCalled) {
   incomplete.addLibrary(kAppLib);
   incomplete.addEntry(kAppLib, "demo", PBORCA_APPLICATION, "text");
   controller.settings.OrcaName = "MISSINGEXPORT.DLL";
-  TOrca access(controller);
+  TOrca access(controller.libraryAccessContext());
   EXPECT_FALSE(access.OpenLibraryAccess());
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].caption, "Configuration Problem");
@@ -120,7 +120,7 @@ TEST_F(OrcaAccessTest, LibraryWithoutTheCodePageFunctionIsStillUsed) {
 TEST_F(OrcaAccessTest, OleAccessWithoutAServerGivesTheLaunchMessage) {
   controller.settings.PblAccessOrca = false;
   controller.settings.PBVersion = '5';
-  TOrca access(controller);
+  TOrca access(controller.libraryAccessContext());
   EXPECT_FALSE(access.OpenLibraryAccess());
   EXPECT_EQ(host.statusHistory.front(), "Loading OLE Server");
   ASSERT_EQ(host.messages.size(), 1u);
@@ -152,7 +152,7 @@ class ScriptedAccess : public LibraryAccess {
 
 TEST_F(OrcaAccessTest, OleAccessReadsAndExportsThroughItsOwnAccess) {
   controller.settings.PblAccessOrca = false;
-  TOrca access(controller, {}, [](TController&) { return std::make_unique<ScriptedAccess>(); });
+  TOrca access(controller.libraryAccessContext(), {}, [](const LibraryAccessContext&) { return std::make_unique<ScriptedAccess>(); });
   ASSERT_TRUE(access.OpenLibraryAccess());
   access.ReadDirectories();
   EXPECT_EQ(entryNames(), std::vector<std::string>{"w_ole"});

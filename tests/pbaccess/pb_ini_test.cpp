@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "selection_fixture.h"
+#include "support/selection_fixture.h"
 
 namespace tavimor {
 namespace {
@@ -57,7 +57,7 @@ TEST_F(LocatePbIniTest, FollowsPrecedenceThenVersionsThenTheSearch) {
     if (!c.winIni.empty()) writeOnC("windows/WIN.INI", c.winIni);
     controller.settings.IniPrecedence = c.precedence;
     controller.settings.PBVersion = '5';
-    EXPECT_EQ(LocatePbIni(controller), c.expected) << c.what;
+    EXPECT_EQ(LocatePbIni(controller.Prefix, controller.settings), c.expected) << c.what;
     std::filesystem::remove(prefixDir + "/drive_c/windows/WIN.INI");
   }
 }
@@ -65,16 +65,16 @@ TEST_F(LocatePbIniTest, FollowsPrecedenceThenVersionsThenTheSearch) {
 TEST_F(LocatePbIniTest, ReadsWow6432NodeAndFallsBackToTheFileSearch) {
   controller.settings.IniPrecedence = "pb";
   dir.write("prefix/system.reg", appPathsRegistry("C:\\\\PB6\\\\PB60.EXE", "", true));
-  EXPECT_EQ(LocatePbIni(controller), "c:\\pb6\\pb.ini");
+  EXPECT_EQ(LocatePbIni(controller.Prefix, controller.settings), "c:\\pb6\\pb.ini");
 
   std::filesystem::remove(prefixDir + "/system.reg");
   std::string found = writeOnC("windows/system32/PB.INI", "[Application]\r\n");
-  EXPECT_EQ(LocatePbIni(controller), found);
+  EXPECT_EQ(LocatePbIni(controller.Prefix, controller.settings), found);
 }
 
 TEST_F(LocatePbIniTest, PosixIniPathGetsASlash) {
   controller.settings.IniPath = "/opt/pb6";
-  EXPECT_EQ(LocatePbIni(controller), "/opt/pb6/pb.ini");
+  EXPECT_EQ(LocatePbIni(controller.Prefix, controller.settings), "/opt/pb6/pb.ini");
 }
 
 TEST_F(SelectionTest, ReadLibraryListSplitsTheEntryUnchanged) {
@@ -96,7 +96,7 @@ TEST_F(SelectionTest, ReadLibraryListSplitsTheEntryUnchanged) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> list;
-    ReadLibraryList(controller, c.name, "c:\\a.pbl", list);
+    ReadLibraryList(controller.settingsContext(), c.name, "c:\\a.pbl", list);
     EXPECT_EQ(list, c.expected) << c.name;
     EXPECT_EQ(settingsValue("AppName"), c.name);
     EXPECT_EQ(settingsValue("AppLib"), "c:\\a.pbl");
@@ -138,7 +138,7 @@ TEST_F(SelectionTest, CleanupDeletesTheApplicationsOwnEntryOnYesOnly) {
   controller.state.PbIniPath = writeOnC("pb6/pb.ini", pbIni);
 
   host.answers = {MsgAnswer::No};
-  ConfirmPbIniCleanup(controller, "myapp", "c:\\apps\\a.pbl", "c:\\gone.pbl", false);
+  ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, "myapp", "c:\\apps\\a.pbl", "c:\\gone.pbl", false);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].caption, "PB.INI Cleanup Confirmation");
   EXPECT_EQ(host.messages[0].text, cleanupQuestion("myapp", "c:\\gone.pbl", false));
@@ -148,7 +148,7 @@ TEST_F(SelectionTest, CleanupDeletesTheApplicationsOwnEntryOnYesOnly) {
   EXPECT_EQ(ScratchDir::read(controller.state.PbIniPath), pbIni);
 
   host.answers = {MsgAnswer::Yes};
-  ConfirmPbIniCleanup(controller, "MYAPP", "C:\\APPS\\A.PBL", "c:\\gone.pbl", false);
+  ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, "MYAPP", "C:\\APPS\\A.PBL", "c:\\gone.pbl", false);
   EXPECT_EQ(ScratchDir::read(controller.state.PbIniPath),
             "; PowerBuilder settings\r\n[Application]\r\nAppName=myapp\r\n$c:\\apps\\b.pbl(other)=c:\\apps\\b.pbl\r\n"
             "\r\n[Window]\r\nx=1");
@@ -159,7 +159,7 @@ TEST_F(SelectionTest, CleanupThatCannotWriteSaysSo) {
   controller.state.PbIniPath = writeOnC("pb6/pb.ini", "[Application]\r\n$a.pbl(a)=a.pbl\r\n");
   std::filesystem::permissions(controller.state.PbIniPath, std::filesystem::perms::owner_read);
   host.answers = {MsgAnswer::Yes};
-  ConfirmPbIniCleanup(controller, "a", "a.pbl", "a.pbl", true);
+  ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, "a", "a.pbl", "a.pbl", true);
   ASSERT_EQ(host.messages.size(), 2u);
   EXPECT_EQ(host.messages[1].caption, "PB.INI File Error");
   EXPECT_NE(host.messages[1].text.find(controller.state.PbIniPath), std::string::npos) << host.messages[1].text;

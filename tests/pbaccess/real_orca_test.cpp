@@ -42,7 +42,7 @@ TEST(RealOrcaTest, ReadsAndExportsEveryEntryOfTheCorpusApplication) {
   controller.Libraries = {app};
   for (const std::string& name : testing::openpayLibraries()) controller.Libraries.push_back((corpus / name).string());
 
-  TOrca orca(controller);
+  TOrca orca(controller.libraryAccessContext());
   ASSERT_TRUE(orca.OpenLibraryAccess()) << ::testing::PrintToString(host.messageLines());
   orca.ReadDirectories();
   ASSERT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());

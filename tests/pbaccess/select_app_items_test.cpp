@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "browser/application_selection.h"
 #include "browser/step_dispatcher.h"
-#include "selection_fixture.h"
+#include "support/selection_fixture.h"
 
 namespace tavimor {
 namespace {

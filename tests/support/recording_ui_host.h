@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui_host.h"
+#include "browser/browser_host.h"
 
 namespace tavimor::testing {
 
@@ -20,7 +20,7 @@ struct RecordedMessage {
   MsgAnswer defaultButton;
 };
 
-class RecordingUiHost : public UiHost {
+class RecordingUiHost : public BrowserHost {
  public:
   MsgAnswer messageBox(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon,
                        MsgAnswer defaultButton) override;

@@ -8,7 +8,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/ui_host.h"
+#include "browser/browser_host.h"
 
 namespace tavimor {
 class StepDispatcher;
@@ -16,7 +16,7 @@ class StepDispatcher;
 
 namespace tavimor::cli {
 
-class HeadlessHost : public UiHost {
+class HeadlessHost : public BrowserHost {
  public:
   explicit HeadlessHost(std::FILE* out) : out_(out) {}
 

@@ -17,7 +17,7 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
-#include "pbaccess/application_selection.h"
+#include "browser/application_selection.h"
 #include "platform/library_loader.h"
 #include "settings/settings_location.h"
 #include "settings/uini.h"

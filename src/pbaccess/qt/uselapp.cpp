@@ -8,6 +8,7 @@
 
 #include "browser/controller.h"
 #include "pbaccess/select_app_items.h"
+#include "browser/application_selection.h"
 #include "shell/mdiframe.h"
 #include "shell/step_event.h"
 

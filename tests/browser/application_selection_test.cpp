@@ -1,4 +1,4 @@
-#include "pbaccess/application_selection.h"
+#include "browser/application_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "browser/step_dispatcher.h"
 #include "pbaccess/pb_ini.h"
-#include "selection_fixture.h"
+#include "support/selection_fixture.h"
 
 namespace tavimor {
 namespace {

@@ -1,4 +1,4 @@
-#include "pbaccess/application_selection.h"
+#include "browser/application_selection.h"
 
 #include <filesystem>
 #include <memory>
@@ -7,6 +7,10 @@
 #include "browser/controller.h"
 #include "browser/step_dispatcher.h"
 #include "pbaccess/pb_ini.h"
+#include "pbaccess/select_app_items.h"
+#include "platform/profile_file.h"
+#include "platform/text/names.h"
+#include "settings/uini.h"
 
 namespace tavimor {
 
@@ -14,7 +18,7 @@ namespace {
 
 constexpr const char* kRefreshCommands[] = {"RefreshApplication1", "tbRefreshBtn"};
 
-void enableRefresh(UiHost& host, bool enabled) {
+void enableRefresh(BrowserHost& host, bool enabled) {
   for (const char* name : kRefreshCommands) host.setCommandEnabled(name, enabled);
 }
 
@@ -28,7 +32,7 @@ bool libraryExists(const TController& controller, const std::string& library) {
 
 void BeginApplicationSelection(TController& controller, bool firstSelection) {
   AppState& state = controller.state;
-  UiHost& host = controller.host();
+  BrowserHost& host = controller.host();
   if (state.Busy) return;
   if (!state.LibraryAccessReady) {
     showMessage(host, "The ORCA DLL must be successfully loaded prior or proceeding in Tavimor.",
@@ -38,7 +42,7 @@ void BeginApplicationSelection(TController& controller, bool firstSelection) {
   controller.DiscardObjectModel();
   controller.ObjectManager = std::make_unique<TObjectManager>();
 
-  std::string pbIni = LocatePbIni(controller);
+  std::string pbIni = LocatePbIni(controller.Prefix, controller.settings);
   if (pbIni.empty()) {
     showMessage(host, "The PB.INI file could not be found.", "PB.INI File Missing");
     return;
@@ -52,7 +56,7 @@ void BeginApplicationSelection(TController& controller, bool firstSelection) {
   if (firstSelection && (option == "last" || option == "current")) {
     std::string name;
     std::string library;
-    ReadStartupApplication(controller, option == "last" ? state.SettingsPath : state.PbIniPath, name, library);
+    ReadStartupApplication(controller.settingsContext(), option == "last" ? state.SettingsPath : state.PbIniPath, name, library);
     OpenApplication(controller, name, library);
     return;
   }
@@ -61,7 +65,7 @@ void BeginApplicationSelection(TController& controller, bool firstSelection) {
 
 void OpenApplication(TController& controller, const std::string& name, const std::string& library) {
   std::vector<std::string> list;
-  ReadLibraryList(controller, name, library, list);
+  ReadLibraryList(controller.settingsContext(), name, library, list);
   if (VerifyLibraries(controller, name, library, list)) {
     SetCurrentApplication(controller, name, list);
   } else {
@@ -73,7 +77,7 @@ bool VerifyLibraries(TController& controller, const std::string& name, const std
                      const std::vector<std::string>& list) {
   for (size_t i = 1; i < list.size(); ++i) {
     if (!libraryExists(controller, list[i])) {
-      ConfirmPbIniCleanup(controller, name, library, list[i], false);
+      ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, name, library, list[i], false);
       return false;
     }
   }
@@ -92,7 +96,7 @@ void SetCurrentApplication(TController& controller, const std::string& name, con
 
 void RefreshApplication(TController& controller) {
   if (controller.state.Busy) return;
-  UiHost& host = controller.host();
+  BrowserHost& host = controller.host();
   if (host.classesPaneExists()) host.closeClassesPane();
   host.pumpMessages();
   controller.DiscardObjectModel();
@@ -102,6 +106,44 @@ void RefreshApplication(TController& controller) {
 void connectApplicationSelection(StepDispatcher& dispatcher) {
   dispatcher.BeginApplicationSelection = BeginApplicationSelection;
   dispatcher.RefreshApplication = RefreshApplication;
+}
+
+int preselectedSelectAppItem(TController& controller, const std::vector<std::string>& items) {
+  std::string name;
+  std::string library;
+  ReadLastApplication(controller.settingsContext(), controller.state.SettingsPath, name, library);
+  std::string wanted = selectAppItemText(name, library);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (sameName(items[i], wanted)) return static_cast<int>(i);
+  return -1;
+}
+
+SelectAppFill FillSelectApplication(TController& controller) {
+  SelectAppFill fill;
+  const std::string& pbIni = controller.state.PbIniPath;
+  std::vector<std::string> keys = readProfileSectionKeys(pbIni, kPbIniApplicationSection);
+  if (keys.empty()) {  // no such file, no such section, or a section without keys
+    showMessage(controller.host(),
+                "The specified PB.INI file - " + pbIni + " was not found. Please correct your preferences.",
+                "PB.INI File Error");
+    controller.host().openPreferencesDialog();
+    return fill;
+  }
+  fill.ok = true;
+  fill.items = selectAppItemsFromKeys(keys);
+  fill.selected = preselectedSelectAppItem(controller, fill.items);
+  controller.ShowStatus("Select Application");
+  return fill;
+}
+
+bool ChooseSelectAppItem(TController& controller, const std::string& item) {
+  std::optional<ChosenApplication> chosen = applicationOfItem(item);
+  if (!chosen) return false;
+  BrowserHost& host = controller.host();
+  host.setBusyCursor(true);
+  OpenApplication(controller, chosen->application, chosen->library);
+  host.setBusyCursor(false);
+  return true;
 }
 
 }  // namespace tavimor

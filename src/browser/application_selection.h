@@ -1,6 +1,7 @@
 #pragma once
-// Choosing the application to browse: start-up step 2, opening one application up to the
-// point where the load takes over (step 3), and the Refresh Application command.
+// Choosing the application to browse: start-up step 2, the Select Application pane's fill
+// and choice, opening one application up to the point where the load takes over (step 3),
+// and the Refresh Application command.
 //
 // While an operation runs (Busy), BeginApplicationSelection and RefreshApplication do
 // nothing: both free the object model that the running load or parse is using, and both
@@ -37,5 +38,25 @@ void RefreshApplication(TController& controller);
 
 // Installs the two functions above as the dispatcher's hooks for step 2 and Refresh.
 void connectApplicationSelection(StepDispatcher& dispatcher);
+
+// The position of the item of the last application browsed (AppName and AppLib of the
+// settings file's "StartUp"), compared without regard to case; -1 when it is not listed.
+int preselectedSelectAppItem(TController& controller, const std::vector<std::string>& items);
+
+struct SelectAppFill {
+  bool ok = false;               // false: PB.INI or its section is missing (already reported)
+  std::vector<std::string> items;
+  int selected = -1;             // the item to select and scroll to the top, or -1
+};
+
+// Fills the pane from PbIniPath. When there is nothing to list, reports "PB.INI File Error"
+// and opens the Preferences dialog; the pane then stays open and empty. Otherwise shows the
+// status "Select Application".
+SelectAppFill FillSelectApplication(TController& controller);
+
+// The choice of an item (double-click or Enter): opens its application under the hourglass
+// cursor. False when the item gives no application (nothing happened; the pane stays);
+// true when the pane is to close.
+bool ChooseSelectAppItem(TController& controller, const std::string& item);
 
 }  // namespace tavimor
