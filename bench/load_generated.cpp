@@ -79,14 +79,16 @@ std::string windowSource(const std::string& name, const std::string& ancestor) {
 }
 
 std::string functionSource(const std::string& name) {
-  return "global type " + name + " from function_object\r\nend type\r\n\r\nforward prototypes\r\nglobal function integer " +
-         name + " (integer ai_value, string as_text)\r\nend prototypes\r\n\r\nglobal function integer " + name +
+  return "global type " + name +
+         " from function_object\r\nend type\r\n\r\nforward prototypes\r\nglobal function integer " + name +
+         " (integer ai_value, string as_text)\r\nend prototypes\r\n\r\nglobal function integer " + name +
          " (integer ai_value, string as_text);integer li_count\r\nstring ls_text\r\n" + script(name) +
          "return ai_value\r\nend function\r\n";
 }
 
 std::string structureSource(const std::string& name) {
-  return "global type " + name + " from structure\r\n\tinteger\t\tid\r\n\tstring\t\tname\r\n\tdecimal\t\tamount\r\nend type\r\n";
+  return "global type " + name +
+         " from structure\r\n\tinteger\t\tid\r\n\tstring\t\tname\r\n\tdecimal\t\tamount\r\nend type\r\n";
 }
 
 std::string applicationSource(const std::string& name) {
@@ -206,9 +208,8 @@ int main(int argc, char** argv) {
   std::printf("generated %d libraries, %d entries, %.1f MB of source: %.3f s\n", kLibraries,
               kLibraries * kEntriesPerLibrary, sourceBytes / 1e6, seconds(start, generated));
   std::printf("bound the ORCA library: %.3f s\n", seconds(generated, bound));
-  std::printf("load (%s): %.3f s; \"%s\"; hierarchy text %zu bytes\n",
-              parseUpFront ? "parse up front" : "forward-only", seconds(bound, loaded), host.lastStatus.c_str(),
-              host.treeBytes);
+  std::printf("load (%s): %.3f s; \"%s\"; hierarchy text %zu bytes\n", parseUpFront ? "parse up front" : "forward-only",
+              seconds(bound, loaded), host.lastStatus.c_str(), host.treeBytes);
   std::printf("model freed: %.3f s\n", seconds(loaded, freed));
 
   if (temporary) std::filesystem::remove_all(directory);

@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
         rc = api.entryExport(session, library.c_str(), e.name.c_str(), e.type, buffer.data(),
                              static_cast<int32_t>(buffer.size()));
       if (rc != PBORCA_OK) {
-        std::fprintf(stderr, "%s: export of %s failed with %d\n", library.c_str(), e.name.c_str(), static_cast<int>(rc));
+        std::fprintf(stderr, "%s: export of %s failed with %d\n", library.c_str(), e.name.c_str(),
+                     static_cast<int>(rc));
         return 1;
       }
       ++objects;

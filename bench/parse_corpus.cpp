@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "browser/controller.h"
-#include "parser/uparser.h"
 #include "orca/orca_api.h"
+#include "parser/uparser.h"
 #include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 
@@ -55,9 +55,9 @@ bool readCorpus(const std::string& directory, std::vector<Entry>& parsed, size_t
     error = "the ORCA library lacks a function";
     return false;
   }
-  const char* libraries[] = {"openpay.pbl", "afxlib.pbl",  "afxptoseis.pbl", "afxusers.pbl", "afxwizard.pbl",
-                             "final.pbl",   "fylo.pbl",    "kratapod.pbl",   "parse.pbl",    "pinakes.pbl",
-                             "print.pbl",   "report.pbl",  "wiz_setup.pbl",  "xrisi.pbl",    "ypal.pbl"};
+  const char* libraries[] = {"openpay.pbl", "afxlib.pbl", "afxptoseis.pbl", "afxusers.pbl", "afxwizard.pbl",
+                             "final.pbl",   "fylo.pbl",   "kratapod.pbl",   "parse.pbl",    "pinakes.pbl",
+                             "print.pbl",   "report.pbl", "wiz_setup.pbl",  "xrisi.pbl",    "ypal.pbl"};
   HPBORCA session = api.sessionOpen();
   api.setCodePage(session, 1253);
   allBytes = 0;
@@ -143,9 +143,10 @@ int main(int argc, char** argv) {
       forwardBytes += end == std::string::npos ? e.source.size() : end + 15;
     }
   }
-  std::printf("corpus: %.2f MB of source in all; %zu entries parsed here (application, functions, menus, "
-              "structures, user objects, windows), %.2f MB\n",
-              allBytes / 1e6, entries.size(), parsedBytes / 1e6);
+  std::printf(
+      "corpus: %.2f MB of source in all; %zu entries parsed here (application, functions, menus, "
+      "structures, user objects, windows), %.2f MB\n",
+      allBytes / 1e6, entries.size(), parsedBytes / 1e6);
 
   long boxes = parseAll(all, true);
   if (boxes) std::printf("warning: %ld message boxes in one full pass\n", boxes);
@@ -156,9 +157,10 @@ int main(int argc, char** argv) {
 
   auto [forwardPasses, forwardTime] = measure(seconds, [&] { parseAll(classes, false); });
   const double forwardPass = forwardTime / forwardPasses;
-  std::printf("forward-only parse: %6.2f ms per pass over %zu classes (%.2f MB of entries, %.3f MB of forward "
-              "sections): %.1f MB/s of forward section, %.1f MB/s of entry\n",
-              forwardPass * 1e3, classes.size(), classBytes / 1e6, forwardBytes / 1e6, forwardBytes / forwardPass / 1e6,
-              classBytes / forwardPass / 1e6);
+  std::printf(
+      "forward-only parse: %6.2f ms per pass over %zu classes (%.2f MB of entries, %.3f MB of forward "
+      "sections): %.1f MB/s of forward section, %.1f MB/s of entry\n",
+      forwardPass * 1e3, classes.size(), classBytes / 1e6, forwardBytes / 1e6, forwardBytes / forwardPass / 1e6,
+      classBytes / forwardPass / 1e6);
   return 0;
 }

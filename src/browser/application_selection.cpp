@@ -56,7 +56,8 @@ void BeginApplicationSelection(TController& controller, bool firstSelection) {
   if (firstSelection && (option == "last" || option == "current")) {
     std::string name;
     std::string library;
-    ReadStartupApplication(controller.settingsContext(), option == "last" ? state.SettingsPath : state.PbIniPath, name, library);
+    ReadStartupApplication(controller.settingsContext(), option == "last" ? state.SettingsPath : state.PbIniPath, name,
+                           library);
     OpenApplication(controller, name, library);
     return;
   }

@@ -44,9 +44,9 @@ void connectApplicationSelection(StepDispatcher& dispatcher);
 int preselectedSelectAppItem(TController& controller, const std::vector<std::string>& items);
 
 struct SelectAppFill {
-  bool ok = false;               // false: PB.INI or its section is missing (already reported)
+  bool ok = false;  // false: PB.INI or its section is missing (already reported)
   std::vector<std::string> items;
-  int selected = -1;             // the item to select and scroll to the top, or -1
+  int selected = -1;  // the item to select and scroll to the top, or -1
 };
 
 // Fills the pane from PbIniPath. When there is nothing to list, reports "PB.INI File Error"

@@ -7,16 +7,29 @@ namespace tavimor {
 namespace {
 
 constexpr const char* kBrowseCommands[] = {
-    "Print1",      "Print2",     "PrintPreview1",          "PrintPreview2",          "tbPrintBtn",
-    "tbPrintPreviewBtn",         "FindaClass1",            "FindaClass2",            "tbFindBtn",
-    "ZoomPane1",   "ZoomPane2",  "tbAncestorEventsBtn",    "tbAncestorFunctionsBtn", "tbAncestorVariablesBtn",
-    "tbShowArgumentsBtn",        "JumptoPBObject1",        "tbJumptoPBObjectBtn",
+    "Print1",
+    "Print2",
+    "PrintPreview1",
+    "PrintPreview2",
+    "tbPrintBtn",
+    "tbPrintPreviewBtn",
+    "FindaClass1",
+    "FindaClass2",
+    "tbFindBtn",
+    "ZoomPane1",
+    "ZoomPane2",
+    "tbAncestorEventsBtn",
+    "tbAncestorFunctionsBtn",
+    "tbAncestorVariablesBtn",
+    "tbShowArgumentsBtn",
+    "JumptoPBObject1",
+    "tbJumptoPBObjectBtn",
 };
 
 // Off only when the pane closes; the history and list commands come on with a selection.
 constexpr const char* kClosedOffCommands[] = {
-    "Ancestor1", "Ancestor2", "tbAncestorBtn", "Descendent1", "Descendent2", "tbDescendentBtn",
-    "LibraryList1", "DuplicatesList1",
+    "Ancestor1",   "Ancestor2",       "tbAncestorBtn", "Descendent1",
+    "Descendent2", "tbDescendentBtn", "LibraryList1",  "DuplicatesList1",
 };
 
 // Closes the information window when open; its setting records whether it was.

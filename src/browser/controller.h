@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "browser/app_state.h"
+#include "browser/browser_host.h"
 #include "hierarchy/uanalyse.h"
 #include "model/entry_ref.h"
 #include "model/uobjmgr.h"
 #include "parser/parser_context.h"
 #include "pbaccess/library_access_context.h"
 #include "pbaccess/pborca.h"
-#include "browser/browser_host.h"
 #include "platform/wine_prefix.h"
 #include "settings/settings_record.h"
 
@@ -53,26 +53,26 @@ class TController : public SettingsRecord {
 
   // What the library access reads and fills of the controller.
   LibraryAccessContext libraryAccessContext() {
-    return {host_,    settings,   Prefix,        state.CurrentAppName,  Libraries,
-            Entries,  Duplicates, CurrentEntry,  state.CancelRequested, state.LastStatusText};
+    return {host_,   settings,   Prefix,       state.CurrentAppName,  Libraries,
+            Entries, Duplicates, CurrentEntry, state.CancelRequested, state.LastStatusText};
   }
 
   AppState state;
   // The Windows installation looked at: PB.INI, WIN.INI, the registry and Windows paths.
   WinePrefix Prefix = WinePrefix::fromEnvironment();
 
-  TLibEntryInfo* CurrentEntry = nullptr;   // the entry being exported by the running load
+  TLibEntryInfo* CurrentEntry = nullptr;  // the entry being exported by the running load
   // The Ancestor/Descendent history: [0] the script selected in a pane, [k + 1] the
   // AncestorLink of [k]; HistoryDepth is the highest filled index, HistoryPosition the one shown.
   // It grows with the ancestor chain, so Ancestor stays available while the shown entry is inherited.
   std::vector<TpRoot*> ScriptHistory;
   int HistoryPosition = 0;
   int HistoryDepth = 0;
-  TpRoot* CurrentScriptObject = nullptr;   // the model object whose script was selected last
-  std::vector<std::string> Libraries;      // [0] application library, then the library search path
+  TpRoot* CurrentScriptObject = nullptr;  // the model object whose script was selected last
+  std::vector<std::string> Libraries;     // [0] application library, then the library search path
   std::vector<EntryRef> Entries;
-  std::vector<std::string> Duplicates;     // "name in later-library-path"
-  std::string ExportBuffer;                // one entry's source text (at most MaxObjectSize bytes)
+  std::vector<std::string> Duplicates;  // "name in later-library-path"
+  std::string ExportBuffer;             // one entry's source text (at most MaxObjectSize bytes)
 
   // Owner of every entry object of the current load; replaced at each load.
   std::unique_ptr<TObjectManager> ObjectManager;

@@ -13,8 +13,9 @@ void SortEntries(std::vector<EntryRef>& entries) {
 }
 
 const EntryRef* FindEntry(const std::vector<EntryRef>& entries, std::string_view name) {
-  auto pos = std::lower_bound(entries.begin(), entries.end(), name,
-                              [](const EntryRef& entry, std::string_view n) { return compareNames(entry.Name, n) < 0; });
+  auto pos = std::lower_bound(entries.begin(), entries.end(), name, [](const EntryRef& entry, std::string_view n) {
+    return compareNames(entry.Name, n) < 0;
+  });
   if (pos == entries.end() || compareNames(pos->Name, name) != 0) return nullptr;
   return &*pos;
 }

@@ -57,8 +57,8 @@ class StepDispatcher {
   bool toggleDisplay(bool Settings::*setting);
 
   // Hooks set by the modules that own these parts.
-  std::function<void(TController&)> LoadSettings;                   // settings store
-  std::function<bool(TController&)> OpenLibraryAccess;              // frees and rebinds TOrca
+  std::function<void(TController&)> LoadSettings;       // settings store
+  std::function<bool(TController&)> OpenLibraryAccess;  // frees and rebinds TOrca
   std::function<void(TController&, bool first)> BeginApplicationSelection;
   std::function<void(TController&)> LoadApplication;
   std::function<void(TController&)> RefreshApplication;

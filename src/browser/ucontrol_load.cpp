@@ -94,7 +94,8 @@ void LoadApplication(TController& controller) {
 
   if (settings.ExportApplication && !hasEntryNamed(controller.Entries, state.CurrentAppName)) {
     const std::string applicationLibrary = controller.Libraries.empty() ? std::string() : controller.Libraries[0];
-    ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, state.CurrentAppName, applicationLibrary, applicationLibrary, true);
+    ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, state.CurrentAppName, applicationLibrary,
+                        applicationLibrary, true);
     host.postStep(kStepSelectApplication);
     EndOperation(controller);
     return;
@@ -111,8 +112,8 @@ void LoadApplication(TController& controller) {
     // Entries is only read while the loop pumps, so the reference stays valid.
     const std::string name = controller.Entries[i].Name;
     controller.CurrentEntry = controller.Entries[i].Info;
-    const bool full = (controller.CurrentEntry && isFullParseType(controller.CurrentEntry->EntryType)) ||
-                      settings.ParseUpFront;
+    const bool full =
+        (controller.CurrentEntry && isFullParseType(controller.CurrentEntry->EntryType)) || settings.ParseUpFront;
     controller.ShowStatus(progressText(i + 1, count));
     controller.ShowObjectName(name);
 

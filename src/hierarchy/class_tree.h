@@ -20,11 +20,11 @@ constexpr size_t kClassNodeNameChars = 45;
 constexpr int kMaxClassTreeDepth = 20;
 
 struct ClassTreeNode {
-  std::string Text;             // the class name as shown (without the TABs, cut to 45)
-  int Depth = 0;                // number of leading TABs
-  ObjectKind Kind = 0;          // SystemClassKind of the whole line (TABs included), else 0
-  ObjectKind ImageIndex = 0;    // kind of the root the node hangs under (its icon)
-  int Parent = -1;              // index of the parent node, -1 for a root
+  std::string Text;           // the class name as shown (without the TABs, cut to 45)
+  int Depth = 0;              // number of leading TABs
+  ObjectKind Kind = 0;        // SystemClassKind of the whole line (TABs included), else 0
+  ObjectKind ImageIndex = 0;  // kind of the root the node hangs under (its icon)
+  int Parent = -1;            // index of the parent node, -1 for a root
 
   // The ClassIndex entry's object: depth in the high 16 bits, kind in the low 16 bits.
   uint32_t IndexObject() const { return static_cast<uint32_t>(Depth) << 16 | Kind; }

@@ -6,9 +6,7 @@
 namespace tavimor::orca {
 namespace {
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // The length of the line at the start of `text` without its line end, and the length of
 // the line end (CR LF, LF or CR; 0 at the end of the text).

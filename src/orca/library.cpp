@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "orca/library_error.h"
+#include "orca/orca_api.h"
 #include "orca/pbl_library.h"
 #include "orca/source_folder_library.h"
-#include "orca/orca_api.h"
 
 namespace tavimor::orca {
 namespace {
@@ -46,7 +46,8 @@ void Library::setEntries(std::vector<LibraryEntry> entries) {
 std::unique_ptr<Library> openLibrary(const std::string& path, int codePage) {
   if (path.empty()) throw LibraryError(PBORCA_INVALIDPARMS);
   if (isDirectory(path)) return std::make_unique<SourceFolderLibrary>(path, codePage);
-  if (!exists(path) && isDirectory(path + ".src")) return std::make_unique<SourceFolderLibrary>(path + ".src", codePage);
+  if (!exists(path) && isDirectory(path + ".src"))
+    return std::make_unique<SourceFolderLibrary>(path + ".src", codePage);
   return std::make_unique<PblLibrary>(path, codePage);
 }
 

@@ -14,12 +14,12 @@
 namespace tavimor::orca {
 
 struct LibraryEntry {
-  std::string name;         // without extension, UTF-8
-  int32_t type = 0;         // PbOrcaEntryType, from the source extension
-  int32_t modified = 0;     // seconds since 1970 UTC
-  int32_t storedSize = 0;   // bytes the library keeps for the source (comment included)
-  int32_t objectSize = 0;   // bytes of the compiled entry, 0 when there is none
-  std::string comment;      // UTF-8
+  std::string name;        // without extension, UTF-8
+  int32_t type = 0;        // PbOrcaEntryType, from the source extension
+  int32_t modified = 0;    // seconds since 1970 UTC
+  int32_t storedSize = 0;  // bytes the library keeps for the source (comment included)
+  int32_t objectSize = 0;  // bytes of the compiled entry, 0 when there is none
+  std::string comment;     // UTF-8
 
   // Where the reader finds the source: a PBL's first data block and the size of the
   // comment in front of the text, or a folder's file name.

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "orca/session.h"
 #include "orca/orca_api.h"
+#include "orca/session.h"
 
 #define TAVIMOR_ORCA_EXPORT extern "C" __attribute__((visibility("default")))
 

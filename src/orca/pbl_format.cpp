@@ -13,12 +13,12 @@ namespace {
 
 constexpr uint32_t kAnsiHeaderSize = 512;
 constexpr uint32_t kUnicodeHeaderSize = 1024;
-constexpr uint32_t kAnsiCommentOffset = 28;     // after signature, name, version, time, 2 bytes
+constexpr uint32_t kAnsiCommentOffset = 28;  // after signature, name, version, time, 2 bytes
 constexpr uint32_t kAnsiCommentSize = 256;
 constexpr uint32_t kUnicodeCommentOffset = 46;
 constexpr uint32_t kUnicodeCommentSize = 512;
-constexpr uint32_t kAnsiEntryHeader = 24;       // "ENT*", 4 version, offset, size, time, 2 + 2 lengths
-constexpr uint32_t kUnicodeEntryHeader = 28;    // the version takes 8 bytes
+constexpr uint32_t kAnsiEntryHeader = 24;     // "ENT*", 4 version, offset, size, time, 2 + 2 lengths
+constexpr uint32_t kUnicodeEntryHeader = 28;  // the version takes 8 bytes
 // Data blocks are read in runs of at most this many bytes.
 constexpr size_t kReadAheadBytes = 64 * 1024;
 

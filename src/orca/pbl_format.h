@@ -12,9 +12,9 @@ namespace tavimor::orca {
 class FileReader;
 
 inline constexpr uint32_t kBlockSize = 512;
-inline constexpr uint32_t kNodeSize = 3072;          // six blocks
+inline constexpr uint32_t kNodeSize = 3072;  // six blocks
 inline constexpr uint32_t kNodeEntriesStart = 32;
-inline constexpr uint32_t kDataHeaderSize = 10;      // "DAT*", next block, bytes used
+inline constexpr uint32_t kDataHeaderSize = 10;  // "DAT*", next block, bytes used
 inline constexpr uint32_t kDataCapacity = kBlockSize - kDataHeaderSize;
 
 struct PblHeader {
@@ -27,7 +27,7 @@ struct PblHeader {
 struct PblRawEntry {
   std::string nameBytes;  // code-page bytes or UTF-16LE, without terminator
   uint32_t dataOffset = 0;
-  uint32_t dataSize = 0;   // comment included
+  uint32_t dataSize = 0;  // comment included
   uint32_t modified = 0;
   uint32_t commentLength = 0;  // bytes (ANSI) or UTF-16 units (Unicode)
 };

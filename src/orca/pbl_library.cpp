@@ -7,8 +7,8 @@
 #include "orca/entry_types.h"
 #include "orca/file_reader.h"
 #include "orca/library_error.h"
-#include "orca/pbl_format.h"
 #include "orca/orca_api.h"
+#include "orca/pbl_format.h"
 #include "platform/text/code_page.h"
 #include "platform/text/utf.h"
 

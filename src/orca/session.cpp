@@ -83,8 +83,8 @@ const std::string& Session::exportedText(const std::string& path, const Library&
   return last_.text;
 }
 
-int32_t Session::directory(const char* path, char* commentBuffer, int32_t commentBufferSize,
-                           PBORCA_LISTPROC callback, void* userData) {
+int32_t Session::directory(const char* path, char* commentBuffer, int32_t commentBufferSize, PBORCA_LISTPROC callback,
+                           void* userData) {
   if (!path) return PBORCA_INVALIDPARMS;
   return guarded([&] {
     std::shared_ptr<const Library> lib = library(path, true);

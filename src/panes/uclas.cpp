@@ -108,7 +108,8 @@ void TwClasses::FillTree(const std::string& text) {
   const KindImageList& images = mainForm().kindImages();
   for (size_t i = 0; i < ClassIndex.size(); ++i) {
     const ClassTreeNode& entry = ClassIndex[i];
-    QTreeWidgetItem* item = entry.Parent >= 0 ? new QTreeWidgetItem(nodes_[entry.Parent]) : new QTreeWidgetItem(TreeView1);
+    QTreeWidgetItem* item =
+        entry.Parent >= 0 ? new QTreeWidgetItem(nodes_[entry.Parent]) : new QTreeWidgetItem(TreeView1);
     item->setText(0, QString::fromStdString(entry.Text));
     item->setIcon(0, images.icon(entry.ImageIndex));
     item->setData(0, kIndexRole, static_cast<int>(i));

@@ -34,11 +34,10 @@ TwSheet::TwSheet(TMainForm& mainForm, std::string className)
   // Style: a multi-document child without system menu, minimise and maximise buttons, or a
   // top-level window of the main window with minimise and maximise but no system menu.
   if (mainForm_.mdiPanes()) {
-    subWindow_ = mainForm_.paneArea()->addSubWindow(
-        this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    subWindow_ =
+        mainForm_.paneArea()->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   } else {
-    setParent(&mainForm_, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowMinMaxButtonsHint);
+    setParent(&mainForm_, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
   }
   applyPlacement();
 }
@@ -139,10 +138,8 @@ class RightButtonFilter : public QObject {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-        return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
-      default:
-        return QObject::eventFilter(watched, event);
+      case QEvent::MouseButtonDblClick: return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+      default: return QObject::eventFilter(watched, event);
     }
   }
 };

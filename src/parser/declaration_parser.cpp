@@ -202,8 +202,8 @@ int TParser::ParseTypePrototypes(std::string_view text, TpLibObject& entry) {
   return 0;
 }
 
-int TParser::ParseFunction(std::string_view text, TpLibObject& entry, std::string_view access,
-                           std::string_view scope, std::string_view kind) {
+int TParser::ParseFunction(std::string_view text, TpLibObject& entry, std::string_view access, std::string_view scope,
+                           std::string_view kind) {
   TpLibObject* target = &entry;
   if ((scope == "global" && entry.EntryType == 2) || (scope == "global external" && entry.EntryType == 0)) {
     target = context_.globals;

@@ -18,7 +18,8 @@ struct EventHeader {
 EventHeader headerOf(std::string_view section) {
   const std::size_t semicolon = section.find(';');
   const std::size_t lineEnd = section.find("\r\n");
-  if (semicolon != npos && (lineEnd == npos || semicolon < lineEnd)) return {section.substr(0, semicolon), semicolon + 1};
+  if (semicolon != npos && (lineEnd == npos || semicolon < lineEnd))
+    return {section.substr(0, semicolon), semicolon + 1};
   if (lineEnd != npos) return {section.substr(0, lineEnd), lineEnd + 2};
   return {section, section.size()};
 }

@@ -36,12 +36,9 @@ std::string_view afterBlockComment(std::string_view text, size_t from) {
 
 char closerOf(char opener) {
   switch (opener) {
-    case '(':
-      return ')';
-    case '[':
-      return ']';
-    default:
-      return '}';
+    case '(': return ')';
+    case '[': return ']';
+    default: return '}';
   }
 }
 

@@ -13,11 +13,11 @@ constexpr std::size_t npos = std::string_view::npos;
 constexpr std::size_t kUnknownTokenShownChars = 1000;
 
 struct SectionHeader {
-  std::string_view keyword;  // with its trailing characters
-  std::string_view marker;   // the closing line
+  std::string_view keyword;            // with its trailing characters
+  std::string_view marker;             // the closing line
   std::string_view alternativeMarker;  // tried when the marker is absent ("end on " with a space)
-  bool searchFromBeforeBody;  // search from two characters before the body: an empty section's
-                              // header line end begins the marker
+  bool searchFromBeforeBody;           // search from two characters before the body: an empty section's
+                                       // header line end begins the marker
   SectionCode code;
 };
 
@@ -136,59 +136,26 @@ ParseResult TParser::ParseEntry(TpLibObject& entry, std::string_view text, bool 
 
 void TParser::dispatch(SectionCode code, std::string_view body, TpLibObject& entry, TpObject*& currentObject) {
   switch (code) {
-    case SectionCode::Forward:
-      ParseForward(body, entry);
-      break;
-    case SectionCode::GlobalType:
-      ParseGlobalType(body, entry);
-      break;
-    case SectionCode::GlobalVariables:
-      ParseVariables(body, entry, true, "global");
-      break;
-    case SectionCode::GlobalLine:
-      ParseVariables(body, entry, false, "global");
-      break;
-    case SectionCode::GlobalFunction:
-      ParseFunction(body, entry, "public", "global", "function");
-      break;
-    case SectionCode::GlobalSubroutine:
-      ParseFunction(body, entry, "public", "global", "subroutine");
-      break;
-    case SectionCode::TypePrototypes:
-      ParseTypePrototypes(body, entry);
-      break;
+    case SectionCode::Forward: ParseForward(body, entry); break;
+    case SectionCode::GlobalType: ParseGlobalType(body, entry); break;
+    case SectionCode::GlobalVariables: ParseVariables(body, entry, true, "global"); break;
+    case SectionCode::GlobalLine: ParseVariables(body, entry, false, "global"); break;
+    case SectionCode::GlobalFunction: ParseFunction(body, entry, "public", "global", "function"); break;
+    case SectionCode::GlobalSubroutine: ParseFunction(body, entry, "public", "global", "subroutine"); break;
+    case SectionCode::TypePrototypes: ParseTypePrototypes(body, entry); break;
     case SectionCode::SharedVariables:
       if (!entry.Parsed) ParseVariables(body, entry, true, "shared");
       break;
-    case SectionCode::TypeVariables:
-      ParseVariables(body, entry, true, "instance");
-      break;
-    case SectionCode::PublicSubroutine:
-      ParseFunction(body, entry, "public", "object", "subroutine");
-      break;
-    case SectionCode::ProtectedSubroutine:
-      ParseFunction(body, entry, "protected", "object", "subroutine");
-      break;
-    case SectionCode::PrivateSubroutine:
-      ParseFunction(body, entry, "private", "object", "subroutine");
-      break;
-    case SectionCode::PublicFunction:
-      ParseFunction(body, entry, "public", "object", "function");
-      break;
-    case SectionCode::ProtectedFunction:
-      ParseFunction(body, entry, "protected", "object", "function");
-      break;
-    case SectionCode::PrivateFunction:
-      ParseFunction(body, entry, "private", "object", "function");
-      break;
-    case SectionCode::Type:
-      ParseType(body, entry, currentObject);
-      break;
-    case SectionCode::Event:
-      ParseEventBlock(body, entry, currentObject);
-      break;
-    case SectionCode::ForwardPrototypes:
-      break;
+    case SectionCode::TypeVariables: ParseVariables(body, entry, true, "instance"); break;
+    case SectionCode::PublicSubroutine: ParseFunction(body, entry, "public", "object", "subroutine"); break;
+    case SectionCode::ProtectedSubroutine: ParseFunction(body, entry, "protected", "object", "subroutine"); break;
+    case SectionCode::PrivateSubroutine: ParseFunction(body, entry, "private", "object", "subroutine"); break;
+    case SectionCode::PublicFunction: ParseFunction(body, entry, "public", "object", "function"); break;
+    case SectionCode::ProtectedFunction: ParseFunction(body, entry, "protected", "object", "function"); break;
+    case SectionCode::PrivateFunction: ParseFunction(body, entry, "private", "object", "function"); break;
+    case SectionCode::Type: ParseType(body, entry, currentObject); break;
+    case SectionCode::Event: ParseEventBlock(body, entry, currentObject); break;
+    case SectionCode::ForwardPrototypes: break;
   }
 }
 

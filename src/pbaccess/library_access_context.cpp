@@ -11,7 +11,9 @@ void LibraryAccessContext::showStatus(const std::string& text) const {
   host.setStatusCell(0, lastStatusText);
 }
 
-void LibraryAccessContext::showObjectName(const std::string& text) const { host.setStatusCell(1, statusCellText(text)); }
+void LibraryAccessContext::showObjectName(const std::string& text) const {
+  host.setStatusCell(1, statusCellText(text));
+}
 
 void LibraryAccessContext::showLibraryName(const std::string& text) const {
   host.setStatusCell(2, statusCellText(text));

@@ -122,16 +122,11 @@ bool OrcaDllAccess::IsWanted(int32_t entryType, const std::string& name) const {
       return s.ExportApplication && sameName(name, context_.currentAppName) &&
              sameName(currentLibraryPath_, context_.libraries.front());
     case PBORCA_FUNCTION:
-    case PBORCA_STRUCTURE:
-      return s.ExportGlobals;
-    case PBORCA_MENU:
-      return s.ExportMenus;
-    case PBORCA_USEROBJECT:
-      return s.ExportUserObjects;
-    case PBORCA_WINDOW:
-      return s.ExportWindows;
-    default:
-      return false;
+    case PBORCA_STRUCTURE: return s.ExportGlobals;
+    case PBORCA_MENU: return s.ExportMenus;
+    case PBORCA_USEROBJECT: return s.ExportUserObjects;
+    case PBORCA_WINDOW: return s.ExportWindows;
+    default: return false;
   }
 }
 
@@ -159,10 +154,9 @@ bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libr
   if (withInformation) {
     int32_t rc = EntryInformation(libraryPath, name, entry.EntryType);
     if (rc != PBORCA_OK) {
-      showMessage(host,
-                  "LibEntryInformation failed for object: " + name + ". The return code was: " + std::to_string(rc) +
-                      ".",
-                  "LibraryEntryInformation");
+      showMessage(
+          host, "LibEntryInformation failed for object: " + name + ". The return code was: " + std::to_string(rc) + ".",
+          "LibraryEntryInformation");
       context_.cancelRequested = true;
       return false;
     }
@@ -179,8 +173,8 @@ bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libr
                                 : PBORCA_INVALIDPARMS;
   if (rc != PBORCA_OK) {
     showMessage(host,
-                "Tavimor was unable to export object: " + name + ". The return code from Library Export was: " +
-                    std::to_string(static_cast<int16_t>(rc)) +
+                "Tavimor was unable to export object: " + name +
+                    ". The return code from Library Export was: " + std::to_string(static_cast<int16_t>(rc)) +
                     ". A -10 indicates that the Preference for MaxObjectSize is too small.",
                 "Library Export Failed!");
     buffer.clear();

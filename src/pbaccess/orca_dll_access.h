@@ -7,14 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "orca/orca_api.h"
 #include "pbaccess/library_access.h"
 #include "pbaccess/library_access_context.h"
-#include "orca/orca_api.h"
 #include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 
 namespace tavimor {
-
 
 class OrcaDllAccess : public LibraryAccess {
  public:
@@ -25,8 +24,8 @@ class OrcaDllAccess : public LibraryAccess {
 
   bool Open() override;
   bool ReadDirectories(LibEntryList& list) override;
-  bool ExportEntry(const std::string& name, const std::string& libraryPath, TLibEntryInfo& entry,
-                   bool withInformation, std::string& buffer) override;
+  bool ExportEntry(const std::string& name, const std::string& libraryPath, TLibEntryInfo& entry, bool withInformation,
+                   std::string& buffer) override;
 
   // Opens a session unless one is open and gives it the code page of ANSI libraries.
   void OpenSession();

@@ -22,8 +22,7 @@ struct OrcaFunctions {
 
 // The five required functions in the order the browser looks them up.
 inline constexpr std::array<const char*, 5> kOrcaRequiredFunctions = {
-    kOrcaSessionClose, kOrcaSessionOpen, kOrcaLibraryDirectory, kOrcaLibraryEntryExport,
-    kOrcaLibraryEntryInformation};
+    kOrcaSessionClose, kOrcaSessionOpen, kOrcaLibraryDirectory, kOrcaLibraryEntryExport, kOrcaLibraryEntryInformation};
 
 // Looks up all six functions of `library` into `functions`; a function the library lacks is
 // left null. Returns the name of the first function of `order` (names of the five required

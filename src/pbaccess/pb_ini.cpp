@@ -68,8 +68,7 @@ void ReadLibraryList(const SettingsContext& store, const std::string& name, cons
   // The choice is remembered before any library is tested.
   WriteLastApplication(store, name, library);
   list.push_back(library);
-  std::string value =
-      readProfileString(store.pbIniPath, kPbIniApplicationSection, applicationKey(name, library), "!");
+  std::string value = readProfileString(store.pbIniPath, kPbIniApplicationSection, applicationKey(name, library), "!");
   if (value.starts_with("!")) {  // no entry: the application's own library alone
     list.push_back(library);
     return;
@@ -86,29 +85,31 @@ std::string cleanupQuestion(const std::string& name, const std::string& namedLib
   std::string tail;
   if (applicationMissing) {
     head = "The Application named \"" + name + "\" within the PBL" + "\r\n" + "named \"" + namedLibrary;
-    tail = "\" was not found.\r\nPerhaps the application has been deleted.\r\n\r\n"
-           "Would you like to remove this entry from PB.INI?";
+    tail =
+        "\" was not found.\r\nPerhaps the application has been deleted.\r\n\r\n"
+        "Would you like to remove this entry from PB.INI?";
   } else {
     head = "The PBL named \"" + namedLibrary + "\" was not found." + "\r\n" + "Perhaps the file has been " +
            "moved or deleted." + "\r\n\r\n";
-    tail = "Note - The PowerBuilder install creates bad Library Paths for some applications (make sure entry ends "
-           "with \".PBL\"). You should remove these by hand or correct them in the App Painter."
-           "\r\n\r\nWould you like to remove this entry from PB.INI?";
+    tail =
+        "Note - The PowerBuilder install creates bad Library Paths for some applications (make sure entry ends "
+        "with \".PBL\"). You should remove these by hand or correct them in the App Painter."
+        "\r\n\r\nWould you like to remove this entry from PB.INI?";
   }
   return cutToChars(head, 255) + tail;
 }
 
-void ConfirmPbIniCleanup(UiHost& host, const std::string& pbIniPath, const std::string& name, const std::string& applicationLibrary,
-                         const std::string& namedLibrary, bool applicationMissing) {
-  MsgAnswer answer = host.messageBox(cleanupQuestion(name, namedLibrary, applicationMissing),
-                                     "PB.INI Cleanup Confirmation", MsgButtons::YesNo, MsgIcon::Information,
-                                     MsgAnswer::No);
+void ConfirmPbIniCleanup(UiHost& host, const std::string& pbIniPath, const std::string& name,
+                         const std::string& applicationLibrary, const std::string& namedLibrary,
+                         bool applicationMissing) {
+  MsgAnswer answer =
+      host.messageBox(cleanupQuestion(name, namedLibrary, applicationMissing), "PB.INI Cleanup Confirmation",
+                      MsgButtons::YesNo, MsgIcon::Information, MsgAnswer::No);
   if (answer != MsgAnswer::Yes) return;
   // Always the application's own entry, whichever library the question named. The file is
   // replaced at once, so the change is on disk when this returns.
   std::string error;
-  if (!deleteProfileKey(pbIniPath, kPbIniApplicationSection, applicationKey(name, applicationLibrary),
-                        &error)) {
+  if (!deleteProfileKey(pbIniPath, kPbIniApplicationSection, applicationKey(name, applicationLibrary), &error)) {
     showMessage(host, error, "PB.INI File Error");
   }
 }

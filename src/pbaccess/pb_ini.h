@@ -16,7 +16,6 @@
 
 namespace tavimor {
 
-
 inline constexpr const char* kPbIniApplicationSection = "Application";
 
 // The PB.INI to use, as found (a Windows path, a local path, or empty):
@@ -45,7 +44,8 @@ void ReadLibraryList(const SettingsContext& store, const std::string& name, cons
 std::string cleanupQuestion(const std::string& name, const std::string& namedLibrary, bool applicationMissing);
 
 // Asks whether to remove the application's entry from PB.INI and removes it on Yes.
-void ConfirmPbIniCleanup(UiHost& host, const std::string& pbIniPath, const std::string& name, const std::string& applicationLibrary,
-                         const std::string& namedLibrary, bool applicationMissing);
+void ConfirmPbIniCleanup(UiHost& host, const std::string& pbIniPath, const std::string& name,
+                         const std::string& applicationLibrary, const std::string& namedLibrary,
+                         bool applicationMissing);
 
 }  // namespace tavimor

@@ -290,13 +290,13 @@ bool loadForEdit(const std::string& path, ProfileDocument& doc, std::string* err
 
 }  // namespace
 
-bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value, std::string* error) {
-  return updateProfileFile(path, [&](ProfileDocument& doc) { doc.writeString(section, key, value); }, error);
+bool writeProfileString(const std::string& path, std::string_view section, std::string_view key, std::string_view value,
+                        std::string* error) {
+  return updateProfileFile(
+      path, [&](ProfileDocument& doc) { doc.writeString(section, key, value); }, error);
 }
 
-bool deleteProfileKey(const std::string& path, std::string_view section, std::string_view key,
-                      std::string* error) {
+bool deleteProfileKey(const std::string& path, std::string_view section, std::string_view key, std::string* error) {
   ProfileDocument doc;
   if (!loadForEdit(path, doc, error)) return false;
   // Nothing to remove: the file is left alone (and a missing file is not created).
@@ -312,8 +312,7 @@ std::vector<std::string> readProfileSectionNames(const std::string& path) {
   return ProfileDocument::load(path).sectionNames();
 }
 
-bool updateProfileFile(const std::string& path, const std::function<void(ProfileDocument&)>& edit,
-                       std::string* error) {
+bool updateProfileFile(const std::string& path, const std::function<void(ProfileDocument&)>& edit, std::string* error) {
   ProfileDocument doc;
   if (!loadForEdit(path, doc, error)) return false;
   edit(doc);

@@ -82,8 +82,8 @@ class ProfileDocument {
   struct Line {
     std::string raw;  // the line with its line end
     LineKind kind = LineKind::Other;
-    std::string name;        // section or key name, trimmed
-    size_t valueBegin = 0;   // key lines: the trimmed value's span in raw
+    std::string name;       // section or key name, trimmed
+    size_t valueBegin = 0;  // key lines: the trimmed value's span in raw
     size_t valueEnd = 0;
   };
   static Line parseLine(std::string raw, bool first);
@@ -101,8 +101,8 @@ std::string readProfileString(const std::string& path, std::string_view section,
                               std::string_view def, size_t maxChars = kProfileNoLimit);
 int32_t readProfileInt(const std::string& path, std::string_view section, std::string_view key, int32_t def);
 bool readProfileBool(const std::string& path, std::string_view section, std::string_view key, bool def);
-bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value, std::string* error = nullptr);
+bool writeProfileString(const std::string& path, std::string_view section, std::string_view key, std::string_view value,
+                        std::string* error = nullptr);
 bool deleteProfileKey(const std::string& path, std::string_view section, std::string_view key,
                       std::string* error = nullptr);
 std::vector<std::string> readProfileSectionKeys(const std::string& path, std::string_view section);

@@ -31,8 +31,8 @@ std::u16string toUtf16(std::string_view utf8) {
   std::string le = utf8ToUtf16le(utf8);
   std::u16string units;
   for (size_t i = 0; i + 1 < le.size(); i += 2) {
-    units.push_back(static_cast<char16_t>(static_cast<unsigned char>(le[i]) |
-                                          (static_cast<unsigned char>(le[i + 1]) << 8)));
+    units.push_back(
+        static_cast<char16_t>(static_cast<unsigned char>(le[i]) | (static_cast<unsigned char>(le[i + 1]) << 8)));
   }
   return units;
 }
@@ -93,14 +93,38 @@ std::string unescapeRegistryString(std::string_view text, size_t start, char del
     if (++i >= text.size()) break;
     c = text[i];
     switch (c) {
-      case 'a': appendUnit(le, '\a'); ++i; break;
-      case 'b': appendUnit(le, '\b'); ++i; break;
-      case 'e': appendUnit(le, 27); ++i; break;
-      case 'f': appendUnit(le, '\f'); ++i; break;
-      case 'n': appendUnit(le, '\n'); ++i; break;
-      case 'r': appendUnit(le, '\r'); ++i; break;
-      case 't': appendUnit(le, '\t'); ++i; break;
-      case 'v': appendUnit(le, '\v'); ++i; break;
+      case 'a':
+        appendUnit(le, '\a');
+        ++i;
+        break;
+      case 'b':
+        appendUnit(le, '\b');
+        ++i;
+        break;
+      case 'e':
+        appendUnit(le, 27);
+        ++i;
+        break;
+      case 'f':
+        appendUnit(le, '\f');
+        ++i;
+        break;
+      case 'n':
+        appendUnit(le, '\n');
+        ++i;
+        break;
+      case 'r':
+        appendUnit(le, '\r');
+        ++i;
+        break;
+      case 't':
+        appendUnit(le, '\t');
+        ++i;
+        break;
+      case 'v':
+        appendUnit(le, '\v');
+        ++i;
+        break;
       case 'x': {
         ++i;
         unsigned value = 0;
@@ -110,8 +134,10 @@ std::string unescapeRegistryString(std::string_view text, size_t start, char del
           ++i;
           ++digits;
         }
-        if (digits == 0) appendUnit(le, 'x');
-        else appendUnit(le, value);
+        if (digits == 0)
+          appendUnit(le, 'x');
+        else
+          appendUnit(le, value);
         break;
       }
       default:
@@ -243,7 +269,8 @@ struct Document {
   std::optional<std::vector<std::string>> findKey(const std::vector<std::string>& path) const {
     if (path.empty()) return path;
     for (const Section& s : sections)
-      if (keyStartsWith(s.path, path, false)) return std::vector<std::string>(s.path.begin(), s.path.begin() + static_cast<std::ptrdiff_t>(path.size()));
+      if (keyStartsWith(s.path, path, false))
+        return std::vector<std::string>(s.path.begin(), s.path.begin() + static_cast<std::ptrdiff_t>(path.size()));
     return std::nullopt;
   }
 
@@ -353,16 +380,15 @@ bool RegistryStore::serverRunning() const {
   if (::stat(prefix_.directory().c_str(), &prefixStat) != 0) return false;
   char name[128];
   std::snprintf(name, sizeof name, "/.wine-%u/server-%llx-%llx/socket", static_cast<unsigned>(::getuid()),
-                static_cast<unsigned long long>(prefixStat.st_dev),
-                static_cast<unsigned long long>(prefixStat.st_ino));
+                static_cast<unsigned long long>(prefixStat.st_dev), static_cast<unsigned long long>(prefixStat.st_ino));
   struct stat socketStat {};
   return ::lstat((serverTempRoot_ + name).c_str(), &socketStat) == 0 && S_ISSOCK(socketStat.st_mode);
 }
 
 RegistryStatus RegistryStore::checkWritable() const {
   if (serverRunning())
-    return RegistryStatus::failure("A Wine server is running for " + prefix_.directory() + " and owns " +
-                                   filePath() + ".");
+    return RegistryStatus::failure("A Wine server is running for " + prefix_.directory() + " and owns " + filePath() +
+                                   ".");
   return {};
 }
 
@@ -399,7 +425,8 @@ RegistryStatus RegistryStore::deleteKey(RegistryRoot root, std::string_view path
   if (RegistryStatus status = loadForWrite(text); !status) return status;
   Document doc(text);
   std::optional<std::vector<std::string>> found = resolveKey(doc, root, path);
-  if (!found || found->empty()) return RegistryStatus::failure("The registry key " + std::string(path) + " does not exist.");
+  if (!found || found->empty())
+    return RegistryStatus::failure("The registry key " + std::string(path) + " does not exist.");
   // Remove the sections of the key and of every key below it, last first so indices hold.
   for (auto it = doc.sections.rbegin(); it != doc.sections.rend(); ++it) {
     if (keyStartsWith(it->path, *found, false))
@@ -417,9 +444,12 @@ std::optional<std::string> RegistryStore::readString(const RegistryKey& key, std
   if (!value) return std::nullopt;
   std::string_view data = withoutCr(doc.lines[value->line]).substr(value->dataStart);
   size_t quote;
-  if (data.starts_with("\"")) quote = 0;
-  else if (data.starts_with("str(2):\"")) quote = 7;  // REG_EXPAND_SZ reads as a string too
-  else return std::nullopt;
+  if (data.starts_with("\""))
+    quote = 0;
+  else if (data.starts_with("str(2):\""))
+    quote = 7;  // REG_EXPAND_SZ reads as a string too
+  else
+    return std::nullopt;
   size_t end = 0;
   std::string result = unescapeRegistryString(data, quote + 1, '"', &end);
   if (end == std::string_view::npos) return std::nullopt;

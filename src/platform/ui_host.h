@@ -17,8 +17,8 @@ class UiHost {
   virtual ~UiHost() = default;
 
   // A modal message box with the exact text and caption; returns the button pressed.
-  virtual MsgAnswer messageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
-                               MsgIcon icon, MsgAnswer defaultButton) = 0;
+  virtual MsgAnswer messageBox(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon,
+                               MsgAnswer defaultButton) = 0;
 
   // Lets pending messages be processed (user commands may run re-entrantly here).
   virtual void pumpMessages() {}

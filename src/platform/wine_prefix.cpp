@@ -89,9 +89,7 @@ WinePrefix WinePrefix::fromEnvironment() {
   return WinePrefix(joinPath(homeDirectory(), ".wine"));
 }
 
-std::string WinePrefix::windowsDirectory() const {
-  return resolveComponents(directory_, {"drive_c", "windows"});
-}
+std::string WinePrefix::windowsDirectory() const { return resolveComponents(directory_, {"drive_c", "windows"}); }
 
 std::string WinePrefix::driveRoot(char letter) const {
   char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));

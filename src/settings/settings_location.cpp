@@ -50,8 +50,7 @@ void DecideSettingsLocation(SettingsLocation& state, const std::string& executab
   state.ExeBaseName = cutToChars(asciiLower(fileName.substr(0, fileName.find('.'))), 255);
 
   bool inWindowsDirectory = !arguments.empty() && asciiLower(arguments[0]) == "/s" && !windowsDirectory.empty();
-  state.SettingsDirectory =
-      inWindowsDirectory ? withSlash(windowsDirectory) : userConfigDirectory(state.ExeDirectory);
+  state.SettingsDirectory = inWindowsDirectory ? withSlash(windowsDirectory) : userConfigDirectory(state.ExeDirectory);
   state.SettingsPath = state.SettingsDirectory + state.ExeBaseName + ".ini";
 }
 

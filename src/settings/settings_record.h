@@ -15,7 +15,8 @@ namespace tavimor {
 struct SettingsLocation {
   std::string ExeBaseName;        // executable name up to its first ".", lower case
   std::string ExeDirectory;       // directory of the executable, with a trailing "/"
-  std::string SettingsDirectory;  // the per-user configuration folder ($XDG_CONFIG_HOME/tavimor/), or the Windows directory with "/s"
+  std::string SettingsDirectory;  // the per-user configuration folder ($XDG_CONFIG_HOME/tavimor/), or the Windows
+                                  // directory with "/s"
   std::string SettingsPath;       // SettingsDirectory + ExeBaseName + ".ini"
 };
 

@@ -123,7 +123,8 @@ void LoadSettings(const SettingsContext& store) {
   s.PBVersion = !version.empty() && static_cast<unsigned char>(version[0]) < 0x80 ? version[0] : '5';
   s.PblAccessOrca = flag("PBLAccess", true);
   // A value that is not a whole number counts as missing.
-  int32_t maxObjectSize = parseProfileInt(text("MaxObjectSize", "250000", kValueCapacity)).value_or(kDefaultMaxObjectSize);
+  int32_t maxObjectSize =
+      parseProfileInt(text("MaxObjectSize", "250000", kValueCapacity)).value_or(kDefaultMaxObjectSize);
   s.MaxObjectSize = maxObjectSize < kSmallestMaxObjectSize ? kDefaultMaxObjectSize : maxObjectSize;
   s.OneEventScript = flag("OneEventScript", false);
   s.AncestorEvents = flag("AncestorEvents", true);

@@ -19,10 +19,23 @@ constexpr QRgb kTeal = 0xFF008080;
 
 // File names of the tool-bar glyphs, by image index.
 constexpr const char* kGlyphFiles[kToolbarGlyphCount] = {
-    "00-close",          "01-open",           "02-refresh",      "03-cancel",        "04-printpreview",
-    "05-print",          "06-find",           "07-ancestor",     "08-descendent",    "09-ancestorevents",
-    "10-ancestorvariables", "11-ancestorfunctions", "12-showarguments", "13-jumptopbobject", "14-switchtopb",
-    "15-preferences",    "16-help",
+    "00-close",
+    "01-open",
+    "02-refresh",
+    "03-cancel",
+    "04-printpreview",
+    "05-print",
+    "06-find",
+    "07-ancestor",
+    "08-descendent",
+    "09-ancestorevents",
+    "10-ancestorvariables",
+    "11-ancestorfunctions",
+    "12-showarguments",
+    "13-jumptopbobject",
+    "14-switchtopb",
+    "15-preferences",
+    "16-help",
 };
 }  // namespace
 

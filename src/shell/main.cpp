@@ -115,10 +115,9 @@ int main(int argc, char** argv) {
   // Single instance, before any window exists.
   InstanceLock lock(instanceLockPath(start.ExeBaseName));
   const LockOutcome outcome = lock.acquire();
-  const StartMode mode = decideStartMode(outcome == LockOutcome::HeldByAnother,
-                                         outcome == LockOutcome::HeldByAnother
-                                             ? readInstanceSettings(start.SettingsPath)
-                                             : InstanceSettings{});
+  const StartMode mode = decideStartMode(
+      outcome == LockOutcome::HeldByAnother,
+      outcome == LockOutcome::HeldByAnother ? readInstanceSettings(start.SettingsPath) : InstanceSettings{});
   const QString serverPath = instanceServerPath(start.ExeBaseName);
   if (mode != StartMode::RunNormally) {
     MessageBoxHost host;

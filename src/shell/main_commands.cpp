@@ -14,7 +14,7 @@ namespace tavimor {
 namespace {
 constexpr const char* kSeparator = "-";
 // Commands that would free what a running operation uses.
-constexpr const char* kRefusedWhileBusy[] = {"SelectApplication1", "tbOpenBtn", "RefreshApplication1",
+constexpr const char* kRefusedWhileBusy[] = {"SelectApplication1", "tbOpenBtn",    "RefreshApplication1",
                                              "tbRefreshBtn",       "Preferences1", "ToolButton25"};
 }  // namespace
 
@@ -184,13 +184,33 @@ void CommandSet::buildMainMenu(QMenuBar* bar) {
 }
 
 void CommandSet::buildToolBar(QToolBar* bar) {
-  const std::initializer_list<const char*> layout = {
-      "tbCloseBtn",          kSeparator,          "tbOpenBtn",           "tbRefreshBtn",           kSeparator,
-      "tbCancelBtn",         kSeparator,          "tbPrintPreviewBtn",   "tbPrintBtn",             kSeparator,
-      "tbFindBtn",           kSeparator,          "tbAncestorBtn",       "tbDescendentBtn",        kSeparator,
-      "tbAncestorEventsBtn", "tbAncestorVariablesBtn", "tbAncestorFunctionsBtn", "tbShowArgumentsBtn", kSeparator,
-      "tbJumptoPBObjectBtn", kSeparator,          "ToolButton23",        kSeparator,               "ToolButton25",
-      kSeparator,            "ToolButton27"};
+  const std::initializer_list<const char*> layout = {"tbCloseBtn",
+                                                     kSeparator,
+                                                     "tbOpenBtn",
+                                                     "tbRefreshBtn",
+                                                     kSeparator,
+                                                     "tbCancelBtn",
+                                                     kSeparator,
+                                                     "tbPrintPreviewBtn",
+                                                     "tbPrintBtn",
+                                                     kSeparator,
+                                                     "tbFindBtn",
+                                                     kSeparator,
+                                                     "tbAncestorBtn",
+                                                     "tbDescendentBtn",
+                                                     kSeparator,
+                                                     "tbAncestorEventsBtn",
+                                                     "tbAncestorVariablesBtn",
+                                                     "tbAncestorFunctionsBtn",
+                                                     "tbShowArgumentsBtn",
+                                                     kSeparator,
+                                                     "tbJumptoPBObjectBtn",
+                                                     kSeparator,
+                                                     "ToolButton23",
+                                                     kSeparator,
+                                                     "ToolButton25",
+                                                     kSeparator,
+                                                     "ToolButton27"};
   for (const char* name : layout) {
     if (std::string(name) == kSeparator) {
       bar->addSeparator();

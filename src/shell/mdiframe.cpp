@@ -13,8 +13,8 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -38,8 +38,7 @@ constexpr const char* kMainFormClass = "TMainForm";
 constexpr const char* kClassesPaneClass = "TwClasses";
 constexpr const char* kSelectApplicationPaneClass = "TwSelapp";
 // The five browser panes: closing any of them closes the Classes pane, which closes the rest.
-constexpr const char* kBrowserPaneClasses[] = {"TwClasses", "TwVariables", "TwFunctions", "TwHierarchy",
-                                               "TwScript"};
+constexpr const char* kBrowserPaneClasses[] = {"TwClasses", "TwVariables", "TwFunctions", "TwHierarchy", "TwScript"};
 
 bool isBrowserPane(const TwSheet* pane) {
   for (const char* name : kBrowserPaneClasses) {
@@ -166,10 +165,8 @@ void TMainForm::implementCommands() {
     if (TwSheet* pane = targetPane()) pane->CollapseAll();
   });
   both({"tbAncestorEventsBtn"}, [this] { toggleDisplay(&Settings::AncestorEvents, "tbAncestorEventsBtn"); });
-  both({"tbAncestorVariablesBtn"},
-       [this] { toggleDisplay(&Settings::AncestorVariables, "tbAncestorVariablesBtn"); });
-  both({"tbAncestorFunctionsBtn"},
-       [this] { toggleDisplay(&Settings::AncestorFunctions, "tbAncestorFunctionsBtn"); });
+  both({"tbAncestorVariablesBtn"}, [this] { toggleDisplay(&Settings::AncestorVariables, "tbAncestorVariablesBtn"); });
+  both({"tbAncestorFunctionsBtn"}, [this] { toggleDisplay(&Settings::AncestorFunctions, "tbAncestorFunctionsBtn"); });
   both({"tbShowArgumentsBtn"}, [this] { toggleDisplay(&Settings::ShowArguments, "tbShowArgumentsBtn"); });
 }
 
@@ -344,9 +341,8 @@ void TMainForm::updatePaneMenu() {
 
 void TMainForm::lendTimer(QObject* borrower, std::function<void()> handler) {
   returnTimer();
-  timerHandler_ = connect(&Timer1, &QTimer::timeout, borrower, [this, handler = std::move(handler)] {
-    guarded(handler);
-  });
+  timerHandler_ =
+      connect(&Timer1, &QTimer::timeout, borrower, [this, handler = std::move(handler)] { guarded(handler); });
   Timer1.start();
 }
 
@@ -574,8 +570,8 @@ std::vector<QMdiSubWindow*> TMainForm::arrangedSubWindows() const {
 void TMainForm::tile(bool horizontal) {
   const std::vector<QMdiSubWindow*> windows = arrangedSubWindows();
   const QSize area = mdiArea_->viewport()->size();
-  const std::vector<PaneRect> rects = tileRects(static_cast<int>(windows.size()), area.width(), area.height(),
-                                                horizontal);
+  const std::vector<PaneRect> rects =
+      tileRects(static_cast<int>(windows.size()), area.width(), area.height(), horizontal);
   for (size_t i = 0; i < windows.size(); ++i) {
     if (windows[i]->isMaximized()) windows[i]->showNormal();
     windows[i]->setGeometry(rects[i].x, rects[i].y, rects[i].width, rects[i].height);

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "browser/app_state.h"
-#include "panes/usheet.h"
 #include "browser/browser_host.h"
+#include "panes/usheet.h"
 #include "settings/settings.h"
 #include "shell/kind_icons.h"
 #include "shell/status_cells.h"

@@ -10,7 +10,8 @@
 namespace tavimor {
 
 namespace {
-constexpr const char* kSingleInstanceText = "Your preferences specify only a single instance of Tavimor may be started.";
+constexpr const char* kSingleInstanceText =
+    "Your preferences specify only a single instance of Tavimor may be started.";
 constexpr const char* kSingleInstanceCaption = "Tavimor Already Running";
 constexpr const char* kNotFoundText = "Unable to find Tavimor.";
 constexpr const char* kNotFoundCaption = "Tavm6e32";

@@ -32,7 +32,8 @@ QLabel* centredText(QWidget* parent, const QString& text, const QFont& font, int
 }  // namespace
 
 TwSplash::TwSplash(QWidget* owner, bool aboutMode)
-    : QDialog(owner, aboutMode ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
+    : QDialog(owner, aboutMode ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                     Qt::MSWindowsFixedSizeDialogHint
                                : Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       aboutMode_(aboutMode) {
   currentSplash = this;

@@ -94,8 +94,8 @@ TEST_F(ApplicationSelectionTest, LastApplicationOpensAndStartsTheLoad) {
   BeginApplicationSelection(controller, true);
   EXPECT_TRUE(host.messages.empty()) << host.messageLines()[0];
   EXPECT_EQ(host.postedSteps, std::vector<int>{kStepLoadApplication});
-  EXPECT_EQ(controller.Libraries, (std::vector<std::string>{"c:\\apps\\main.pbl", "c:\\apps\\main.pbl",
-                                                            "C:\\Apps\\SHARED.PBL"}));
+  EXPECT_EQ(controller.Libraries,
+            (std::vector<std::string>{"c:\\apps\\main.pbl", "c:\\apps\\main.pbl", "C:\\Apps\\SHARED.PBL"}));
   EXPECT_EQ(controller.state.CurrentAppName, "myapp");
   EXPECT_EQ(controller.state.CurrentAppLibrary, "c:\\apps\\main.pbl");
   EXPECT_EQ(controller.state.CurrentAppTitle, "c:\\apps\\main.pbl(myapp)");
@@ -166,8 +166,8 @@ TEST_F(ApplicationSelectionTest, AMissingLibraryStopsTheCheckThere) {
   std::string line = "$c:\\apps\\gone.pbl(lost)=c:\\apps\\gone.pbl\r\n";
   expected.erase(expected.find(line), line.size());
   EXPECT_EQ(ScratchDir::read(pbIniFile), expected);
-  EXPECT_EQ(host.postedSteps, (std::vector<int>{kStepSelectApplication, kStepSelectApplication,
-                                                kStepSelectApplication}));
+  EXPECT_EQ(host.postedSteps,
+            (std::vector<int>{kStepSelectApplication, kStepSelectApplication, kStepSelectApplication}));
   EXPECT_TRUE(controller.Libraries.empty());
 }
 

@@ -15,8 +15,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const std::string kBase = entrySource("w_base", "window", {{"cb_ok", "commandbutton", {{"clicked", "close(parent)"}}}},
-                                      {{"open", "x = 1"}});
+const std::string kBase =
+    entrySource("w_base", "window", {{"cb_ok", "commandbutton", {{"clicked", "close(parent)"}}}}, {{"open", "x = 1"}});
 
 TEST_F(NavigationTest, AnInheritedButtonGetsTheKindItsScriptEarns) {
   struct Case {
@@ -80,13 +80,14 @@ TEST_F(NavigationTest, AnInheritedButtonGetsTheKindItsScriptEarns) {
 }
 
 TEST_F(NavigationTest, AControlOfAUserObjectClassTakesTheRootKindAndTheNearestEvents) {
-  load({{"u_base.sru", entrySource("u_base", "commandbutton", {}, {{"clicked", "a = 1"}, {"getfocus", "b = 1"}})},
-        {"u_button.sru", entrySource("u_button", "u_base", {}, {{"clicked", "call super::clicked;c = 1"}})},
-        {"w_main.srw", entrySource("w_main", "window",
-                                   {{"cb_go", "u_button", {{"clicked", "call super::clicked;d = 1"}, {"ue_press", "e"}}},
-                                    {"uo_1", "userobject", {}},
-                                    {"cb_lost", "u_missing", {}}},
-                                   {})}});
+  load(
+      {{"u_base.sru", entrySource("u_base", "commandbutton", {}, {{"clicked", "a = 1"}, {"getfocus", "b = 1"}})},
+       {"u_button.sru", entrySource("u_button", "u_base", {}, {{"clicked", "call super::clicked;c = 1"}})},
+       {"w_main.srw", entrySource("w_main", "window",
+                                  {{"cb_go", "u_button", {{"clicked", "call super::clicked;d = 1"}, {"ue_press", "e"}}},
+                                   {"uo_1", "userobject", {}},
+                                   {"cb_lost", "u_missing", {}}},
+                                  {})}});
   SelectClass(controller, "w_main");
   EXPECT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
   TpLibObject* base = object("u_base");
@@ -132,7 +133,8 @@ TEST_F(NavigationTest, AControlOfAUserObjectClassTakesTheRootKindAndTheNearestEv
 
 // w_grand has open; w_parent extends it; w_child extends w_parent's.
 const std::vector<std::pair<std::string, std::string>> kThreeGenerations = {
-    {"w_grand.srw", entrySource("w_grand", "window", {{"cb_ok", "commandbutton", {{"clicked", "g"}}}}, {{"open", "a = 1"}})},
+    {"w_grand.srw",
+     entrySource("w_grand", "window", {{"cb_ok", "commandbutton", {{"clicked", "g"}}}}, {{"open", "a = 1"}})},
     {"w_parent.srw", entrySource("w_parent", "w_grand", {}, {{"open", "call super::open;b = 1"}})},
     {"w_child.srw", entrySource("w_child", "w_parent", {}, {{"open", "call super::open;c = 1"}})},
 };

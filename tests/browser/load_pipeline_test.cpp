@@ -28,10 +28,11 @@ class LoadPipelineTest : public LoadTest {
  protected:
   // demo (application) and w_base in the first library, w_main (from w_base) in the second.
   void useDemo() {
-    std::string first = library("first", {sourceEntry("demo.sra", applicationSource("demo"), "the app", 1000000000),
-                                          sourceEntry("w_base.srw", classSource("w_base", "window"), "base", 1000000000)});
-    std::string second = library("second", {sourceEntry("w_main.srw", classSource("w_main", "w_base"), "main",
-                                                        1000000000)});
+    std::string first =
+        library("first", {sourceEntry("demo.sra", applicationSource("demo"), "the app", 1000000000),
+                          sourceEntry("w_base.srw", classSource("w_base", "window"), "base", 1000000000)});
+    std::string second =
+        library("second", {sourceEntry("w_main.srw", classSource("w_main", "w_base"), "main", 1000000000)});
     useApplication("demo", {first, second});
   }
 };
@@ -45,9 +46,8 @@ TEST_F(LoadPipelineTest, CompletedLoadHoldsEveryEntryPlusGlobalsSortedWithTheHie
               ElementsAre("Exporting... 33%", "Exporting... 66%", "Exporting... 100%"));
   // The status texts of the whole load, in the order shown.
   EXPECT_THAT(host.statusHistory,
-              ElementsAre("Clearing Old App...", "Reading PBL Directories", "Reading PBL 1 of 2",
-                          "Reading PBL 2 of 2", "Exporting... 33%", "Exporting... 66%", "Exporting... 100%",
-                          "Objects = 4"));
+              ElementsAre("Clearing Old App...", "Reading PBL Directories", "Reading PBL 1 of 2", "Reading PBL 2 of 2",
+                          "Exporting... 33%", "Exporting... 66%", "Exporting... 100%", "Objects = 4"));
   EXPECT_EQ(host.statusCells[0], "Objects = 4");
   EXPECT_THAT(entryNames(), ElementsAre("demo", "globals", "w_base", "w_main"));
 
@@ -140,9 +140,9 @@ TEST_F(LoadPipelineTest, WithoutTheApplicationCheckTheLoadCompletesWithoutAnAppl
 // The ways a load goes back to application selection (step 2) without opening the Classes pane.
 struct BackToSelectionCase {
   const char* what;
-  const char* application;  // the current application's name
-  bool missingLibrary;      // a library of the list does not exist
-  bool onlyDataWindows;     // the libraries hold only entry types the settings exclude
+  const char* application;      // the current application's name
+  bool missingLibrary;          // a library of the list does not exist
+  bool onlyDataWindows;         // the libraries hold only entry types the settings exclude
   const char* expectedCaption;  // of the one message box, or "" for none
 };
 
@@ -208,10 +208,10 @@ class LoadCancelTest : public LoadTest, public ::testing::WithParamInterface<Can
 
 TEST_P(LoadCancelTest, StopsTheLoadThroughCancelOperation) {
   const CancelCase& c = GetParam();
-  std::string first = library("first", {sourceEntry("demo.sra", applicationSource("demo")),
-                                        sourceEntry("w_a.srw", classSource("w_a", "window")),
-                                        sourceEntry("w_b.srw", classSource("w_b", "window")),
-                                        sourceEntry("w_c.srw", classSource("w_c", "window"))});
+  std::string first = library(
+      "first",
+      {sourceEntry("demo.sra", applicationSource("demo")), sourceEntry("w_a.srw", classSource("w_a", "window")),
+       sourceEntry("w_b.srw", classSource("w_b", "window")), sourceEntry("w_c.srw", classSource("w_c", "window"))});
   useApplication("demo", {first});
   controller.settings.ParseUpFront = true;  // every entry parsed in full, so its parse pumps
   int pumps = 0;

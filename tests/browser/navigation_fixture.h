@@ -45,7 +45,9 @@ struct ControlSpec {
 // layout PowerBuilder 6 exports.
 inline std::string entrySource(const std::string& name, const std::string& ancestor,
                                const std::vector<ControlSpec>& controls, const std::vector<EventSpec>& events) {
-  auto controlType = [&](const ControlSpec& c) { return "type " + c.name + " from " + c.type + " within " + name + "\r\nend type\r\n"; };
+  auto controlType = [&](const ControlSpec& c) {
+    return "type " + c.name + " from " + c.type + " within " + name + "\r\nend type\r\n";
+  };
   auto eventSections = [](const std::vector<EventSpec>& list) {
     std::string text;
     for (const auto& [event, script] : list) text += "event " + event + ";" + script + "\r\nend event\r\n\r\n";

@@ -196,8 +196,7 @@ TEST(RecentClasses, NineNewestFirstAndNoRebuildForTheHead) {
     controller.state.CurrentClassName = "w_" + std::to_string(i);
     SelectScript(controller, &item, true);
   }
-  EXPECT_THAT(controller.RecentClasses,
-              ElementsAre("w_9", "w_8", "w_7", "w_6", "w_5", "w_4", "w_3", "w_2", "w_1"));
+  EXPECT_THAT(controller.RecentClasses, ElementsAre("w_9", "w_8", "w_7", "w_6", "w_5", "w_4", "w_3", "w_2", "w_1"));
   EXPECT_EQ(host.recentMenu, controller.RecentClasses);
 
   host.recentMenu.clear();
@@ -207,8 +206,7 @@ TEST(RecentClasses, NineNewestFirstAndNoRebuildForTheHead) {
 
   controller.state.CurrentClassName = "W_5";
   SelectScript(controller, &item, true);
-  EXPECT_THAT(controller.RecentClasses,
-              ElementsAre("W_5", "w_9", "w_8", "w_7", "w_6", "w_4", "w_3", "w_2", "w_1"));
+  EXPECT_THAT(controller.RecentClasses, ElementsAre("W_5", "w_9", "w_8", "w_7", "w_6", "w_4", "w_3", "w_2", "w_1"));
   EXPECT_EQ(host.recentMenu, controller.RecentClasses);
 
   // With no class selected there is nothing to return to.
@@ -219,8 +217,8 @@ TEST(RecentClasses, NineNewestFirstAndNoRebuildForTheHead) {
 
 TEST(ObjectLocator, FindsTheNodeItNames) {
   const std::vector<HierarchyNodeName> nodes = {
-      {"w_main", 0}, {"open", 1},      {"ue_init", 1}, {"of_reset", 1},
-      {"cb_ok", 1},  {"clicked", 2},   {"cb_cancel", 1}, {"Clicked", 2},
+      {"w_main", 0}, {"open", 1},    {"ue_init", 1},   {"of_reset", 1},
+      {"cb_ok", 1},  {"clicked", 2}, {"cb_cancel", 1}, {"Clicked", 2},
   };
   struct Case {
     int kind;

@@ -1,9 +1,10 @@
 // The operation bracket, and the commands that are refused while an operation runs.
 
+#include "browser/operation.h"
+
 #include <gtest/gtest.h>
 
 #include "browser/controller.h"
-#include "browser/operation.h"
 #include "browser/start_steps.h"
 #include "browser/step_dispatcher.h"
 #include "load_fixture.h"

@@ -58,14 +58,23 @@ const ParseCase kParseCases[] = {
     {"EmptyText", "", {}, {}},
     {"FinalLineWithoutCrLfIsNotShown", "window\r\n\tw_main\r\n\tw_last", {"window 0 68 68 -1", "w_main 1 0 68 0"}, {}},
     {"LoneCrWithoutLfEndsNothing", "window\r\tw_main\n", {}, {}},
-    {"NameCutTo45Characters", "window\r\n\t" + kLongName + "\r\n", {"window 0 68 68 -1", std::string(45, 'x') + " 1 0 68 0"}, {}},
+    {"NameCutTo45Characters",
+     "window\r\n\t" + kLongName + "\r\n",
+     {"window 0 68 68 -1", std::string(45, 'x') + " 1 0 68 0"},
+     {}},
     {"RootThatIsNoKeywordHasKindZero", "w_orphan\r\n\tw_child\r\n", {"w_orphan 0 0 0 -1", "w_child 1 0 0 0"}, {}},
-    {"LineKindIsExactOnTheWholeLine", "Window\r\n\tmenu\r\nmenu\r\n",
-     {"Window 0 0 0 -1", "menu 1 0 0 0", "menu 0 33 33 -1"}, {}},
-    {"SiblingsShareTheirParent", "menu\r\n\tm_a\r\n\t\tm_a1\r\n\tm_b\r\n",
-     {"menu 0 33 33 -1", "m_a 1 0 33 0", "m_a1 2 0 33 1", "m_b 1 0 33 0"}, {}},
-    {"SkippedLevelHangsUnderTheNearestHigherNode", "window\r\n\tw_a\r\nmenu\r\n\t\tm_deep\r\n",
-     {"window 0 68 68 -1", "w_a 1 0 68 0", "menu 0 33 33 -1", "m_deep 2 0 33 2"}, {}},
+    {"LineKindIsExactOnTheWholeLine",
+     "Window\r\n\tmenu\r\nmenu\r\n",
+     {"Window 0 0 0 -1", "menu 1 0 0 0", "menu 0 33 33 -1"},
+     {}},
+    {"SiblingsShareTheirParent",
+     "menu\r\n\tm_a\r\n\t\tm_a1\r\n\tm_b\r\n",
+     {"menu 0 33 33 -1", "m_a 1 0 33 0", "m_a1 2 0 33 1", "m_b 1 0 33 0"},
+     {}},
+    {"SkippedLevelHangsUnderTheNearestHigherNode",
+     "window\r\n\tw_a\r\nmenu\r\n\t\tm_deep\r\n",
+     {"window 0 68 68 -1", "w_a 1 0 68 0", "menu 0 33 33 -1", "m_deep 2 0 33 2"},
+     {}},
     {"TextStartingDeeperBecomesARoot", "\tw_main\r\n", {"w_main 1 0 0 -1"}, {}},
     // Levels 1 to 19 are skipped here, so the node hangs under the root.
     {"TwentyLevelsAreShown", "window\r\n" + kTwentyTabs + "w_deep\r\n", {"window 0 68 68 -1", "w_deep 20 0 68 0"}, {}},
@@ -121,7 +130,8 @@ TEST_P(ClassNodeSelection, Choice) {
   EXPECT_EQ(choice.Found, c.found);
   EXPECT_EQ(choice.Node, c.node);
   if (c.reportsMissingGlobals) {
-    EXPECT_EQ(host.messageLines(), std::vector<std::string>{"Internal Error: Unable to find the Globals within wClasses"});
+    EXPECT_EQ(host.messageLines(),
+              std::vector<std::string>{"Internal Error: Unable to find the Globals within wClasses"});
   } else {
     EXPECT_TRUE(host.messages.empty());
   }
@@ -142,11 +152,23 @@ class InfoWindowHost : public RecordingUiHost {
   std::vector<InfoWindow> closed;
 };
 
-const std::vector<std::string> kBrowseCommands = {
-    "Print1",      "Print2",      "PrintPreview1",       "PrintPreview2",          "tbPrintBtn",
-    "tbPrintPreviewBtn",          "FindaClass1",         "FindaClass2",            "tbFindBtn",
-    "ZoomPane1",   "ZoomPane2",   "tbAncestorEventsBtn", "tbAncestorFunctionsBtn", "tbAncestorVariablesBtn",
-    "tbShowArgumentsBtn",         "JumptoPBObject1",     "tbJumptoPBObjectBtn"};
+const std::vector<std::string> kBrowseCommands = {"Print1",
+                                                  "Print2",
+                                                  "PrintPreview1",
+                                                  "PrintPreview2",
+                                                  "tbPrintBtn",
+                                                  "tbPrintPreviewBtn",
+                                                  "FindaClass1",
+                                                  "FindaClass2",
+                                                  "tbFindBtn",
+                                                  "ZoomPane1",
+                                                  "ZoomPane2",
+                                                  "tbAncestorEventsBtn",
+                                                  "tbAncestorFunctionsBtn",
+                                                  "tbAncestorVariablesBtn",
+                                                  "tbShowArgumentsBtn",
+                                                  "JumptoPBObject1",
+                                                  "tbJumptoPBObjectBtn"};
 
 class BrowseCommands : public ::testing::Test {
  protected:
@@ -193,11 +215,11 @@ TEST_F(BrowseCommands, DisablingSwitchesOffAndRemembersWhichInformationWindowsWe
   EnableBrowseCommands(controller, false);
 
   for (const std::string& name : kBrowseCommands) EXPECT_FALSE(host.commandEnabled.at(name)) << name;
-  for (const char* name : {"Ancestor1", "Ancestor2", "tbAncestorBtn", "Descendent1", "Descendent2",
-                           "tbDescendentBtn", "LibraryList1", "DuplicatesList1"})
+  for (const char* name : {"Ancestor1", "Ancestor2", "tbAncestorBtn", "Descendent1", "Descendent2", "tbDescendentBtn",
+                           "LibraryList1", "DuplicatesList1"})
     EXPECT_FALSE(host.commandEnabled.at(name)) << name;
   EXPECT_EQ(host.closed, (std::vector<BrowserHost::InfoWindow>{BrowserHost::InfoWindow::ObjectInformation,
-                                                          BrowserHost::InfoWindow::DuplicateObjectsList}));
+                                                               BrowserHost::InfoWindow::DuplicateObjectsList}));
   EXPECT_TRUE(host.open.empty());
   EXPECT_TRUE(controller.settings.ObjectInformation);
   EXPECT_FALSE(controller.settings.LibraryList);

@@ -16,8 +16,8 @@ namespace tavimor::layout {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::UnorderedElementsAreArray;
 using testing::ScratchDir;
+using ::testing::UnorderedElementsAreArray;
 
 const std::string kPlatformRule = "platform may include only platform";
 const std::string kOrcaRule = "orca may include only platform, orca";
@@ -85,13 +85,15 @@ TEST(IncludeOrder, CoreFilesIncludeOnlyWhatTheirFoldersRowAllows) {
        "// The settings store.\n#pragma once\n\n#include \"platform/profile_file.h\"\n"
        "// #include \"browser/controller.h\"\n#include \"browser/controller.h\"\n",
        {breach("settings/uini.h", 6, "\"browser/controller.h\"", kSettingsRule)}},
-      {"model/upbobj.h", "#include \"parser/uparser.h\"\n",
+      {"model/upbobj.h",
+       "#include \"parser/uparser.h\"\n",
        {breach("model/upbobj.h", 1, "\"parser/uparser.h\"", kModelRule)}},
       {"parser/uparser.cpp",
        "#include \"model/upbobj.h\"\n#include \"settings/uini.h\"\n#include \"platform/ui_host.h\"\n"
        "#include \"scanner.h\"\n#include \"hierarchy/uanalyse.h\"\n",
        {breach("parser/uparser.cpp", 5, "\"hierarchy/uanalyse.h\"", kParserRule)}},
-      {"hierarchy/uanalyse.cpp", "#include \"model/upbobj.h\"\n#include \"settings/uini.h\"\n",
+      {"hierarchy/uanalyse.cpp",
+       "#include \"model/upbobj.h\"\n#include \"settings/uini.h\"\n",
        {breach("hierarchy/uanalyse.cpp", 2, "\"settings/uini.h\"", kHierarchyRule)}},
       // From orca only its C interface, however the path is written.
       {"pbaccess/pborca.cpp",
@@ -107,7 +109,8 @@ TEST(IncludeOrder, CoreFilesIncludeOnlyWhatTheirFoldersRowAllows) {
       {"printing/pane_report.cpp",
        "#include \"browser/controller.h\"\n#include \"parser/uparser.h\"\n#include \"integration/help.h\"\n",
        {breach("printing/pane_report.cpp", 3, "\"integration/help.h\"", kPrintingRule)}},
-      {"integration/painter_jump.cpp", "#include \"browser/controller.h\"\n#include \"shell/mdiframe.h\"\n",
+      {"integration/painter_jump.cpp",
+       "#include \"browser/controller.h\"\n#include \"shell/mdiframe.h\"\n",
        {breach("integration/painter_jump.cpp", 2, "\"shell/mdiframe.h\"", kIntegrationRule)}},
   });
 }
@@ -128,9 +131,11 @@ TEST(IncludeOrder, TheWindowLayerIncludesAnythingAndTheCoreNeitherQtNorTheWindow
         breach("model/kind_table.cpp", 2, "<QtCore/QHash>", kNoQt),
         breach("model/kind_table.cpp", 3, "\"QDebug\"", kNoQt)}},
       {"orca/pbl_library.cpp", "#include <QFile>\n", {breach("orca/pbl_library.cpp", 1, "<QFile>", kNoQt)}},
-      {"pbaccess/select_app_items.cpp", "#include \"pbaccess/qt/uselapp.h\"\n",
+      {"pbaccess/select_app_items.cpp",
+       "#include \"pbaccess/qt/uselapp.h\"\n",
        {breach("pbaccess/select_app_items.cpp", 1, "\"pbaccess/qt/uselapp.h\"", kNoWindowLayer)}},
-      {"browser/start_steps.cpp", "#include \"settings/qt/upref.h\"\n#include \"shell/mdiframe.h\"\n",
+      {"browser/start_steps.cpp",
+       "#include \"settings/qt/upref.h\"\n#include \"shell/mdiframe.h\"\n",
        {breach("browser/start_steps.cpp", 1, "\"settings/qt/upref.h\"", kNoWindowLayer),
         breach("browser/start_steps.cpp", 2, "\"shell/mdiframe.h\"", kBrowserRule)}},
   });
@@ -139,9 +144,11 @@ TEST(IncludeOrder, TheWindowLayerIncludesAnythingAndTheCoreNeitherQtNorTheWindow
 TEST(IncludeOrder, FilesOutsideTheRowsAreReportedAndHeadersNotOursAreLeftAlone) {
   expectBreaches({
       // A folder needs a row before its files' includes mean anything.
-      {"analysis/controller.h", "#include \"shell/mdiframe.h\"\n",
+      {"analysis/controller.h",
+       "#include \"shell/mdiframe.h\"\n",
        {"src/analysis/controller.h: folder analysis has no place in the include order"}},
-      {"tools/qt/window.cpp", "#include <QWidget>\n",
+      {"tools/qt/window.cpp",
+       "#include <QWidget>\n",
        {"src/tools/qt/window.cpp: folder tools has no place in the include order"}},
       {"main.cpp", "int main() {}\n", {"src/main.cpp: a file directly in src has no place in the include order"}},
       {"CMakeLists.txt", "#include \"browser/controller.h\"\n", {}},

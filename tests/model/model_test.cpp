@@ -19,24 +19,74 @@ TEST(KindTable, CodesKeywordsAndIconsAreFixed) {
     const char* keyword;
     const char* icon;
   } cases[] = {
-      {0, "unknown", "UNKNOWN"}, {1, "application", "APP"}, {2, "cplusplus", "UO"}, {3, "checkbox", "CBX"},
-      {4, "commandbutton", "CB"}, {5, "connection", "UO"}, {6, "contextinformation", "UO"},
-      {7, "contextkeyword", "UO"}, {8, "datastore", "UO"}, {9, "datawindow", "DW"}, {10, "datawindowcontrol", "DW"},
-      {11, "dropdownlistbox", "DDLB"}, {12, "dropdownpicturelistbox", "DDPLB"}, {13, "dynamicdescriptionarea", "UO"},
-      {14, "dynamicstagingarea", "UO"}, {15, "editmask", "EM"}, {16, "error", "UO"}, {17, "eventancestor", "SCRANC"},
-      {18, "eventextend", "SCREXT"}, {19, "eventnew", "SCRNEW"}, {20, "eventoverride", "SCRANO"},
-      {21, "funca", "FUNCA"}, {22, "function", "FUNC"}, {23, "globals", "GLOBALS"}, {24, "graph", "GRAPH"},
-      {25, "groupbox", "GBX"}, {26, "hscrollbar", "HSB"}, {27, "inet", "UO"}, {28, "internetresult", "UO"},
-      {29, "line", "LINE"}, {30, "listbox", "LBX"}, {31, "listview", "LV"}, {32, "multilineedit", "MLE"},
-      {33, "menu", "MENU"}, {34, "menucascade", "MENU"}, {35, "mailsession", "UO"}, {36, "message", "UO"},
-      {37, "nonvisualobject", "UO"}, {38, "omcontrol", "UO"}, {39, "olecontrol", "UO"}, {40, "oleobject", "UO"},
-      {41, "olestorage", "UO"}, {42, "olestream", "UO"}, {43, "oval", "OVAL"}, {44, "picture", "P"},
-      {45, "picturebutton", "PB"}, {46, "picturelistbox", "PLB"}, {47, "pipeline", "PIPE"}, {48, "profiling", "UO"},
-      {49, "project", "PROJ"}, {50, "query", "QUERY"}, {51, "radiobutton", "RB"}, {52, "rectangle", "RECT"},
-      {53, "roundrectangle", "RRECT"}, {54, "richtextedit", "RTE"}, {55, "service", "UO"},
-      {56, "singlelineedit", "SLE"}, {57, "statictext", "ST"}, {58, "structure", "STRUC"}, {59, "tab", "TAB"},
-      {60, "timing", "UO"}, {61, "tracetree", "UO"}, {62, "transaction", "UO"}, {63, "transport", "UO"},
-      {64, "treeview", "TV"}, {65, "userobject", "UO"}, {66, "variable", "UNKNOWN"}, {67, "vscrollbar", "VSB"},
+      {0, "unknown", "UNKNOWN"},
+      {1, "application", "APP"},
+      {2, "cplusplus", "UO"},
+      {3, "checkbox", "CBX"},
+      {4, "commandbutton", "CB"},
+      {5, "connection", "UO"},
+      {6, "contextinformation", "UO"},
+      {7, "contextkeyword", "UO"},
+      {8, "datastore", "UO"},
+      {9, "datawindow", "DW"},
+      {10, "datawindowcontrol", "DW"},
+      {11, "dropdownlistbox", "DDLB"},
+      {12, "dropdownpicturelistbox", "DDPLB"},
+      {13, "dynamicdescriptionarea", "UO"},
+      {14, "dynamicstagingarea", "UO"},
+      {15, "editmask", "EM"},
+      {16, "error", "UO"},
+      {17, "eventancestor", "SCRANC"},
+      {18, "eventextend", "SCREXT"},
+      {19, "eventnew", "SCRNEW"},
+      {20, "eventoverride", "SCRANO"},
+      {21, "funca", "FUNCA"},
+      {22, "function", "FUNC"},
+      {23, "globals", "GLOBALS"},
+      {24, "graph", "GRAPH"},
+      {25, "groupbox", "GBX"},
+      {26, "hscrollbar", "HSB"},
+      {27, "inet", "UO"},
+      {28, "internetresult", "UO"},
+      {29, "line", "LINE"},
+      {30, "listbox", "LBX"},
+      {31, "listview", "LV"},
+      {32, "multilineedit", "MLE"},
+      {33, "menu", "MENU"},
+      {34, "menucascade", "MENU"},
+      {35, "mailsession", "UO"},
+      {36, "message", "UO"},
+      {37, "nonvisualobject", "UO"},
+      {38, "omcontrol", "UO"},
+      {39, "olecontrol", "UO"},
+      {40, "oleobject", "UO"},
+      {41, "olestorage", "UO"},
+      {42, "olestream", "UO"},
+      {43, "oval", "OVAL"},
+      {44, "picture", "P"},
+      {45, "picturebutton", "PB"},
+      {46, "picturelistbox", "PLB"},
+      {47, "pipeline", "PIPE"},
+      {48, "profiling", "UO"},
+      {49, "project", "PROJ"},
+      {50, "query", "QUERY"},
+      {51, "radiobutton", "RB"},
+      {52, "rectangle", "RECT"},
+      {53, "roundrectangle", "RRECT"},
+      {54, "richtextedit", "RTE"},
+      {55, "service", "UO"},
+      {56, "singlelineedit", "SLE"},
+      {57, "statictext", "ST"},
+      {58, "structure", "STRUC"},
+      {59, "tab", "TAB"},
+      {60, "timing", "UO"},
+      {61, "tracetree", "UO"},
+      {62, "transaction", "UO"},
+      {63, "transport", "UO"},
+      {64, "treeview", "TV"},
+      {65, "userobject", "UO"},
+      {66, "variable", "UNKNOWN"},
+      {67, "vscrollbar", "VSB"},
       {68, "window", "WIN"},
   };
   for (const auto& c : cases) {
@@ -69,9 +119,9 @@ TEST(KindTable, SystemClassKindMatchesExactly) {
     const char* name;
     int kind;
   } cases[] = {
-      {"window", 68},      {"globals", 23},  {"datastore", 8}, {"unknown", 0}, {"Window", 0},
-      {"WINDOW", 0},       {"window ", 0},   {" window", 0},   {"windo", 0},   {"", 0},
-      {"w_main", 0},       {"menu", 33},     {"userobject", 65},
+      {"window", 68}, {"globals", 23}, {"datastore", 8},   {"unknown", 0}, {"Window", 0},
+      {"WINDOW", 0},  {"window ", 0},  {" window", 0},     {"windo", 0},   {"", 0},
+      {"w_main", 0},  {"menu", 33},    {"userobject", 65},
   };
   for (const auto& c : cases) EXPECT_EQ(SystemClassKind(c.name), c.kind) << '"' << c.name << '"';
 }
@@ -80,8 +130,7 @@ TEST(KindTable, EntryTypesMapToKinds) {
   struct Case {
     int entryType;
     int kind;
-  } cases[] = {{0, 1},  {1, 9},  {2, 22}, {3, 33}, {4, 0},  {5, 58},
-               {6, 65}, {7, 68}, {8, 0},  {9, 0},  {-1, 0}, {1000, 0}};
+  } cases[] = {{0, 1}, {1, 9}, {2, 22}, {3, 33}, {4, 0}, {5, 58}, {6, 65}, {7, 68}, {8, 0}, {9, 0}, {-1, 0}, {1000, 0}};
   for (const auto& c : cases) EXPECT_EQ(KindOfEntryType(c.entryType), c.kind) << c.entryType;
   EXPECT_STREQ(kindInfo(KindOfEntryType(4)).iconName, "UNKNOWN");
 }
@@ -123,7 +172,7 @@ TEST(Entities, FixedCapacityFieldsKeepTheirFirstCharacters) {
   } names[] = {
       {repeat("a", 40), repeat("a", 40)},
       {repeat("a", 41), repeat("a", 40)},
-      {repeat(alpha, 45), repeat(alpha, 40)},              // 40 characters, 80 bytes
+      {repeat(alpha, 45), repeat(alpha, 40)},                    // 40 characters, 80 bytes
       {repeat("a", 39) + alpha + "b", repeat("a", 39) + alpha},  // never cut inside a sequence
       {"", ""},
   };

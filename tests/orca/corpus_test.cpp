@@ -94,8 +94,9 @@ TEST_F(CorpusTest, DecodesGreekCommentsAndTextsWithTheCodePage) {
   ASSERT_EQ(orca.list(kCorpus + "/afxlib.pbl", entries), PBORCA_OK);
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries[0].name, "dw_afxfilter_list");
-  EXPECT_EQ(entries[0].comment, "\u0391\u03c0\u03bf\u03b8\u03b7\u03ba\u03b5\u03c5\u03bc\u03ad\u03bd\u03b1 "
-                                "\u03c6\u03af\u03bb\u03c4\u03c1\u03b1");  // "Saved filters"
+  EXPECT_EQ(entries[0].comment,
+            "\u0391\u03c0\u03bf\u03b8\u03b7\u03ba\u03b5\u03c5\u03bc\u03ad\u03bd\u03b1 "
+            "\u03c6\u03af\u03bb\u03c4\u03c1\u03b1");  // "Saved filters"
 
   std::string text;
   ASSERT_EQ(orca.exportText(kCorpus + "/openpay.pbl", "OpenPay", PBORCA_APPLICATION, text), PBORCA_OK);

@@ -45,8 +45,8 @@ const std::vector<Damage>& damages() {
        PBORCA_BADLIBRARY},
       {"truncated in the header", [](std::string& b, const Fixture&) { b.resize(100); }, PBORCA_BADLIBRARY,
        PBORCA_BADLIBRARY},
-      {"truncated in the node", [](std::string& b, const Fixture& f) { b.resize(f.node() + 1000); },
-       PBORCA_BADLIBRARY, PBORCA_BADLIBRARY},
+      {"truncated in the node", [](std::string& b, const Fixture& f) { b.resize(f.node() + 1000); }, PBORCA_BADLIBRARY,
+       PBORCA_BADLIBRARY},
       {"truncated in the data", [](std::string& b, const Fixture& f) { b.resize(f.data() + 700); }, PBORCA_OK,
        PBORCA_BADLIBRARY},
       {"node signature", [](std::string& b, const Fixture& f) { b[f.node()] = 'X'; }, PBORCA_BADLIBRARY,
@@ -73,14 +73,14 @@ const std::vector<Damage>& damages() {
        PBORCA_BADLIBRARY, PBORCA_BADLIBRARY},
       {"data chain loops back", [](std::string& b, const Fixture& f) { patch32(b, f.data() + 512 + 4, f.data()); },
        PBORCA_OK, PBORCA_BADLIBRARY},
-      {"data block loops onto itself", [](std::string& b, const Fixture& f) {
-         patch32(b, f.data() + 512 + 4, f.data() + 512);
-       }, PBORCA_OK, PBORCA_BADLIBRARY},
-      {"data chain ends early", [](std::string& b, const Fixture& f) { patch32(b, f.data() + 512 + 4, 0); },
+      {"data block loops onto itself",
+       [](std::string& b, const Fixture& f) { patch32(b, f.data() + 512 + 4, f.data() + 512); }, PBORCA_OK,
+       PBORCA_BADLIBRARY},
+      {"data chain ends early", [](std::string& b, const Fixture& f) { patch32(b, f.data() + 512 + 4, 0); }, PBORCA_OK,
+       PBORCA_BADLIBRARY},
+      {"data chain leaves the file",
+       [](std::string& b, const Fixture& f) { patch32(b, f.data() + 512 + 4, static_cast<uint32_t>(b.size()) - 4); },
        PBORCA_OK, PBORCA_BADLIBRARY},
-      {"data chain leaves the file", [](std::string& b, const Fixture& f) {
-         patch32(b, f.data() + 512 + 4, static_cast<uint32_t>(b.size()) - 4);
-       }, PBORCA_OK, PBORCA_BADLIBRARY},
       {"data block signature", [](std::string& b, const Fixture& f) { b[f.data() + 512] = 'X'; }, PBORCA_OK,
        PBORCA_BADLIBRARY},
       {"block holds more than a block", [](std::string& b, const Fixture& f) { patch16(b, f.data() + 512 + 8, 600); },

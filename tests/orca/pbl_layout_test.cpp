@@ -16,11 +16,11 @@ namespace {
 struct Layout {
   const char* name;
   bool unicode;
-  uint32_t commentAt;   // library comment in the header block
-  uint32_t timeAt;      // creation time in the header block
-  uint32_t bitmapAt;    // "FRE*"
-  uint32_t nodeAt;      // first "NOD*"
-  uint32_t fieldsAt;    // first entry record's data offset, after "ENT*" and the version text
+  uint32_t commentAt;  // library comment in the header block
+  uint32_t timeAt;     // creation time in the header block
+  uint32_t bitmapAt;   // "FRE*"
+  uint32_t nodeAt;     // first "NOD*"
+  uint32_t fieldsAt;   // first entry record's data offset, after "ENT*" and the version text
 };
 
 class PblLayoutTest : public ::testing::TestWithParam<Layout> {
@@ -31,7 +31,8 @@ class PblLayoutTest : public ::testing::TestWithParam<Layout> {
 };
 
 uint16_t read16(const std::string& bytes, size_t at) {
-  return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8));
+  return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                               (static_cast<unsigned char>(bytes[at + 1]) << 8));
 }
 
 TEST_P(PblLayoutTest, HeaderNodeEntryAndDataSitWhereTheFormatPutsThem) {

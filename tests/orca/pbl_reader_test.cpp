@@ -66,10 +66,10 @@ TEST_P(PblReaderTest, ListsSourceObjectsWithTypeTimeSizeAndComment) {
     int32_t created;
   };
   const std::vector<Expected> expected{
-      {"app", PBORCA_APPLICATION, 2000},    {"d_list", PBORCA_DATAWINDOW, 4000}, {"f_x", PBORCA_FUNCTION, 3000},
-      {"m_menu", PBORCA_MENU, 6000},        {"p_pipe", PBORCA_PIPELINE, 9000},   {"p_proj", PBORCA_PROJECT, 10000},
-      {"q_q", PBORCA_QUERY, 8000},          {"s_rec", PBORCA_STRUCTURE, 7000},   {"u_obj", PBORCA_USEROBJECT, 5000},
-      {"w_main", PBORCA_WINDOW, 1000},      {"x_proxy", PBORCA_PROXYOBJECT, 11000},
+      {"app", PBORCA_APPLICATION, 2000}, {"d_list", PBORCA_DATAWINDOW, 4000},    {"f_x", PBORCA_FUNCTION, 3000},
+      {"m_menu", PBORCA_MENU, 6000},     {"p_pipe", PBORCA_PIPELINE, 9000},      {"p_proj", PBORCA_PROJECT, 10000},
+      {"q_q", PBORCA_QUERY, 8000},       {"s_rec", PBORCA_STRUCTURE, 7000},      {"u_obj", PBORCA_USEROBJECT, 5000},
+      {"w_main", PBORCA_WINDOW, 1000},   {"x_proxy", PBORCA_PROXYOBJECT, 11000},
   };
   ASSERT_EQ(entries.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -202,15 +202,15 @@ TEST_P(PblReaderTest, SeesTheLibraryAgainAfterItChanged) {
   std::string text;
   ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK);
   EXPECT_EQ(text, "old");
-  std::string replaced = buildFixture({sourceEntry("w_a.srw", "new text"), sourceEntry("w_b.srw", "b")}, options()).bytes;
+  std::string replaced =
+      buildFixture({sourceEntry("w_a.srw", "new text"), sourceEntry("w_b.srw", "b")}, options()).bytes;
   dir.write("lib.pbl", replaced);
   ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK);
   EXPECT_EQ(text, "new text");
   ASSERT_EQ(orca.exportText(path, "w_b", PBORCA_WINDOW, text), PBORCA_OK);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flavours, PblReaderTest,
-                         ::testing::Values(Flavour{"Ansi", false}, Flavour{"Unicode", true}),
+INSTANTIATE_TEST_SUITE_P(Flavours, PblReaderTest, ::testing::Values(Flavour{"Ansi", false}, Flavour{"Unicode", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PblCodePage, AnsiTextFollowsTheSessionCodePage) {

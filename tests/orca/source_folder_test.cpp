@@ -2,9 +2,8 @@
 // header lines left out, every text encoding an exported file comes in.
 
 #include <fcntl.h>
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -27,11 +26,11 @@ const std::string kGreek = "\u03a3\u03c7\u03cc\u03bb\u03b9\u03bf";  // "comment"
 
 struct SourceFile {
   const char* fileName;
-  std::string bytes;       // as stored on disk
-  const char* name;        // expected entry name
+  std::string bytes;  // as stored on disk
+  const char* name;   // expected entry name
   int32_t type;
-  std::string comment;     // expected
-  std::string text;        // expected export
+  std::string comment;  // expected
+  std::string text;     // expected export
 };
 
 std::vector<SourceFile> sourceFiles() {
@@ -52,7 +51,8 @@ std::vector<SourceFile> sourceFiles() {
        PBORCA_STRUCTURE, "", "global type s_plain from structure\r\n"},
       {"app.sra", "$PBExportHeader$app.sra\n$PBExportComments$unix\nforward\nend forward\r\r\n", "app",
        PBORCA_APPLICATION, "unix", "forward\r\nend forward\r\n\r\n"},
-      {"p_mention.srp", exportedFile("p_mention.srp", "", "// see Start of PowerBuilder Binary Data Section : Do NOT Edit\r\n"),
+      {"p_mention.srp",
+       exportedFile("p_mention.srp", "", "// see Start of PowerBuilder Binary Data Section : Do NOT Edit\r\n"),
        "p_mention", PBORCA_PIPELINE, "", "// see Start of PowerBuilder Binary Data Section : Do NOT Edit\r\n"},
   };
 }
@@ -132,7 +132,9 @@ TEST_F(SourceFolderTest, LongUtf8FileKeepsItsCommentWhereTheHeadReadEndsInsideAC
   // there must not make the file look like code-page text.
   std::string body = "forward\r\n";
   while (body.size() < 4200) body += "// " + kGreek + "\r\n";
-  auto cutsACharacter = [](const std::string& bytes) { return (static_cast<unsigned char>(bytes[4096]) & 0xC0) == 0x80; };
+  auto cutsACharacter = [](const std::string& bytes) {
+    return (static_cast<unsigned char>(bytes[4096]) & 0xC0) == 0x80;
+  };
   while (!cutsACharacter(exportedFile("w_long.srw", kGreek, body))) body.insert(0, "x");
   std::filesystem::create_directory(dir.file("long"));
   dir.write("long/w_long.srw", exportedFile("w_long.srw", kGreek, body));

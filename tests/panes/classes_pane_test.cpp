@@ -1,14 +1,13 @@
-#include "panes/uclas.h"
-
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QContextMenuEvent>
 #include <QTest>
 #include <QTreeWidget>
 
-#include "support/qt/pane_fixture.h"
+#include "panes/uclas.h"
 #include "shell/main_commands.h"
+#include "support/qt/pane_fixture.h"
 
 namespace tavimor {
 namespace {

@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QThread>
 
-#include "support/qt/main_window_fixture.h"
 #include "panes/usheet.h"
 #include "shell/main_commands.h"
+#include "support/qt/main_window_fixture.h"
 
 namespace tavimor {
 namespace {
@@ -21,8 +21,8 @@ TEST(PanePlacement, APositionBeyondTheScreenIsPulledBack) {
   struct Case {
     int left, top, wantLeft, wantTop;
   };
-  for (const Case& c : {Case{5000, 10, 974, 10}, Case{10, 2000, 10, 718}, Case{974, 718, 974, 718},
-                        Case{-300, -20, -300, -20}}) {
+  for (const Case& c :
+       {Case{5000, 10, 974, 10}, Case{10, 2000, 10, 718}, Case{974, 718, 974, 718}, Case{-300, -20, -300, -20}}) {
     PaneSettings p;
     p.Left = c.left;
     p.Top = c.top;
@@ -140,7 +140,8 @@ TEST(PaneMenu, ItsItemsFollowTheCurrentPane) {
     const char* pane;
     bool saveAs, treeItems;
   };
-  for (const Case& k : {Case{"TwClasses", false, true}, Case{"TwScript", true, false}, Case{"TwVariables", false, false}}) {
+  for (const Case& k :
+       {Case{"TwClasses", false, true}, Case{"TwScript", true, false}, Case{"TwVariables", false, false}}) {
     auto* pane = new TwSheet(w, k.pane);
     pane->showPane();
     pane->FormActivate();

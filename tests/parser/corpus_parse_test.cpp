@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "support/parser_fixture.h"
 #include "platform/text/names.h"
 #include "support/orca_corpus.h"
+#include "support/parser_fixture.h"
 
 namespace tavimor {
 namespace {
@@ -47,7 +47,8 @@ std::string ancestorNamedBy(const std::string& source, const std::string& name) 
 }
 
 TEST_F(CorpusParse, EveryEntryParsesInFullWithoutAMessage) {
-  ASSERT_EQ(entries.size(), 287u);  // 1 application, 113 functions, 18 menus, 16 structures, 33 user objects, 106 windows
+  ASSERT_EQ(entries.size(),
+            287u);  // 1 application, 113 functions, 18 menus, 16 structures, 33 user objects, 106 windows
   ParserFixture f;
   size_t events = 0, controls = 0, functions = 0, variables = 0;
   for (const CorpusEntry& e : entries) {

@@ -39,8 +39,8 @@ TEST(SectionDispatcher, HeadersBodiesAndNextPositions) {
       {"on a\r\nend on \r\non b\r\nend on\r\n", SectionCode::Event, "a\r\n", "on b\r\nend on\r\n"},
       {"event clicked;x\r\nend event\r\n", SectionCode::Event, "clicked;x\r\n", ""},
       {"event e;x\r\nend event \r\n", SectionCode::Event, "e;x\r\n", ""},
-      {"type cb_1 from commandbutton within w\r\nend type\r\n", SectionCode::Type, "cb_1 from commandbutton within w\r\n",
-       ""},
+      {"type cb_1 from commandbutton within w\r\nend type\r\n", SectionCode::Type,
+       "cb_1 from commandbutton within w\r\n", ""},
       {"public function int f();\r\nend function\r\n", SectionCode::PublicFunction, "int f();\r\n", ""},
       {"private function int f()\r\nend function\r\n", SectionCode::PrivateFunction, "int f()\r\n", ""},
       {"protected function int f()\r\nend function\r\n", SectionCode::ProtectedFunction, "int f()\r\n", ""},
@@ -305,7 +305,8 @@ TEST(ParseEntry, ForwardOnlyReadsTheForwardSectionAlone) {
 TEST(ParseEntry, ForwardOnlyWithoutAForwardSectionReadsEverythingOnce) {
   ParserFixture f;
   TpLibObject& entry = f.newEntry("u_x", 6);
-  const std::string source = "global type u_x from userobject\r\nend type\r\ntype variables\r\nlong l\r\nend variables\r\n";
+  const std::string source =
+      "global type u_x from userobject\r\nend type\r\ntype variables\r\nlong l\r\nend variables\r\n";
   EXPECT_EQ(f.parser.ParseEntry(entry, source, false), ParseResult::Completed);
   EXPECT_EQ(entry.AncestorName, "userobject");
   EXPECT_EQ(entry.Variables.size(), 1u);
@@ -353,8 +354,8 @@ TEST(ParseEntry, DeclarationMessagesDoNotStopTheEntry) {
       "type cb_1 from commandbutton within\r\nend type\r\n"
       "event open;x\r\nend event\r\n";
   EXPECT_EQ(f.parser.ParseEntry(window, source, true), ParseResult::Completed);
-  EXPECT_EQ(f.host.messageLines(), (std::vector<std::string>{"Parse Error: Duplicate Variable name",
-                                                             "ParseType(): Expecting 3 or 5 tokens"}));
+  EXPECT_EQ(f.host.messageLines(),
+            (std::vector<std::string>{"Parse Error: Duplicate Variable name", "ParseType(): Expecting 3 or 5 tokens"}));
   EXPECT_EQ(namesOf(window.Events), std::vector<std::string>{"open"});
   EXPECT_TRUE(window.Parsed);
 }

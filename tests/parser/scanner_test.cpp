@@ -56,14 +56,19 @@ TEST(ScannerGetItemList, ItemsBreakAtCommasLineEndsAndComments) {
     std::string text;
     std::vector<Read> reads;
   } cases[] = {
-      {"three names", "integer a, b, c\r\nstring s\r\n",
-       {{"integer a", false, " b, c\r\nstring s\r\n"}, {" b", false, " c\r\nstring s\r\n"}, {" c", true, "string s\r\n"}}},
+      {"three names",
+       "integer a, b, c\r\nstring s\r\n",
+       {{"integer a", false, " b, c\r\nstring s\r\n"},
+        {" b", false, " c\r\nstring s\r\n"},
+        {" c", true, "string s\r\n"}}},
       {"comma inside quotes", "string s = \"a, b\", t\r\n", {{"string s = \"a, b\"", false, " t\r\n"}}},
       {"apostrophes too", "string s = 'x,y'\r\n", {{"string s = 'x,y'", true, ""}}},
       {"comma inside parentheses", "x = f(a, b)\r\n", {{"x = f(a, b)", true, ""}}},
       {"brackets and braces", "integer a[2,3] = {1, 2}, b\r\n", {{"integer a[2,3] = {1, 2}", false, " b\r\n"}}},
       {"brackets do not nest", "x = f(g(a), b)\r\n", {{"x = f(g(a)", false, " b)\r\n"}}},
-      {"continuation joined", "string s = \"a\" + &\r\n  \"b\", t\r\n", {{"string s = \"a\" +   \"b\"", false, " t\r\n"}}},
+      {"continuation joined",
+       "string s = \"a\" + &\r\n  \"b\", t\r\n",
+       {{"string s = \"a\" +   \"b\"", false, " t\r\n"}}},
       {"text after & dropped", "a &junk\r\nb\r\n", {{"a b", true, ""}}},
       {"& without line end", "a & b", {{"a ", true, "b"}}},
       {"line comment", "integer a // note\r\nnext\r\n", {{"integer a ", true, "next\r\n"}}},
@@ -92,7 +97,8 @@ TEST(ScannerGetToken, WordsAndWhatTheyLeave) {
     std::string text;
     std::vector<Read> reads;
   } cases[] = {
-      {"two words of a line", "  integer ii_count\r\n",
+      {"two words of a line",
+       "  integer ii_count\r\n",
        {{"integer", false, " ii_count\r\n"}, {"ii_count", true, "\r\n"}}},
       {"label", "public:\r\n", {{"public", false, ":\r\n"}, {":", false, "\r\n"}}},
       {"parenthesis ends a word", "of_test(a)", {{"of_test", false, "(a)"}}},

@@ -152,7 +152,8 @@ class ScriptedAccess : public LibraryAccess {
 
 TEST_F(OrcaAccessTest, OleAccessReadsAndExportsThroughItsOwnAccess) {
   controller.settings.PblAccessOrca = false;
-  TOrca access(controller.libraryAccessContext(), {}, [](const LibraryAccessContext&) { return std::make_unique<ScriptedAccess>(); });
+  TOrca access(controller.libraryAccessContext(), {},
+               [](const LibraryAccessContext&) { return std::make_unique<ScriptedAccess>(); });
   ASSERT_TRUE(access.OpenLibraryAccess());
   access.ReadDirectories();
   EXPECT_EQ(entryNames(), std::vector<std::string>{"w_ole"});
@@ -175,8 +176,8 @@ struct TypeFilterCase {
 class TypeFilterTest : public OrcaAccessTest, public ::testing::WithParamInterface<TypeFilterCase> {};
 
 TEST_P(TypeFilterTest, SettingsSelectTheEntryTypesRead) {
-  const char* names[] = {"demo", "d_list", "f_calc", "m_main", "q_query", "s_point", "u_tab", "w_main",
-                         "p_pipe", "prj_exe", "px_proxy", "bin_data"};
+  const char* names[] = {"demo",  "d_list", "f_calc", "m_main",  "q_query",  "s_point",
+                         "u_tab", "w_main", "p_pipe", "prj_exe", "px_proxy", "bin_data"};
   for (int32_t type = 0; type < 12; ++type) fake.addEntry(kAppLib, names[type], type);
   GetParam().adjust(controller.settings);
   bind().ReadDirectories();
@@ -187,19 +188,25 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, TypeFilterTest,
     ::testing::Values(
         TypeFilterCase{"defaults", [](Settings&) {}, {"demo", "f_calc", "m_main", "s_point", "u_tab", "w_main"}},
-        TypeFilterCase{"no globals", [](Settings& s) { s.ExportGlobals = false; }, {"demo", "m_main", "u_tab", "w_main"}},
-        TypeFilterCase{"no application", [](Settings& s) { s.ExportApplication = false; },
+        TypeFilterCase{
+            "no globals", [](Settings& s) { s.ExportGlobals = false; }, {"demo", "m_main", "u_tab", "w_main"}},
+        TypeFilterCase{"no application",
+                       [](Settings& s) { s.ExportApplication = false; },
                        {"f_calc", "m_main", "s_point", "u_tab", "w_main"}},
-        TypeFilterCase{"no menus", [](Settings& s) { s.ExportMenus = false; },
-                       {"demo", "f_calc", "s_point", "u_tab", "w_main"}},
-        TypeFilterCase{"no user objects", [](Settings& s) { s.ExportUserObjects = false; },
+        TypeFilterCase{
+            "no menus", [](Settings& s) { s.ExportMenus = false; }, {"demo", "f_calc", "s_point", "u_tab", "w_main"}},
+        TypeFilterCase{"no user objects",
+                       [](Settings& s) { s.ExportUserObjects = false; },
                        {"demo", "f_calc", "m_main", "s_point", "w_main"}},
-        TypeFilterCase{"no windows", [](Settings& s) { s.ExportWindows = false; },
+        TypeFilterCase{"no windows",
+                       [](Settings& s) { s.ExportWindows = false; },
                        {"demo", "f_calc", "m_main", "s_point", "u_tab"}},
-        TypeFilterCase{"nothing", [](Settings& s) {
-                         s.ExportGlobals = s.ExportApplication = s.ExportMenus = s.ExportUserObjects =
-                             s.ExportWindows = false;
-                       }, {}}),
+        TypeFilterCase{"nothing",
+                       [](Settings& s) {
+                         s.ExportGlobals = s.ExportApplication = s.ExportMenus = s.ExportUserObjects = s.ExportWindows =
+                             false;
+                       },
+                       {}}),
     [](const auto& info) {
       std::string name = info.param.description;
       for (char& c : name)
@@ -309,8 +316,7 @@ TEST_F(OrcaAccessTest, ConfiguredPathsAreResolvedForTheLibraryButShownAsConfigur
   controller.Libraries = {"C:\\DEMO\\DEMO.PBL", "C:\\DEMO\\DEMO.PBL", "C:\\DEMO\\COMMON.PBL"};
   fake.addEntry(kAppLib, "w_main", PBORCA_WINDOW, "text");
   fake.addEntry(kCommonLib, "w_main", PBORCA_WINDOW);
-  bind([](const std::string& path) { return path == "C:\\DEMO\\DEMO.PBL" ? kAppLib : kCommonLib; })
-      .ReadDirectories();
+  bind([](const std::string& path) { return path == "C:\\DEMO\\DEMO.PBL" ? kAppLib : kCommonLib; }).ReadDirectories();
   EXPECT_EQ(controller.Duplicates, std::vector<std::string>{"w_main in C:\\DEMO\\COMMON.PBL"});
   EXPECT_TRUE(orca->ExportEntry("w_main", controller.ExportBuffer, true));
   EXPECT_EQ(host.statusCells[2], "C:\\DEMO\\DEMO.PBL");
@@ -404,10 +410,11 @@ TEST_F(OrcaExportTest, ExportFailureShowsTheCodeAsA16BitValue) {
     EXPECT_FALSE(orca->ExportEntry("f_calc", controller.ExportBuffer, false));
     EXPECT_EQ(controller.ExportBuffer, "");
     EXPECT_TRUE(controller.state.CancelRequested);
-    EXPECT_EQ(host.messageLines(),
-              std::vector<std::string>{std::string("Library Export Failed!: Tavimor was unable to export object: "
-                                                   "f_calc. The return code from Library Export was: ") +
-                                       c.shown + ". A -10 indicates that the Preference for MaxObjectSize is too small."});
+    EXPECT_EQ(
+        host.messageLines(),
+        std::vector<std::string>{std::string("Library Export Failed!: Tavimor was unable to export object: "
+                                             "f_calc. The return code from Library Export was: ") +
+                                 c.shown + ". A -10 indicates that the Preference for MaxObjectSize is too small."});
   }
 }
 

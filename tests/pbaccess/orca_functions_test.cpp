@@ -1,11 +1,12 @@
 // Binding the functions of an ORCA library by name, over the ORCA doubles.
 
+#include "pbaccess/orca_functions.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 
 namespace tavimor {

@@ -19,8 +19,8 @@ std::string appPathsRegistry(const std::string& pb60, const std::string& pb050, 
   std::string base = wow64 ? "Software\\\\Wow6432Node\\\\Microsoft" : "Software\\\\Microsoft";
   auto key = [&](const std::string& exe, const std::string& value) {
     if (value.empty()) return;
-    text += "\n[" + base + "\\\\Windows\\\\CurrentVersion\\\\App Paths\\\\" + exe + "] 1700000000\n@=\"" + value +
-            "\"\n";
+    text +=
+        "\n[" + base + "\\\\Windows\\\\CurrentVersion\\\\App Paths\\\\" + exe + "] 1700000000\n@=\"" + value + "\"\n";
   };
   key("pb60.exe", pb60);
   key("pb050.exe", pb050);
@@ -44,8 +44,8 @@ TEST_F(LocatePbIniTest, FollowsPrecedenceThenVersionsThenTheSearch) {
       {"precedence compared exactly", "C:\\\\PB6\\\\PB60.EXE", "", "", "User", "c:\\pb6\\pb.ini"},
       {"registry before WIN.INI", "", "C:\\\\PB5\\\\PB050.EXE",
        "[PowerBuilder]\r\ninitpath050=d:\\other5\r\ninitpath060=d:\\pb6\r\n", "pb", "d:\\pb6\\pb.ini"},
-      {"value without the executable name", "C:\\\\PB6\\\\PB.EXE", "",
-       "[powerbuilder]\r\nINITPATH050=d:\\pb5\r\n", "pb", "d:\\pb5\\pb.ini"},
+      {"value without the executable name", "C:\\\\PB6\\\\PB.EXE", "", "[powerbuilder]\r\nINITPATH050=d:\\pb5\r\n",
+       "pb", "d:\\pb5\\pb.ini"},
       {"version 4 before unversioned", "", "", "[PowerBuilder]\r\ninitpath=d:\\pb\r\ninitpath040=d:\\pb4\r\n", "pb",
        "d:\\pb4\\pb.ini"},
       {"unversioned", "", "", "[PowerBuilder]\r\ninitpath=d:\\pb\r\n", "pb", "d:\\pb\\pb.ini"},
@@ -78,10 +78,10 @@ TEST_F(LocatePbIniTest, PosixIniPathGetsASlash) {
 }
 
 TEST_F(SelectionTest, ReadLibraryListSplitsTheEntryUnchanged) {
-  controller.state.PbIniPath = writeOnC(
-      "pb6/pb.ini",
-      "[Application]\r\nAppName=x\r\n$c:\\a.pbl(two)=c:\\a.pbl;;c:\\b.pbl\r\n$c:\\a.pbl(end)=c:\\a.pbl;\r\n"
-      "$c:\\a.pbl(blanks)=c:\\a.pbl; c:\\b.pbl \r\n$c:\\a.pbl(bang)=!x\r\n$c:\\a.pbl(empty)=\r\n");
+  controller.state.PbIniPath =
+      writeOnC("pb6/pb.ini",
+               "[Application]\r\nAppName=x\r\n$c:\\a.pbl(two)=c:\\a.pbl;;c:\\b.pbl\r\n$c:\\a.pbl(end)=c:\\a.pbl;\r\n"
+               "$c:\\a.pbl(blanks)=c:\\a.pbl; c:\\b.pbl \r\n$c:\\a.pbl(bang)=!x\r\n$c:\\a.pbl(empty)=\r\n");
   struct Case {
     std::string name;
     std::vector<std::string> expected;
@@ -90,7 +90,7 @@ TEST_F(SelectionTest, ReadLibraryListSplitsTheEntryUnchanged) {
       {"TWO", {"c:\\a.pbl", "c:\\a.pbl", "", "c:\\b.pbl"}},  // keys match without regard to case
       {"end", {"c:\\a.pbl", "c:\\a.pbl"}},
       {"blanks", {"c:\\a.pbl", "c:\\a.pbl", " c:\\b.pbl"}},  // the value's ends are trimmed, pieces not
-      {"bang", {"c:\\a.pbl", "c:\\a.pbl"}},                 // "!" reads as a missing entry
+      {"bang", {"c:\\a.pbl", "c:\\a.pbl"}},                  // "!" reads as a missing entry
       {"missing", {"c:\\a.pbl", "c:\\a.pbl"}},
       {"empty", {"c:\\a.pbl"}},
   };

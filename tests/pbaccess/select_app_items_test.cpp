@@ -11,11 +11,7 @@ namespace {
 
 TEST(SelectAppItems, ComeFromTheDollarKeysSortedByName) {
   std::vector<std::string> keys = {
-      "AppName",
-      "$c:\\b.pbl(Zeta)",
-      "$c:\\a.pbl(MyApp)",
-      "$nobracket",
-      "$C:\\Program Files (x86)\\pb\\w.pbl(web)",
+      "AppName", "$c:\\b.pbl(Zeta)", "$c:\\a.pbl(MyApp)", "$nobracket", "$C:\\Program Files (x86)\\pb\\w.pbl(web)",
       "AppLib",
   };
   EXPECT_EQ(selectAppItemsFromKeys(keys), (std::vector<std::string>{
@@ -61,17 +57,16 @@ TEST_F(SelectAppPaneTest, MissingPbIniIsReportedAndOpensPreferences) {
     SelectAppFill fill = FillSelectApplication(controller);
     EXPECT_FALSE(fill.ok);
     EXPECT_TRUE(fill.items.empty());
-    EXPECT_EQ(host.messageLines(), std::vector<std::string>{"PB.INI File Error: The specified PB.INI file - " +
-                                                            controller.state.PbIniPath +
-                                                            " was not found. Please correct your preferences."});
+    EXPECT_EQ(host.messageLines(),
+              std::vector<std::string>{"PB.INI File Error: The specified PB.INI file - " + controller.state.PbIniPath +
+                                       " was not found. Please correct your preferences."});
     EXPECT_EQ(host.preferencesOpens, 1);
     EXPECT_TRUE(host.statusHistory.empty());
   }
 }
 
 TEST_F(SelectAppPaneTest, FillsAndPreselectsTheLastApplication) {
-  controller.state.PbIniPath =
-      writeOnC("pb6/pb.ini", "[Application]\r\n$c:\\b.pbl(Beta)=x\r\n$c:\\a.pbl(Alpha)=y\r\n");
+  controller.state.PbIniPath = writeOnC("pb6/pb.ini", "[Application]\r\n$c:\\b.pbl(Beta)=x\r\n$c:\\a.pbl(Alpha)=y\r\n");
   dir.write("tavimor.ini", "[StartUp]\r\nAppName=BETA\r\nAppLib=C:\\B.PBL\r\n");
   SelectAppFill fill = FillSelectApplication(controller);
   ASSERT_TRUE(fill.ok);

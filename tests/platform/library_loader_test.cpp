@@ -27,7 +27,7 @@ TEST(LibraryLoader, FindsADllNameInTheSearchDirectoryWhateverItsLetterCase) {
   } cases[] = {
       {"PBORC050.DLL", dir.path(), dir.file("pborc050.Dll")},
       {"pborc050.dll", dir.path(), dir.file("pborc050.Dll")},
-      {"pborc60.dll", "", executableDirectory() + "PBORC60.DLL"},  // the executable's directory
+      {"pborc60.dll", "", executableDirectory() + "PBORC60.DLL"},        // the executable's directory
       {dir.file("pborc050.Dll"), "/nowhere", dir.file("pborc050.Dll")},  // a path is taken as it is
   };
   for (const auto& c : cases) {

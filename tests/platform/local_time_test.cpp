@@ -37,10 +37,10 @@ TEST(DateTimeTest, CalendarDatesEncodeAsDaysSince1899_12_30) {
     DateTimeParts parts;
     double days;
   };
-  for (const Case& c : {Case{{1899, 12, 30, 0, 0, 0}, 0.0}, Case{{1900, 1, 1, 0, 0, 0}, 2.0},
-                        Case{{1970, 1, 1, 0, 0, 0}, 25569.0}, Case{{1980, 1, 1, 0, 0, 0}, 29221.0},
-                        Case{{2000, 2, 29, 12, 0, 0}, 36585.5}, Case{{2024, 3, 1, 18, 0, 0}, 45352.75},
-                        Case{{1899, 12, 29, 0, 0, 0}, -1.0}}) {
+  for (const Case& c :
+       {Case{{1899, 12, 30, 0, 0, 0}, 0.0}, Case{{1900, 1, 1, 0, 0, 0}, 2.0}, Case{{1970, 1, 1, 0, 0, 0}, 25569.0},
+        Case{{1980, 1, 1, 0, 0, 0}, 29221.0}, Case{{2000, 2, 29, 12, 0, 0}, 36585.5},
+        Case{{2024, 3, 1, 18, 0, 0}, 45352.75}, Case{{1899, 12, 29, 0, 0, 0}, -1.0}}) {
     EXPECT_DOUBLE_EQ(encodeDateTime(c.parts), c.days) << c.parts.year << "-" << c.parts.month << "-" << c.parts.day;
     EXPECT_EQ(decodeDateTime(c.days), c.parts) << c.days;
   }

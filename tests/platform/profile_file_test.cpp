@@ -38,17 +38,17 @@ TEST(ProfileRead, StringsFollowWindowsRules) {
     const char* key;
     std::string expected;
   } cases[] = {
-      {"startup", "GLOBALS", "1"},            // names ignore letter case
-      {"StartUp", "IniPath", "c:\\pb 6"},     // blanks around key and value trimmed
-      {"StartUp", "Quoted", "  a b  "},       // enclosing quotes removed, inner blanks kept
-      {"StartUp", "Lone", "\""},              // one quote is not a pair
-      {"StartUp", "Empty", ""},               // present but empty is not the default
-      {"StartUp", "Hidden", "dflt"},          // comment lines are not keys
+      {"startup", "GLOBALS", "1"},         // names ignore letter case
+      {"StartUp", "IniPath", "c:\\pb 6"},  // blanks around key and value trimmed
+      {"StartUp", "Quoted", "  a b  "},    // enclosing quotes removed, inner blanks kept
+      {"StartUp", "Lone", "\""},           // one quote is not a pair
+      {"StartUp", "Empty", ""},            // present but empty is not the default
+      {"StartUp", "Hidden", "dflt"},       // comment lines are not keys
       {"StartUp", ";Hidden", "dflt"},
       {"StartUp", "not a key line", "dflt"},  // lines without "=" are not keys
       {"StartUp", "Missing", "dflt"},
-      {"StartUp", "Second", "dflt"},          // only the first section of a name counts
-      {"TMainForm", "X", "10"},               // blanks inside the brackets ignored
+      {"StartUp", "Second", "dflt"},  // only the first section of a name counts
+      {"TMainForm", "X", "10"},       // blanks inside the brackets ignored
       {"NoSuchSection", "Globals", "dflt"},
   };
   for (const auto& c : cases)
@@ -69,10 +69,9 @@ TEST(ProfileRead, KeysBeforeAnySectionAreNotInOneAndTheFirstOfRepeatedKeysWins) 
     const char* key;
     std::string expected;
   } cases[] = {
-      {"Application", "AppName", "first"},
-      {"", "AppName", "dflt"},
+      {"Application", "AppName", "first"},   {"", "AppName", "dflt"},
       {"Application", "Single", "c:\\pb6"},  // single quotes enclose too
-      {"Application", "Mixed", "\"a'"},       // quotes of two kinds are no pair
+      {"Application", "Mixed", "\"a'"},      // quotes of two kinds are no pair
       {"Application", "Inner", "a \"b\" c"},
   };
   for (const auto& c : cases)
@@ -96,12 +95,26 @@ TEST(ProfileRead, IntegersAreDecimalOrHexAndJunkGivesTheDefault) {
     const char* text;
     int32_t expected;
   } cases[] = {
-      {"12", 12},          {"-5", -5},          {"+7", 7},           {"0x1F", 31},
-      {"0X1f", 31},        {"0xFFFFFFFF", -1},  {"0x7fffffff", INT32_MAX},
-      {"-2147483648", INT32_MIN},               {"2147483647", INT32_MAX},
-      {"2147483648", -99}, {"0x100000000", -99}, {"12abc", -99},       {"abc", -99},
-      {"", -99},           {"0x", -99},         {"0x1G", -99},       {"1.5", -99},
-      {"-0x10", -99},      {"-", -99},          {"\"42\"", 42},
+      {"12", 12},
+      {"-5", -5},
+      {"+7", 7},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"0xFFFFFFFF", -1},
+      {"0x7fffffff", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"2147483647", INT32_MAX},
+      {"2147483648", -99},
+      {"0x100000000", -99},
+      {"12abc", -99},
+      {"abc", -99},
+      {"", -99},
+      {"0x", -99},
+      {"0x1G", -99},
+      {"1.5", -99},
+      {"-0x10", -99},
+      {"-", -99},
+      {"\"42\"", 42},
   };
   for (const auto& c : cases) {
     ProfileDocument doc("[S]\nk=" + std::string(c.text) + "\n");
@@ -127,8 +140,8 @@ TEST(ProfileRead, ListsKeysAndSectionsOnceInFileOrder) {
 TEST(ProfileDocumentText, RoundTripsEveryByte) {
   const std::string texts[] = {
       kMessy,
-      "\xEF\xBB\xBF[S]\nk=v\n",             // byte-order mark, LF
-      "[S]\r\nk=v",                         // no final line end
+      "\xEF\xBB\xBF[S]\nk=v\n",              // byte-order mark, LF
+      "[S]\r\nk=v",                          // no final line end
       "stray line\n\n[S]\n\tk\t=\tv\t\r\n",  // text before any section, tabs
       "",
   };
@@ -249,7 +262,8 @@ TEST(ProfileFile, AnUnreadableFileIsNeverReplaced) {
   std::filesystem::create_directory(path);
   EXPECT_EQ(readProfileString(path, "S", "k", "dflt"), "dflt");
   std::string error;
-  EXPECT_FALSE(updateProfileFile(path, [](ProfileDocument& doc) { doc.writeString("S", "k", "v"); }, &error));
+  EXPECT_FALSE(updateProfileFile(
+      path, [](ProfileDocument& doc) { doc.writeString("S", "k", "v"); }, &error));
   EXPECT_NE(error.find(path), std::string::npos) << error;
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }

@@ -72,13 +72,14 @@ TEST_F(RegistryStoreTest, ReadsStringValuesAsWineWritesThem) {
   RegistryStore reg = store();
   const std::string appPaths = "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
   EXPECT_EQ(reg.readString(RegistryRoot::LocalMachine, appPaths + "pb60.exe", ""), "C:\\PB6\\PB60.EXE");
-  EXPECT_EQ(reg.readString(RegistryRoot::LocalMachine, "SOFTWARE\\microsoft\\Windows\\CurrentVersion\\App Paths\\PB60.EXE",
-                           "path"),
+  EXPECT_EQ(reg.readString(RegistryRoot::LocalMachine,
+                           "SOFTWARE\\microsoft\\Windows\\CurrentVersion\\App Paths\\PB60.EXE", "path"),
             "C:\\PB6;");
   EXPECT_EQ(reg.readString(RegistryRoot::ClassesRoot, ".PBL", ""), "PowerBuilder.Library");
   // Found under Wow6432Node; Wine's escapes decoded (\xe9 and \x00e9 before a hex digit).
   EXPECT_EQ(reg.readString(RegistryRoot::LocalMachine, "Software\\Sybase\\PowerBuilder\\6.0", "caf\xC3\xA9"),
-            "Quote \" and\nline \xC3\xA9" "a");
+            "Quote \" and\nline \xC3\xA9"
+            "a");
   EXPECT_EQ(reg.readString(RegistryRoot::LocalMachine, "Software\\Sybase\\PowerBuilder\\6.0", "Expand"),
             "%SystemRoot%\\x");
 
@@ -118,8 +119,8 @@ TEST_F(RegistryStoreTest, AbsentFileIsAnEmptyRegistryAndIsCreatedOnWrite) {
 TEST_F(RegistryStoreTest, WritesKeepEveryOtherByte) {
   writeReg(kSystemReg);
   RegistryStore reg = store();
-  RegistryKey key = *reg.openKey(RegistryRoot::LocalMachine,
-                                 "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\pb60.exe");
+  RegistryKey key =
+      *reg.openKey(RegistryRoot::LocalMachine, "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\pb60.exe");
   std::string expected = kSystemReg;
 
   // Replacing an existing value changes its one line.
@@ -156,8 +157,16 @@ TEST_F(RegistryStoreTest, WriteIntoAKeyWithoutSectionAddsOne) {
 
 TEST_F(RegistryStoreTest, StringsRoundTripThroughWinesEscapes) {
   const std::string values[] = {
-      "plain",       "back\\slash \"quoted\"", "tab\tcr\rlf\n", "\x01\x1b" "7bell\a",
-      "caf\xC3\xA9", "\xC3\xA9" "f",              "\xF0\x9F\x98\x80 emoji", "",
+      "plain",
+      "back\\slash \"quoted\"",
+      "tab\tcr\rlf\n",
+      "\x01\x1b"
+      "7bell\a",
+      "caf\xC3\xA9",
+      "\xC3\xA9"
+      "f",
+      "\xF0\x9F\x98\x80 emoji",
+      "",
   };
   RegistryStore reg = store();
   RegistryKey key;
@@ -181,8 +190,13 @@ TEST(RegistryEscapes, MatchWhatWineWrites) {
       {"a\\b\"c", '"', "a\\\\b\\\"c"},
       {"Key\\[1]", ']', "Key\\\\\\[1\\]"},
       {"\n\t\x1b", '"', "\\n\\t\\e"},
-      {std::string("\x01" "7\x02x", 4), '"', "\\0017\\2x"},
-      {"\xC3\xA9z\xC3\xA9" "1", '"', "\\xe9z\\x00e91"},
+      {std::string("\x01"
+                   "7\x02x",
+                   4),
+       '"', "\\0017\\2x"},
+      {"\xC3\xA9z\xC3\xA9"
+       "1",
+       '"', "\\xe9z\\x00e91"},
       {"\xF0\x9F\x98\x80", '"', "\\xd83d\\xde00"},
   };
   for (const Case& c : cases) {

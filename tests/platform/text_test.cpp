@@ -32,7 +32,7 @@ TEST(CodePage, DecodesEachWindowsCodePage) {
 TEST(CodePage, UndefinedBytesBecomeReplacementAndNeverFail) {
   EXPECT_EQ(decodeCodePage("a\x81z", 1252), "a\xEF\xBF\xBDz");
   EXPECT_EQ(decodeCodePage("\xAA", 1253), "\xEF\xBF\xBD");  // undefined in Greek
-  EXPECT_EQ(encodeCodePage("\xCE\xB1", 1252), "?");           // alpha has no place in 1252
+  EXPECT_EQ(encodeCodePage("\xCE\xB1", 1252), "?");         // alpha has no place in 1252
   for (int cp : {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}) {
     std::string all;
     for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
@@ -53,8 +53,12 @@ TEST(Utf, CutKeepsWholeCharacters) {
 TEST(Utf, Utf16RoundTripAndDamage) {
   std::string text = "A\xCE\xB1\xF0\x9F\x98\x80";
   EXPECT_EQ(utf16leToUtf8(utf8ToUtf16le(text)), text);
-  EXPECT_EQ(utf16leToUtf8(std::string("\x00\xD8" "A\x00", 4)), "\xEF\xBF\xBD" "A");  // lone surrogate
-  EXPECT_EQ(utf16leToUtf8(std::string("A\x00\x42", 3)), "A");                          // odd byte
+  EXPECT_EQ(utf16leToUtf8(std::string("\x00\xD8"
+                                      "A\x00",
+                                      4)),
+            "\xEF\xBF\xBD"
+            "A");                                              // lone surrogate
+  EXPECT_EQ(utf16leToUtf8(std::string("A\x00\x42", 3)), "A");  // odd byte
 }
 
 TEST(Names, SortLikeWindowsIgnoringCase) {

@@ -40,8 +40,8 @@ TEST_F(WinePrefixTest, FindsWindowsDirectoryAndDrivesIgnoringCase) {
   EXPECT_EQ(prefix.windowsDirectory(), root + "/drive_c/WINDOWS");
   EXPECT_EQ(prefix.driveRoot('C'), root + "/dosdevices/c:");
   EXPECT_EQ(prefix.driveRoot('e'), root + "/dosdevices/e:");
-  EXPECT_EQ(prefix.driveRoot('d'), root + "/drive_d");           // no link: drive_d
-  EXPECT_EQ(prefix.driveRoot('q'), root + "/dosdevices/q:");     // unknown: where Wine would look
+  EXPECT_EQ(prefix.driveRoot('d'), root + "/drive_d");        // no link: drive_d
+  EXPECT_EQ(prefix.driveRoot('q'), root + "/dosdevices/q:");  // unknown: where Wine would look
 }
 
 TEST_F(WinePrefixTest, ResolvesWindowsPathsComponentByComponent) {
@@ -54,12 +54,12 @@ TEST_F(WinePrefixTest, ResolvesWindowsPathsComponentByComponent) {
       {"C:\\PB6\\Apps\\Main.PBL", c + "/PB6/Apps/Main.PBL"},
       {"c:\\pb6\\apps\\main.pbl", c + "/PB6/Apps/Main.PBL"},
       {"c:/pb6//APPS/main.pbl", c + "/PB6/Apps/Main.PBL"},
-      {"\\pb6\\apps\\main.pbl", c + "/PB6/Apps/Main.PBL"},         // rooted: drive C:
+      {"\\pb6\\apps\\main.pbl", c + "/PB6/Apps/Main.PBL"},  // rooted: drive C:
       {"C:pb6\\apps\\main.pbl", c + "/PB6/Apps/Main.PBL"},
       {"C:\\pb6\\missing\\Sub\\x.pbl", c + "/PB6/missing/Sub/x.pbl"},  // the rest as given
       {"e:\\data", root + "/dosdevices/e:/Data"},
       {"D:\\lib\\", root + "/drive_d/Lib"},
-      {"/home/user/My.PBL", "/home/user/My.PBL"},                // POSIX unchanged
+      {"/home/user/My.PBL", "/home/user/My.PBL"},  // POSIX unchanged
   };
   for (const Case& k : cases) EXPECT_EQ(prefix.toLocalPath(k.windows), k.local) << k.windows;
   EXPECT_TRUE(fs::exists(prefix.toLocalPath("C:\\PB6\\APPS\\MAIN.PBL")));
@@ -118,7 +118,7 @@ TEST_F(WinePrefixTest, BareNameSearchOrder) {
   EXPECT_EQ(prefix.findFile("pb.ini"), root + "/cwd/pb.ini");
   fs::create_directories(root + "/cwd/sub.ini");  // a directory is not a match
   EXPECT_FALSE(prefix.findFile("sub.ini"));
-  EXPECT_FALSE(prefix.findFile("cwd/pb.ini"));   // only bare names are searched
+  EXPECT_FALSE(prefix.findFile("cwd/pb.ini"));  // only bare names are searched
 
   fs::current_path(savedCwd);
   setenv("PATH", savedPath.c_str(), 1);

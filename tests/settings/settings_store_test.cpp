@@ -138,8 +138,7 @@ TEST_F(SettingsStore, LoadsStoredValuesWithTheirCorrections) {
 }
 
 TEST_F(SettingsStore, RecentClassesSkipEmptyAndSingleBlankEntries) {
-  writeFile(
-      "[StartUp]\r\nMRU1X=w_main\r\nMRU2X=\r\nMRU3X=\" \"\r\nMRU4X=u_base\r\nMRU5X=\"  \"\r\nMRU9X=n_last\r\n");
+  writeFile("[StartUp]\r\nMRU1X=w_main\r\nMRU2X=\r\nMRU3X=\" \"\r\nMRU4X=u_base\r\nMRU5X=\"  \"\r\nMRU9X=n_last\r\n");
   LoadSettings(controller.settingsContext());
   EXPECT_EQ(controller.RecentClasses, (std::vector<std::string>{"w_main", "u_base", "  ", "n_last"}));
 }
@@ -156,18 +155,44 @@ TEST_F(SettingsStore, SavesANewFileInTheFixedOrderCreatingItsDirectory) {
   ProfileDocument doc(text);
   EXPECT_EQ(doc.sectionNames(),
             (std::vector<std::string>{"StartUp", "DefaultFont", "PrintHeaderFont", "PrintDetailFont"}));
-  EXPECT_EQ(doc.sectionKeys("StartUp"),
-            (std::vector<std::string>{
-                "Globals",          "Application",    "Windows",          "Menus",
-                "MenuCreate",       "UserObjects",    "IniPrecedence",    "IniPath",
-                "StartUpOption",    "VerifyPBLs",     "ParseUpFront",     "MultipleInstances",
-                "SilentSwitch",     "MDI",            "ConfirmExit",      "Flat",
-                "ORCAName",         "PBVersion",      "PBLAccess",        "MaxObjectSize",
-                "OneEventScript",   "AncestorEvents", "AncestorFunctions", "AncestorVariables",
-                "ShowArguments",    "ObjectInformation", "DuplicateObjectsList", "LibraryList",
-                "AllScripts",       "MRU1X",          "MRU2X",            "MRU3X",
-                "MRU4X",            "MRU5X",          "MRU6X",            "MRU7X",
-                "MRU8X",            "MRU9X"}));
+  EXPECT_EQ(doc.sectionKeys("StartUp"), (std::vector<std::string>{"Globals",
+                                                                  "Application",
+                                                                  "Windows",
+                                                                  "Menus",
+                                                                  "MenuCreate",
+                                                                  "UserObjects",
+                                                                  "IniPrecedence",
+                                                                  "IniPath",
+                                                                  "StartUpOption",
+                                                                  "VerifyPBLs",
+                                                                  "ParseUpFront",
+                                                                  "MultipleInstances",
+                                                                  "SilentSwitch",
+                                                                  "MDI",
+                                                                  "ConfirmExit",
+                                                                  "Flat",
+                                                                  "ORCAName",
+                                                                  "PBVersion",
+                                                                  "PBLAccess",
+                                                                  "MaxObjectSize",
+                                                                  "OneEventScript",
+                                                                  "AncestorEvents",
+                                                                  "AncestorFunctions",
+                                                                  "AncestorVariables",
+                                                                  "ShowArguments",
+                                                                  "ObjectInformation",
+                                                                  "DuplicateObjectsList",
+                                                                  "LibraryList",
+                                                                  "AllScripts",
+                                                                  "MRU1X",
+                                                                  "MRU2X",
+                                                                  "MRU3X",
+                                                                  "MRU4X",
+                                                                  "MRU5X",
+                                                                  "MRU6X",
+                                                                  "MRU7X",
+                                                                  "MRU8X",
+                                                                  "MRU9X"}));
   EXPECT_EQ(doc.sectionKeys("PrintDetailFont"),
             (std::vector<std::string>{"FontName", "FontSize", "Bold", "Italic", "Underline", "Strikeout"}));
   EXPECT_EQ(doc.readString("StartUp", "MaxObjectSize", ""), "250000");
@@ -241,9 +266,11 @@ TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing)
 
   const std::pair<const char*, std::function<bool()>> writes[] = {
       {"SaveSettings", [&] { return SaveSettings(controller.settingsContext()); }},
-      {"WriteLastApplication", [&] { return WriteLastApplication(controller.settingsContext(), "pay", "c:\\pay.pbl"); }},
+      {"WriteLastApplication",
+       [&] { return WriteLastApplication(controller.settingsContext(), "pay", "c:\\pay.pbl"); }},
       {"WriteFormPlacement", [&] { return WriteFormPlacement(controller.settingsContext(), mainForm); }},
-      {"WriteFontSection", [&] { return WriteFontSection(controller.settingsContext(), controller.DefaultFont, "DefaultFont"); }},
+      {"WriteFontSection",
+       [&] { return WriteFontSection(controller.settingsContext(), controller.DefaultFont, "DefaultFont"); }},
   };
   for (const auto& [name, write] : writes) {
     host.messages.clear();
@@ -388,8 +415,9 @@ TEST_F(SettingsStore, WritingAPaneStoresItsFontUnlessItFollowsTheDefault) {
 }
 
 TEST_F(SettingsStore, LastApplicationComesFromPbIniOrFromTheSettingsFile) {
-  std::string pbIni = dir.write("pb.ini", "[Application]\r\nAppName=payroll\r\nAppLib=c:\\pay\\pay.pbl\r\n"
-                                          "[StartUp]\r\nAppName=wrong\r\n");
+  std::string pbIni = dir.write("pb.ini",
+                                "[Application]\r\nAppName=payroll\r\nAppLib=c:\\pay\\pay.pbl\r\n"
+                                "[StartUp]\r\nAppName=wrong\r\n");
   controller.state.PbIniPath = pbIni;
   writeFile("[StartUp]\r\nAppName=" + std::string(300, 'a') + "\r\n[Application]\r\nAppName=wrong\r\n");
 
@@ -416,13 +444,17 @@ class ScopedEnvironment {
       const char* old = std::getenv(name);
       saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
     }
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
   }
   ~ScopedEnvironment() {
     for (const auto& [name, value] : saved_) {
-      if (value) ::setenv(name.c_str(), value->c_str(), 1);
-      else ::unsetenv(name.c_str());
+      if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+      else
+        ::unsetenv(name.c_str());
     }
   }
 

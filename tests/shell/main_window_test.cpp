@@ -13,10 +13,10 @@
 
 #include "browser/step_dispatcher.h"
 #include "model/kind_table.h"
-#include "support/qt/main_window_fixture.h"
 #include "panes/usheet.h"
 #include "shell/main_commands.h"
 #include "shell/step_event.h"
+#include "support/qt/main_window_fixture.h"
 
 namespace tavimor {
 namespace {
@@ -45,8 +45,8 @@ TEST(MainWindowStart, StepsArePostedAndRunFromTheEventLoop) {
   for (const char* name : {"TileHorizontal1", "TileVertical1", "Layer1", "Cascade1"}) {
     EXPECT_FALSE(f.window->commands().action(name)->isEnabled()) << name;
   }
-  auto* close = qobject_cast<QToolButton*>(
-      f.window->toolBar()->widgetForAction(f.window->commands().action("tbCloseBtn")));
+  auto* close =
+      qobject_cast<QToolButton*>(f.window->toolBar()->widgetForAction(f.window->commands().action("tbCloseBtn")));
   ASSERT_NE(close, nullptr);
   EXPECT_TRUE(close->autoRaise()) << "Flat=1";
   QMenu* file = topMenu(*f.window, "File1");
@@ -65,8 +65,9 @@ TEST(MainWindowStart, StepsArePostedAndRunFromTheEventLoop) {
 }
 
 TEST(MainWindowStart, MdiPanesGoIntoThePaneAreaAndFollowTheStoredPlacement) {
-  MainWindowFixture f("[TMainForm]\r\nx=20\r\ny=30\r\nwidth=700\r\nheight=500\r\n[TwTest]\r\nx=5000\r\ny=2000\r\n"
-                      "width=180\r\nheight=120\r\nFontName=Courier New\r\nFontSize=11\r\nBold=1\r\n");
+  MainWindowFixture f(
+      "[TMainForm]\r\nx=20\r\ny=30\r\nwidth=700\r\nheight=500\r\n[TwTest]\r\nx=5000\r\ny=2000\r\n"
+      "width=180\r\nheight=120\r\nFontName=Courier New\r\nFontSize=11\r\nBold=1\r\n");
   f.start();
   EXPECT_EQ(f.window->pos(), QPoint(20, 30));
   EXPECT_EQ(f.window->size(), QSize(700, 500));
@@ -222,18 +223,17 @@ TEST(MainWindowCommands, CaptionsShortcutsAndHints) {
   struct Case {
     const char *name, *caption, *shortcut, *hint;
   };
-  for (const Case& k : {Case{"SelectApplication1", "Select Application ...", "Ctrl+S", "Select Application"},
-                        Case{"RefreshApplication1", "&Refresh Application", "Ctrl+E", "Refresh Application"},
-                        Case{"SaveAs1", "&Save As...", "", "Save Script Pane"},
-                        Case{"ExitItem", "E&xit", "Alt+F4", "Exit application"},
-                        Case{"Clear1", "Clear", "Del", ""},
-                        Case{"ObjectInformation1", "&Object Information", "Ctrl+O", "Object Information"},
-                        Case{"ZoomPane1", "&Zoom Pane", "Alt+Z", ""},
-                        Case{"PowerBuilderHelp1", "&PowerBuilder Help", "Shift+F1", "PowerBuilder Help"},
-                        Case{"PFCHelp1", "P&FC Help", "Ctrl+F1", "PFC Help"},
-                        Case{"FindaClass2", "Find a Class ...", "", ""},
-                        Case{"tbCancelBtn", "Cancel Operation", "", "Cancel Operation"},
-                        Case{"tbJumptoPBObjectBtn", "Jump to Current PB Object", "", "Jump to Current PB Object"}}) {
+  for (const Case& k :
+       {Case{"SelectApplication1", "Select Application ...", "Ctrl+S", "Select Application"},
+        Case{"RefreshApplication1", "&Refresh Application", "Ctrl+E", "Refresh Application"},
+        Case{"SaveAs1", "&Save As...", "", "Save Script Pane"}, Case{"ExitItem", "E&xit", "Alt+F4", "Exit application"},
+        Case{"Clear1", "Clear", "Del", ""},
+        Case{"ObjectInformation1", "&Object Information", "Ctrl+O", "Object Information"},
+        Case{"ZoomPane1", "&Zoom Pane", "Alt+Z", ""},
+        Case{"PowerBuilderHelp1", "&PowerBuilder Help", "Shift+F1", "PowerBuilder Help"},
+        Case{"PFCHelp1", "P&FC Help", "Ctrl+F1", "PFC Help"}, Case{"FindaClass2", "Find a Class ...", "", ""},
+        Case{"tbCancelBtn", "Cancel Operation", "", "Cancel Operation"},
+        Case{"tbJumptoPBObjectBtn", "Jump to Current PB Object", "", "Jump to Current PB Object"}}) {
     QAction* a = c.action(k.name);
     ASSERT_NE(a, nullptr) << k.name;
     EXPECT_EQ(a->text().toStdString(), k.caption) << k.name;
@@ -254,15 +254,37 @@ TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
   EXPECT_EQ(actionNames(topMenu(w, "Help1")->actions()),
             (std::vector<std::string>{"HelpContents1", "-", "PowerBuilderHelp1", "PFCHelp1", "-", "About1"}));
   std::vector<std::string> pane = actionNames(w.paneMenu()->actions());
-  EXPECT_EQ(pane, (std::vector<std::string>{"JumptoClass2", "FindaClass2", "-", "Ancestor2", "Descendent2", "-",
-                                            "ZoomPane2", "-", "PrintPreview2", "Print2", "SaveAs2", "-",
-                                            "ExpandAll1", "CollapseAll1"}));
+  EXPECT_EQ(pane,
+            (std::vector<std::string>{"JumptoClass2", "FindaClass2", "-", "Ancestor2", "Descendent2", "-", "ZoomPane2",
+                                      "-", "PrintPreview2", "Print2", "SaveAs2", "-", "ExpandAll1", "CollapseAll1"}));
   const std::vector<std::string> tools = actionNames(w.toolBar()->actions());
-  EXPECT_EQ(tools, (std::vector<std::string>{
-                       "tbCloseBtn", "-", "tbOpenBtn", "tbRefreshBtn", "-", "tbCancelBtn", "-", "tbPrintPreviewBtn",
-                       "tbPrintBtn", "-", "tbFindBtn", "-", "tbAncestorBtn", "tbDescendentBtn", "-",
-                       "tbAncestorEventsBtn", "tbAncestorVariablesBtn", "tbAncestorFunctionsBtn", "tbShowArgumentsBtn",
-                       "-", "tbJumptoPBObjectBtn", "-", "ToolButton23", "-", "ToolButton25", "-", "ToolButton27"}));
+  EXPECT_EQ(tools, (std::vector<std::string>{"tbCloseBtn",
+                                             "-",
+                                             "tbOpenBtn",
+                                             "tbRefreshBtn",
+                                             "-",
+                                             "tbCancelBtn",
+                                             "-",
+                                             "tbPrintPreviewBtn",
+                                             "tbPrintBtn",
+                                             "-",
+                                             "tbFindBtn",
+                                             "-",
+                                             "tbAncestorBtn",
+                                             "tbDescendentBtn",
+                                             "-",
+                                             "tbAncestorEventsBtn",
+                                             "tbAncestorVariablesBtn",
+                                             "tbAncestorFunctionsBtn",
+                                             "tbShowArgumentsBtn",
+                                             "-",
+                                             "tbJumptoPBObjectBtn",
+                                             "-",
+                                             "ToolButton23",
+                                             "-",
+                                             "ToolButton25",
+                                             "-",
+                                             "ToolButton27"}));
   for (QAction* a : w.toolBar()->actions()) {
     if (!a->isSeparator()) {
       EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
@@ -280,9 +302,9 @@ TEST(MainWindowCommands, OnlyBuiltCommandsEverWorkAndBusyRefusesTheDangerousOnes
   TMainForm& w = *f.window;
   CommandSet& c = w.commands();
   auto enabled = [&](const char* name) { return c.action(name)->isEnabled(); };
-  for (const char* on : {"SelectApplication1", "tbOpenBtn", "PrintSetup1", "Close1", "tbCloseBtn", "ExitItem",
-                         "ResetMRUList1", "TileHorizontal1", "Cascade1", "ZoomPane1", "ZoomPane2", "About1",
-                         "ExpandAll1", "CollapseAll1"}) {
+  for (const char* on :
+       {"SelectApplication1", "tbOpenBtn", "PrintSetup1", "Close1", "tbCloseBtn", "ExitItem", "ResetMRUList1",
+        "TileHorizontal1", "Cascade1", "ZoomPane1", "ZoomPane2", "About1", "ExpandAll1", "CollapseAll1"}) {
     EXPECT_TRUE(enabled(on)) << on;
   }
   for (const char* off : {"RefreshApplication1", "Cancel1", "tbCancelBtn", "tbAncestorEventsBtn",
@@ -420,7 +442,8 @@ TEST_F(ArrangedPanes, CascadeStaggersPanesOfOneSizeAndIsAppliedAgainOnResize) {
   w.Cascade1Click();
   EXPECT_EQ(w.paneArrangement(), 'C');
   std::vector<QRect> frames;
-  for (QMdiSubWindow* window : w.paneArea()->subWindowList(QMdiArea::StackingOrder)) frames.push_back(window->geometry());
+  for (QMdiSubWindow* window : w.paneArea()->subWindowList(QMdiArea::StackingOrder))
+    frames.push_back(window->geometry());
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[0].topLeft(), QPoint(0, 0));
   const int step = frames[1].x();

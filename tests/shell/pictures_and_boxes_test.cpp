@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "model/kind_table.h"
-#include "support/qt/gui_app.h"
 #include "shell/kind_icons.h"
 #include "shell/message_box.h"
 #include "shell/splash.h"
+#include "support/qt/gui_app.h"
 
 namespace tavimor {
 namespace {

@@ -23,10 +23,10 @@ TEST(StartModeDecision, FollowsTheSettingsOnlyWhenAnotherCopyRuns) {
     bool another, multiple, silent;
     StartMode mode;
   };
-  for (const Case& c : {Case{false, false, false, StartMode::RunNormally}, Case{false, false, true, StartMode::RunNormally},
-                        Case{true, false, false, StartMode::ReportAndSwitch},
-                        Case{true, false, true, StartMode::SwitchSilently},
-                        Case{true, true, false, StartMode::RunNormally}, Case{true, true, true, StartMode::RunNormally}}) {
+  for (const Case& c :
+       {Case{false, false, false, StartMode::RunNormally}, Case{false, false, true, StartMode::RunNormally},
+        Case{true, false, false, StartMode::ReportAndSwitch}, Case{true, false, true, StartMode::SwitchSilently},
+        Case{true, true, false, StartMode::RunNormally}, Case{true, true, true, StartMode::RunNormally}}) {
     EXPECT_EQ(decideStartMode(c.another, InstanceSettings{c.multiple, c.silent}), c.mode)
         << c.another << c.multiple << c.silent;
   }
@@ -62,11 +62,10 @@ TEST(SwitchToRunningInstance, ShowsTheMessagesOfEachMode) {
   const std::string single =
       "Tavimor Already Running: Your preferences specify only a single instance of Tavimor may be started.";
   const std::string notFound = "Tavm6e32: Unable to find Tavimor.";
-  for (const Case& c : {Case{StartMode::ReportAndSwitch, true, {single}, 1},
-                        Case{StartMode::ReportAndSwitch, false, {single, notFound}, 1},
-                        Case{StartMode::SwitchSilently, true, {}, 1},
-                        Case{StartMode::SwitchSilently, false, {notFound}, 1},
-                        Case{StartMode::RunNormally, false, {}, 0}}) {
+  for (const Case& c :
+       {Case{StartMode::ReportAndSwitch, true, {single}, 1},
+        Case{StartMode::ReportAndSwitch, false, {single, notFound}, 1}, Case{StartMode::SwitchSilently, true, {}, 1},
+        Case{StartMode::SwitchSilently, false, {notFound}, 1}, Case{StartMode::RunNormally, false, {}, 0}}) {
     tavimor::testing::RecordingUiHost host;
     int requests = 0;
     switchToRunningInstance(c.mode, host, [&] {

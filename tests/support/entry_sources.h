@@ -24,8 +24,9 @@ inline std::string classSource(const std::string& name, const std::string& ances
 }
 
 inline std::string functionSource(const std::string& name) {
-  return "global type " + name + " from function_object\r\nend type\r\n\r\nforward prototypes\r\nglobal function integer " +
-         name + " ()\r\nend prototypes\r\n\r\nglobal function integer " + name + " ();return 1\r\nend function\r\n";
+  return "global type " + name +
+         " from function_object\r\nend type\r\n\r\nforward prototypes\r\nglobal function integer " + name +
+         " ()\r\nend prototypes\r\n\r\nglobal function integer " + name + " ();return 1\r\nend function\r\n";
 }
 
 }  // namespace tavimor::testing

@@ -29,7 +29,7 @@ class FakeHierarchyPane : public HierarchyPaneView {
   bool SelectHierarchyItem(const ObjectLocator& locator) override;
 
   std::vector<TpLibObject*> shown;
-  std::vector<ObjectLocator> locators;  // every SelectHierarchyItem request
+  std::vector<ObjectLocator> locators;   // every SelectHierarchyItem request
   std::vector<HierarchyNodeName> nodes;  // of the object shown last
   int selected = -1;                     // node index selected last, -1 for none
 };

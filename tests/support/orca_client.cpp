@@ -29,8 +29,8 @@ int32_t OrcaClient::list(const std::string& library, std::vector<ListedEntry>& e
   std::memset(comment, 'x', sizeof comment);
   auto collect = [](PBORCA_DIRENTRY* record, void* data) {
     auto* out = static_cast<std::vector<ListedEntry>*>(data);
-    out->push_back({record->lpszEntryName, record->otEntryType, record->lCreateTime, record->lEntrySize,
-                    record->szComments});
+    out->push_back(
+        {record->lpszEntryName, record->otEntryType, record->lCreateTime, record->lEntrySize, record->szComments});
   };
   int32_t rc = api_.libraryDirectory(session_, library.c_str(), comment, sizeof comment, collect, &entries);
   if (libraryComment && rc == PBORCA_OK) *libraryComment = comment;

@@ -21,10 +21,10 @@ void collectEntry(PBORCA_DIRENTRY* entry, void* userData) {
 }  // namespace
 
 const std::vector<std::string>& openpayLibraries() {
-  static const std::vector<std::string> libraries = {
-      "openpay.pbl", "afxlib.pbl", "afxptoseis.pbl", "afxusers.pbl", "afxwizard.pbl",
-      "final.pbl",   "fylo.pbl",   "kratapod.pbl",   "parse.pbl",    "pinakes.pbl",
-      "print.pbl",   "report.pbl", "wiz_setup.pbl",  "xrisi.pbl",    "ypal.pbl"};
+  static const std::vector<std::string> libraries = {"openpay.pbl",   "afxlib.pbl",  "afxptoseis.pbl", "afxusers.pbl",
+                                                     "afxwizard.pbl", "final.pbl",   "fylo.pbl",       "kratapod.pbl",
+                                                     "parse.pbl",     "pinakes.pbl", "print.pbl",      "report.pbl",
+                                                     "wiz_setup.pbl", "xrisi.pbl",   "ypal.pbl"};
   return libraries;
 }
 

@@ -39,9 +39,9 @@ std::string readFile(const fs::path& path) {
 
 // The ORCA entry type of an exported file's extension, -1 for any other file.
 int32_t entryTypeOf(const std::string& extension) {
-  static const std::map<std::string, int32_t> types = {
-      {".sra", PBORCA_APPLICATION}, {".srf", PBORCA_FUNCTION}, {".srm", PBORCA_MENU},
-      {".srs", PBORCA_STRUCTURE},   {".sru", PBORCA_USEROBJECT}, {".srw", PBORCA_WINDOW}};
+  static const std::map<std::string, int32_t> types = {{".sra", PBORCA_APPLICATION}, {".srf", PBORCA_FUNCTION},
+                                                       {".srm", PBORCA_MENU},        {".srs", PBORCA_STRUCTURE},
+                                                       {".sru", PBORCA_USEROBJECT},  {".srw", PBORCA_WINDOW}};
   auto found = types.find(extension);
   return found == types.end() ? -1 : found->second;
 }
@@ -202,8 +202,8 @@ std::string ancestorOf(const std::string& source, const std::string& name) {
 
 TEST_F(DemoLibraries, NameAnAncestorForEveryWindowMenuAndUserObject) {
   // Built-in PowerBuilder classes the demo inherits from directly.
-  const std::set<std::string> builtIn = {"window", "menu", "userobject", "nonvisualobject", "transaction",
-                                         "datawindow", "commandbutton", "singlelineedit"};
+  const std::set<std::string> builtIn = {"window",      "menu",       "userobject",    "nonvisualobject",
+                                         "transaction", "datawindow", "commandbutton", "singlelineedit"};
   std::map<std::string, std::string> ancestors;
   for (const std::string& pbl : libraries_)
     for (const Entry& entry : list(pbl).entries)

@@ -2,7 +2,6 @@
 // its exit codes, the settings file it uses, and the real application of the corpus.
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -79,7 +78,8 @@ class LoadCommandTest : public ::testing::Test {
                          {sourceEntry("demo.sra", applicationSource("demo")),
                           sourceEntry("w_base.srw", classSource("w_base", "window"))},
                          ansiLibrary());
-    second = writeFixture(dir, "second.pbl", {sourceEntry("w_main.srw", classSource("w_main", "w_base"))}, ansiLibrary());
+    second =
+        writeFixture(dir, "second.pbl", {sourceEntry("w_main.srw", classSource("w_main", "w_base"))}, ansiLibrary());
   }
 
   ScratchDir dir;
@@ -199,8 +199,8 @@ TEST_F(LoadCommandTest, LoadsTheCorpusApplicationWithEveryClassUnderItsAncestor)
       ASSERT_TRUE(sameName(m[1].str(), entry.name)) << entry.name;
       auto parent = parentOf.find(entry.name);
       ASSERT_NE(parent, parentOf.end()) << entry.name << " is missing from the hierarchy";
-      EXPECT_TRUE(sameName(parent->second, m[2].str())) << entry.name << " stands under " << parent->second
-                                                        << ", its source names " << m[2].str();
+      EXPECT_TRUE(sameName(parent->second, m[2].str()))
+          << entry.name << " stands under " << parent->second << ", its source names " << m[2].str();
       ++checked;
     }
   }

@@ -23,10 +23,12 @@ class PblpackTest : public ::testing::Test {
     ASSERT_TRUE(orca.ready()) << orca.error();
     orca.setCodePage(1253);
     files = {
-        dir.write("w_main.srw", encodeCodePage(exportedFile("w_main.srw", "\u039a\u03cd\u03c1\u03b9\u03bf", kWindowText), 1253)),
+        dir.write("w_main.srw",
+                  encodeCodePage(exportedFile("w_main.srw", "\u039a\u03cd\u03c1\u03b9\u03bf", kWindowText), 1253)),
         dir.write("f_go.srf", "\xFF\xFE" + utf8ToUtf16le(exportedFile("f_go.srf", "go", "global function f_go()\r\n"))),
-        dir.write("d_new.srd", "HA$PBExportHeader$d_new.srd\r\nrelease 12;\r\n"
-                               "Start of PowerBuilder Binary Data Section : Do NOT Edit\r\n0E00\r\n"),
+        dir.write("d_new.srd",
+                  "HA$PBExportHeader$d_new.srd\r\nrelease 12;\r\n"
+                  "Start of PowerBuilder Binary Data Section : Do NOT Edit\r\n0E00\r\n"),
     };
   }
 

@@ -2,7 +2,6 @@
 // completed with what it inherits.
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <sstream>
@@ -39,8 +38,8 @@ class SelectCommandTest : public ::testing::Test {
                             {sourceEntry("demo.sra", applicationSource("demo")), sourceEntry("w_base.srw", kBase),
                              sourceEntry("w_child.srw", kChild)},
                             ansiLibrary());
-    dir.write("PB.INI", "[Application]\r\nAppName=demo\r\nAppLib=" + library_ + "\r\n$" + library_ + "(demo)=" +
-                            library_ + "\r\n");
+    dir.write("PB.INI", "[Application]\r\nAppName=demo\r\nAppLib=" + library_ + "\r\n$" + library_ +
+                            "(demo)=" + library_ + "\r\n");
   }
   void TearDown() override {
     if (hadConfigHome_)

@@ -15,10 +15,11 @@ namespace {
 class TavimorCliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    first = writeFixture(dir, "first.pbl",
-                         {sourceEntry("w_main.srw", "forward\r\n// \u03b1\r\n", "Main\r\nwindow\tone", 1700000000),
-                          compiledEntry("w_main.win", "obj"), sourceEntry("f_go.srf", "global function f_go()\r\n", "", 42)},
-                         ansiLibrary(1253));
+    first = writeFixture(
+        dir, "first.pbl",
+        {sourceEntry("w_main.srw", "forward\r\n// \u03b1\r\n", "Main\r\nwindow\tone", 1700000000),
+         compiledEntry("w_main.win", "obj"), sourceEntry("f_go.srf", "global function f_go()\r\n", "", 42)},
+        ansiLibrary(1253));
     second = writeFixture(dir, "second.pbl", {sourceEntry("m_menu.srm", "forward\n", "menu", 7)}, unicodeLibrary());
   }
   ScratchDir dir;
@@ -76,9 +77,14 @@ TEST_F(TavimorCliTest, FailuresExitNonZeroWithTheResultCodeAndItsMeaning) {
 }
 
 TEST_F(TavimorCliTest, UsageErrorsExitNonZero) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{}, {"unknown"}, {"list"}, {"export", first, "w_main"}, {"export", first, "w_main", "x"},
-        {"list", "--code-page"}, {"list", "--code-page", "abc", first}, {"list", "--code-page", "437", first}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{},
+                                                    {"unknown"},
+                                                    {"list"},
+                                                    {"export", first, "w_main"},
+                                                    {"export", first, "w_main", "x"},
+                                                    {"list", "--code-page"},
+                                                    {"list", "--code-page", "abc", first},
+                                                    {"list", "--code-page", "437", first}}) {
     ProcessResult run = runTool("tavimor-cli", arguments);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("tavimor-cli"), std::string::npos) << run.err;

@@ -13,8 +13,7 @@
 namespace tavimor::cli {
 namespace {
 
-constexpr const char* kTypeExtensions[] = {"sra", "srd", "srf", "srm", "srq", "srs",
-                                           "sru", "srw", "srp", "srj", "srx"};
+constexpr const char* kTypeExtensions[] = {"sra", "srd", "srf", "srm", "srq", "srs", "sru", "srw", "srp", "srj", "srx"};
 constexpr int32_t kMaxBuffer = 1 << 30;
 
 bool parseType(const std::string& text, int32_t& type) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "browser/application_selection.h"
 #include "browser/controller.h"
 #include "browser/start_steps.h"
 #include "browser/step_dispatcher.h"
@@ -17,7 +18,6 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
-#include "browser/application_selection.h"
 #include "platform/library_loader.h"
 #include "settings/settings_location.h"
 #include "settings/uini.h"
@@ -85,8 +85,7 @@ int runLoad(CliContext& context) {
   HeadlessHost host(stdout);
   TController controller(host);
   // The settings file of the browser itself (tavimor.ini), not one named after this tool.
-  DecideSettingsLocation(controller.state, executableDirectory() + "tavimor", {},
-                         controller.Prefix.windowsDirectory());
+  DecideSettingsLocation(controller.state, executableDirectory() + "tavimor", {}, controller.Prefix.windowsDirectory());
   LoadSettings(controller.settingsContext());
   controller.settings.CodePage = context.codePage;
   if (options.parseUpFront) controller.settings.ParseUpFront = true;

@@ -30,7 +30,8 @@ constexpr Subcommand kSubcommands[] = {
 
 int usage() {
   std::fprintf(stderr, "usage: tavimor-cli [--code-page N] COMMAND ARGUMENTS...\ncommands:");
-  for (const Subcommand& s : kSubcommands) std::fprintf(stderr, " %.*s", static_cast<int>(s.name.size()), s.name.data());
+  for (const Subcommand& s : kSubcommands)
+    std::fprintf(stderr, " %.*s", static_cast<int>(s.name.size()), s.name.data());
   std::fprintf(stderr, "\n");
   return tavimor::cli::kUsageError;
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t kNodeCapacity = kNodeSize - kNodeEntriesStart;  // 3040
 constexpr size_t kMaxNameBytes = 512;
-constexpr uint32_t kBitmapBlocks = (kBlockSize - 8) * 8;             // blocks one FRE* block maps
+constexpr uint32_t kBitmapBlocks = (kBlockSize - 8) * 8;  // blocks one FRE* block maps
 
 void put16(std::string& out, size_t at, uint32_t value) {
   out[at] = static_cast<char>(value & 0xFF);
@@ -33,7 +33,7 @@ struct EncodedEntry {
   std::string data;
   uint32_t commentLength = 0;
   uint32_t modified = 0;
-  size_t order = 0;       // position in the caller's list
+  size_t order = 0;  // position in the caller's list
   uint32_t recordOffset = 0;
   uint32_t dataOffset = 0;
 };
@@ -110,7 +110,9 @@ std::vector<Node> buildTree(const std::vector<EncodedEntry>& sorted, uint32_t re
   return nodes;
 }
 
-uint32_t blocksFor(size_t bytes) { return static_cast<uint32_t>(std::max<size_t>(1, (bytes + kDataCapacity - 1) / kDataCapacity)); }
+uint32_t blocksFor(size_t bytes) {
+  return static_cast<uint32_t>(std::max<size_t>(1, (bytes + kDataCapacity - 1) / kDataCapacity));
+}
 
 }  // namespace
 

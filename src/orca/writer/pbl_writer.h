@@ -11,17 +11,17 @@
 namespace tavimor::orca {
 
 struct PblWriterEntry {
-  std::string name;      // with extension: "w_main.srw", "w_main.win"
-  std::string comment;   // UTF-8; stored in front of the text
-  std::string text;      // UTF-8 source text, stored as given (line ends included)
-  bool raw = false;      // a compiled entry: `text` holds bytes stored as they are, no comment
+  std::string name;       // with extension: "w_main.srw", "w_main.win"
+  std::string comment;    // UTF-8; stored in front of the text
+  std::string text;       // UTF-8 source text, stored as given (line ends included)
+  bool raw = false;       // a compiled entry: `text` holds bytes stored as they are, no comment
   uint32_t modified = 0;  // seconds since 1970 UTC
 };
 
 struct PblWriterOptions {
-  bool unicode = false;   // UTF-16 text (PowerBuilder 10 and later) instead of a code page
-  int codePage = 1252;    // for ANSI libraries
-  std::string comment;    // the library comment, UTF-8
+  bool unicode = false;  // UTF-16 text (PowerBuilder 10 and later) instead of a code page
+  int codePage = 1252;   // for ANSI libraries
+  std::string comment;   // the library comment, UTF-8
   uint32_t created = 0;
 };
 

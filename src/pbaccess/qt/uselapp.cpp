@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "browser/application_selection.h"
 #include "browser/controller.h"
 #include "pbaccess/select_app_items.h"
-#include "browser/application_selection.h"
 #include "shell/mdiframe.h"
 #include "shell/step_event.h"
 
@@ -81,8 +81,7 @@ void TwSelapp::showEvent(QShowEvent* event) {
   ListBox1->doItemsLayout();
   // As a multi-document child the pane fills the pane area; as a window of its own it keeps
   // its stored placement.
-  if (mainForm().mdiPanes())
-    frameWidget().setGeometry(0, 0, mainForm().paneAreaWidth(), mainForm().paneAreaHeight());
+  if (mainForm().mdiPanes()) frameWidget().setGeometry(0, 0, mainForm().paneAreaWidth(), mainForm().paneAreaHeight());
 }
 
 bool TwSelapp::event(QEvent* event) {

@@ -69,9 +69,7 @@ const CodePageTable& tableFor(int codePage) {
 
 }  // namespace
 
-bool isSupportedCodePage(int codePage) {
-  return codePage == 874 || (codePage >= 1250 && codePage <= 1258);
-}
+bool isSupportedCodePage(int codePage) { return codePage == 874 || (codePage >= 1250 && codePage <= 1258); }
 
 std::string decodeCodePage(std::string_view bytes, int codePage) {
   std::string out;

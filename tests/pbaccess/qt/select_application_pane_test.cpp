@@ -1,13 +1,12 @@
-#include "pbaccess/qt/uselapp.h"
-
+#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QContextMenuEvent>
 #include <QTest>
 
-#include "support/qt/pane_fixture.h"
 #include "panes/usheet.h"
+#include "pbaccess/qt/uselapp.h"
+#include "support/qt/pane_fixture.h"
 
 namespace tavimor {
 namespace {
@@ -17,9 +16,9 @@ class SelectApplicationPane : public testing::PaneTest {
   SelectApplicationPane() {
     pbl = dir.write("sales.pbl", "");
     other = dir.write("orders.pbl", "");
-    controller().state.PbIniPath = dir.write(
-        "pb.ini", "[Application]\r\nAppName=Sales\r\n$" + pbl + "(Sales)=" + pbl + "\r\n$" + other +
-                      "(Orders)=" + other + "\r\n$nolibrary=x\r\n$" + other + "(Archive)=" + other + "\r\n");
+    controller().state.PbIniPath =
+        dir.write("pb.ini", "[Application]\r\nAppName=Sales\r\n$" + pbl + "(Sales)=" + pbl + "\r\n$" + other +
+                                "(Orders)=" + other + "\r\n$nolibrary=x\r\n$" + other + "(Archive)=" + other + "\r\n");
   }
 
   void rememberLastApplication(const std::string& name, const std::string& library) {
@@ -51,8 +50,8 @@ TEST_F(SelectApplicationPane, ListsTheApplicationsSortedAndPreselectsTheLastOneB
 
   const QString o = QString::fromStdString(other);
   const QString s = QString::fromStdString(pbl);
-  EXPECT_EQ(texts(list), (QStringList{"archive\t" + o + "(archive)", "orders\t" + o + "(orders)",
-                                      "sales\t" + s + "(sales)"}));
+  EXPECT_EQ(texts(list),
+            (QStringList{"archive\t" + o + "(archive)", "orders\t" + o + "(orders)", "sales\t" + s + "(sales)"}));
   ASSERT_NE(list->currentItem(), nullptr);
   EXPECT_EQ(list->currentRow(), 1);
   EXPECT_TRUE(list->currentItem()->isSelected());
@@ -136,9 +135,9 @@ TEST_F(SelectApplicationPane, EnterWithoutASelectionDoesNothing) {
 TEST_F(SelectApplicationPane, AMissingPbIniIsReportedAndThePaneStaysOpenAndEmpty) {
   controller().state.PbIniPath = dir.file("nowhere/pb.ini");
   TwSelapp& pane = open();
-  EXPECT_EQ(messages, std::vector<std::string>{"PB.INI File Error: The specified PB.INI file - " +
-                                               controller().state.PbIniPath +
-                                               " was not found. Please correct your preferences."});
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"PB.INI File Error: The specified PB.INI file - " + controller().state.PbIniPath +
+                                     " was not found. Please correct your preferences."});
   EXPECT_EQ(pane.list()->count(), 0);
   EXPECT_TRUE(form->selectApplicationPaneOpen());
 }

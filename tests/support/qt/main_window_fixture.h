@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "browser/controller.h"
-#include "support/qt/gui_app.h"
 #include "shell/mdiframe.h"
+#include "support/qt/gui_app.h"
 #include "support/scratch_dir.h"
 
 namespace tavimor::testing {

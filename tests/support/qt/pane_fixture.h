@@ -24,11 +24,11 @@ class PaneTest : public ::testing::Test {
     start.SettingsDirectory = dir.path() + "/";
     start.SettingsPath = dir.file("tavimor.ini");
     form = std::make_unique<TMainForm>(start);
-    form->setMessageBoxFunction([this](const std::string& text, const std::string& caption, MsgButtons, MsgIcon,
-                                       MsgAnswer defaultButton) {
-      messages.push_back(caption + ": " + text);
-      return defaultButton;
-    });
+    form->setMessageBoxFunction(
+        [this](const std::string& text, const std::string& caption, MsgButtons, MsgIcon, MsgAnswer defaultButton) {
+          messages.push_back(caption + ": " + text);
+          return defaultButton;
+        });
     form->resize(800, 600);
     form->show();
     // The start chain's step 0 reads the (missing) settings file, so panes are multi-document
