@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
   controller->state.CurrentAppName = "bench";
   controller->Libraries = {libraries.front()};
   controller->Libraries.insert(controller->Libraries.end(), libraries.begin(), libraries.end());
-  if (!BindLibraryAccess(*controller)) return 1;
+  if (!bindLibraryAccess(*controller)) return 1;
   const auto bound = Clock::now();
   LoadApplication(*controller);
   const auto loaded = Clock::now();

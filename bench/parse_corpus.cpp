@@ -107,7 +107,7 @@ long parseAll(const std::vector<const Entry*>& entries, bool full) {
   CountingHost host;
   TController controller(host);
   controller.ObjectManager = std::make_unique<TObjectManager>();
-  controller.GlobalsObject = controller.ObjectManager->NewGlobalsObject();
+  controller.GlobalsObject = controller.ObjectManager->newGlobalsObject();
   TParser parser(controller.parserContext());
   for (const Entry* e : entries) {
     TpLibObject* object = controller.ObjectManager->NewLibObject();

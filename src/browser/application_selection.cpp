@@ -39,7 +39,7 @@ void BeginApplicationSelection(TController& controller, bool firstSelection) {
                 "ORCA LoadLibrary Failed");
     return;
   }
-  controller.DiscardObjectModel();
+  controller.discardObjectModel();
   controller.ObjectManager = std::make_unique<TObjectManager>();
 
   std::string pbIni = LocatePbIni(controller.Prefix, controller.settings);
@@ -100,7 +100,7 @@ void RefreshApplication(TController& controller) {
   BrowserHost& host = controller.host();
   if (host.classesPaneExists()) host.closeClassesPane();
   host.pumpMessages();
-  controller.DiscardObjectModel();
+  controller.discardObjectModel();
   host.postStep(kStepLoadApplication);
 }
 
@@ -119,7 +119,7 @@ int preselectedSelectAppItem(TController& controller, const std::vector<std::str
   return -1;
 }
 
-SelectAppFill FillSelectApplication(TController& controller) {
+SelectAppFill fillSelectApplication(TController& controller) {
   SelectAppFill fill;
   const std::string& pbIni = controller.state.PbIniPath;
   std::vector<std::string> keys = readProfileSectionKeys(pbIni, kPbIniApplicationSection);
@@ -137,7 +137,7 @@ SelectAppFill FillSelectApplication(TController& controller) {
   return fill;
 }
 
-bool ChooseSelectAppItem(TController& controller, const std::string& item) {
+bool chooseSelectAppItem(TController& controller, const std::string& item) {
   std::optional<ChosenApplication> chosen = applicationOfItem(item);
   if (!chosen) return false;
   BrowserHost& host = controller.host();

@@ -52,11 +52,11 @@ struct SelectAppFill {
 // Fills the pane from PbIniPath. When there is nothing to list, reports "PB.INI File Error"
 // and opens the Preferences dialog; the pane then stays open and empty. Otherwise shows the
 // status "Select Application".
-SelectAppFill FillSelectApplication(TController& controller);
+SelectAppFill fillSelectApplication(TController& controller);
 
 // The choice of an item (double-click or Enter): opens its application under the hourglass
 // cursor. False when the item gives no application (nothing happened; the pane stays);
 // true when the pane is to close.
-bool ChooseSelectAppItem(TController& controller, const std::string& item);
+bool chooseSelectAppItem(TController& controller, const std::string& item);
 
 }  // namespace tavimor

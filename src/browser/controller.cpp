@@ -17,7 +17,7 @@ void TController::ShowObjectName(const std::string& text) { host_.setStatusCell(
 
 void TController::ShowLibraryName(const std::string& text) { host_.setStatusCell(2, statusCellText(text)); }
 
-void TController::DiscardObjectModel() {
+void TController::discardObjectModel() {
   for (EntryRef& entry : Entries) entry.Object = nullptr;
   GlobalsObject = nullptr;
   state.CurrentClass = nullptr;

@@ -41,7 +41,7 @@ class TController : public SettingsRecord {
 
   // Frees the object model of the current load and clears every reference into it (entry
   // objects, the globals object, the selected class and script, the Ancestor history).
-  void DiscardObjectModel();
+  void discardObjectModel();
 
   // What the settings store reads and writes (settings, RecentClasses, the fonts), with the
   // settings file's place in state.

@@ -7,12 +7,12 @@
 
 namespace tavimor {
 
-void SortEntries(std::vector<EntryRef>& entries) {
+void sortEntries(std::vector<EntryRef>& entries) {
   std::stable_sort(entries.begin(), entries.end(),
                    [](const EntryRef& a, const EntryRef& b) { return compareNames(a.Name, b.Name) < 0; });
 }
 
-const EntryRef* FindEntry(const std::vector<EntryRef>& entries, std::string_view name) {
+const EntryRef* findEntry(const std::vector<EntryRef>& entries, std::string_view name) {
   auto pos = std::lower_bound(entries.begin(), entries.end(), name, [](const EntryRef& entry, std::string_view n) {
     return compareNames(entry.Name, n) < 0;
   });
@@ -20,8 +20,8 @@ const EntryRef* FindEntry(const std::vector<EntryRef>& entries, std::string_view
   return &*pos;
 }
 
-TpLibObject* FindEntryObject(const std::vector<EntryRef>& entries, std::string_view name) {
-  const EntryRef* entry = FindEntry(entries, name);
+TpLibObject* findEntryObject(const std::vector<EntryRef>& entries, std::string_view name) {
+  const EntryRef* entry = findEntry(entries, name);
   return entry ? entry->Object : nullptr;
 }
 

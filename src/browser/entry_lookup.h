@@ -11,12 +11,12 @@ struct EntryRef;
 class TpLibObject;
 
 // Sorts the entries by name; entries of equal names keep their order.
-void SortEntries(std::vector<EntryRef>& entries);
+void sortEntries(std::vector<EntryRef>& entries);
 
 // The first entry of that name (letter case ignored) in sorted entries, or null.
-const EntryRef* FindEntry(const std::vector<EntryRef>& entries, std::string_view name);
+const EntryRef* findEntry(const std::vector<EntryRef>& entries, std::string_view name);
 
 // The model object of that entry, or null (no such entry, or not yet converted).
-TpLibObject* FindEntryObject(const std::vector<EntryRef>& entries, std::string_view name);
+TpLibObject* findEntryObject(const std::vector<EntryRef>& entries, std::string_view name);
 
 }  // namespace tavimor

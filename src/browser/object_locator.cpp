@@ -13,7 +13,7 @@ int firstNamed(const std::vector<HierarchyNodeName>& nodes, std::string_view nam
 
 }  // namespace
 
-int LocateHierarchyNode(const std::vector<HierarchyNodeName>& nodes, const ObjectLocator& locator) {
+int locateHierarchyNode(const std::vector<HierarchyNodeName>& nodes, const ObjectLocator& locator) {
   if (locator.Kind == ObjectLocator::kSelectClass) return firstNamed(nodes, locator.ClassName);
   if (locator.Kind != ObjectLocator::kSelectItem) return -1;
   if (locator.ObjectName.empty()) return firstNamed(nodes, locator.ItemName);

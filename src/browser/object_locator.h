@@ -42,6 +42,6 @@ struct HierarchyNodeName {
 // an object name: the first node equal to the object name (case ignored); then, among that
 // node's own children, the first whose name is exactly the item name, else the object's
 // node. Kind 2 without an object name: the first node equal to the item name (case ignored).
-int LocateHierarchyNode(const std::vector<HierarchyNodeName>& nodes, const ObjectLocator& locator);
+int locateHierarchyNode(const std::vector<HierarchyNodeName>& nodes, const ObjectLocator& locator);
 
 }  // namespace tavimor

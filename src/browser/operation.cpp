@@ -5,7 +5,7 @@
 
 namespace tavimor {
 
-void SetBusy(TController& controller, bool busy) {
+void setBusy(TController& controller, bool busy) {
   BrowserHost& host = controller.host();
   controller.state.Busy = busy;
   host.setCommandEnabled(kCancelMenuItem, busy);
@@ -14,12 +14,12 @@ void SetBusy(TController& controller, bool busy) {
 }
 
 void BeginOperation(TController& controller) {
-  SetBusy(controller, true);
+  setBusy(controller, true);
   controller.state.CancelRequested = false;
 }
 
 void EndOperation(TController& controller) {
-  SetBusy(controller, false);
+  setBusy(controller, false);
   controller.state.CancelRequested = false;
   controller.host().pumpMessages();
 }

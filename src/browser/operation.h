@@ -14,7 +14,7 @@ inline constexpr const char* kCancelButton = "tbCancelBtn";
 // Sets or clears Busy and enables or disables the Cancel command to match; CancelRequested
 // is left alone. Operations that nest inside another one (EnsureParsed) use it to put the
 // previous state back.
-void SetBusy(TController& controller, bool busy);
+void setBusy(TController& controller, bool busy);
 
 // Busy := true, CancelRequested := false, Cancel enabled.
 void BeginOperation(TController& controller);

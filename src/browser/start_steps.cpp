@@ -10,7 +10,7 @@
 
 namespace tavimor {
 
-bool BindLibraryAccess(TController& controller) {
+bool bindLibraryAccess(TController& controller) {
   // The old access goes first: it owns the entry records the controller may still refer to.
   controller.Orca.reset();
   controller.Orca = std::make_unique<TOrca>(controller.libraryAccessContext());
@@ -18,7 +18,7 @@ bool BindLibraryAccess(TController& controller) {
 }
 
 void connectStartSteps(StepDispatcher& dispatcher) {
-  dispatcher.OpenLibraryAccess = BindLibraryAccess;
+  dispatcher.OpenLibraryAccess = bindLibraryAccess;
   connectApplicationSelection(dispatcher);
   dispatcher.LoadApplication = LoadApplication;
   dispatcher.SelectClass = [](TController& controller, const std::string& name) { SelectClass(controller, name); };

@@ -9,7 +9,7 @@ class TController;
 
 // Step 1's hook: replaces the library access by a new one and binds it; false (after a
 // message) when that fails.
-bool BindLibraryAccess(TController& controller);
+bool bindLibraryAccess(TController& controller);
 
 // Sets the dispatcher's hooks of steps 1 to 3, of Refresh Application and of class selection.
 void connectStartSteps(StepDispatcher& dispatcher);

@@ -35,7 +35,7 @@ TpLibObject* newEntryObject(TController& controller, const TLibEntryInfo& record
   object->Comment = record.Comment.value_or(std::string());
   object->EntryType = record.EntryType;
   object->Name = record.Name;
-  object->Kind = KindOfEntryType(record.EntryType);
+  object->Kind = kindOfEntryType(record.EntryType);
   return object;
 }
 
@@ -45,7 +45,7 @@ TpLibObject* newEntryObject(TController& controller, const TLibEntryInfo& record
 ParseResult parseEntry(TController& controller, TpLibObject& object, bool full) {
   ParseResult result = controller.Parser->ParseEntry(object, controller.ExportBuffer, full);
   if (result == ParseResult::Failed && full) object.Parsed = true;
-  if (result == ParseResult::Cancelled) object.ClearParsedContent();
+  if (result == ParseResult::Cancelled) object.clearParsedContent();
   return result;
 }
 
@@ -72,7 +72,7 @@ void LoadApplication(TController& controller) {
   controller.ExportBuffer.reserve(static_cast<size_t>(std::max<int32_t>(settings.MaxObjectSize, 0)) + 1);
 
   controller.ShowStatus("Clearing Old App...");
-  controller.DiscardObjectModel();
+  controller.discardObjectModel();
 
   controller.ShowStatus("Reading PBL Directories");
   controller.ShowObjectName("");
@@ -102,7 +102,7 @@ void LoadApplication(TController& controller) {
   }
 
   controller.ObjectManager = std::make_unique<TObjectManager>();
-  controller.GlobalsObject = controller.ObjectManager->NewGlobalsObject();
+  controller.GlobalsObject = controller.ObjectManager->newGlobalsObject();
 
   const size_t count = controller.Entries.size();
   for (size_t i = 0; i < count; ++i) {
@@ -130,7 +130,7 @@ void LoadApplication(TController& controller) {
   }
 
   controller.Entries.push_back({"globals", nullptr, controller.GlobalsObject});
-  SortEntries(controller.Entries);
+  sortEntries(controller.Entries);
 
   const std::string hierarchy = controller.Analyser->BuildHierarchyText(controller.Entries);
   host.createClassesPane();
@@ -151,7 +151,7 @@ void EnsureParsed(TController& controller, TpLibObject& object) {
   AppState& state = controller.state;
   // This may run inside an operation that is already Busy; that operation stays Busy.
   const bool wasBusy = state.Busy;
-  SetBusy(controller, true);
+  setBusy(controller, true);
 
   TLibEntryInfo* record = nullptr;
   const bool exported =
@@ -168,11 +168,11 @@ void EnsureParsed(TController& controller, TpLibObject& object) {
   if (exported && record && !state.CancelRequested) {
     // Whatever an earlier read left (a forward section, a cancelled parse) goes first, so
     // that no member is recorded twice.
-    object.ClearParsedContent();
+    object.clearParsedContent();
     parseEntry(controller, object, true);
   }
 
-  SetBusy(controller, wasBusy);
+  setBusy(controller, wasBusy);
   host.pumpMessages();
 }
 
@@ -184,7 +184,7 @@ int ResolveAncestry(const std::vector<EntryRef>& entries, std::string_view name,
   for (;;) {
     kind = SystemClassKind(current);
     if (kind != kKindUnknown) return 1;
-    TpLibObject* object = FindEntryObject(entries, current);
+    TpLibObject* object = findEntryObject(entries, current);
     // A class met a second time means an ancestor cycle: the walk ends as a broken chain.
     if (!object || std::find(chain.begin(), chain.end(), object) != chain.end()) return -1;
     chain.push_back(object);

@@ -127,7 +127,7 @@ void SelectScript(TController& controller, TpRoot* object, bool startHistory) {
 }
 
 TpLibObject* FindClassObject(const TController& controller, std::string_view name) {
-  return FindEntryObject(controller.Entries, name);
+  return findEntryObject(controller.Entries, name);
 }
 
 void BeginHistory(TController& controller, TpRoot* object) {

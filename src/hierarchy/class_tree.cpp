@@ -25,7 +25,7 @@ int globalsChild(const ClassIndex& index, int globalsAt) {
 
 }  // namespace
 
-ClassIndex ParseClassHierarchy(std::string_view text, UiHost& host) {
+ClassIndex parseClassHierarchy(std::string_view text, UiHost& host) {
   ClassIndex nodes;
   // The node added most recently at each depth; -1 where none has been added yet.
   std::vector<int> lastAtDepth(kMaxClassTreeDepth + 1, -1);
@@ -63,7 +63,7 @@ ClassIndex ParseClassHierarchy(std::string_view text, UiHost& host) {
   return nodes;
 }
 
-ClassNodeChoice ChooseClassNode(const ClassIndex& index, std::string_view name, UiHost& host) {
+ClassNodeChoice chooseClassNode(const ClassIndex& index, std::string_view name, UiHost& host) {
   ClassNodeChoice choice;
   const int found = firstIndexOf(index, name);
   if (found >= 0) {

@@ -27,7 +27,7 @@ struct ClassTreeNode {
   int Parent = -1;            // index of the parent node, -1 for a root
 
   // The ClassIndex entry's object: depth in the high 16 bits, kind in the low 16 bits.
-  uint32_t IndexObject() const { return static_cast<uint32_t>(Depth) << 16 | Kind; }
+  uint32_t indexObject() const { return static_cast<uint32_t>(Depth) << 16 | Kind; }
 };
 
 // ClassIndex: exactly one entry per tree node, in the order the nodes were added (the
@@ -40,7 +40,7 @@ using ClassIndex = std::vector<ClassTreeNode>;
 // it are kept. A node's parent is the node added most recently one level higher; where the
 // text skips a level it is the nearest higher node of the current chain, and a node with
 // none at all (a text that starts deeper than 0) becomes a root.
-ClassIndex ParseClassHierarchy(std::string_view text, UiHost& host);
+ClassIndex parseClassHierarchy(std::string_view text, UiHost& host);
 
 // Which node SelectNode chooses for a class name.
 struct ClassNodeChoice {
@@ -53,6 +53,6 @@ struct ClassNodeChoice {
 // the first "globals" entry, reporting "Unable to find the Globals within wClasses" /
 // "Internal Error" when there is no such entry. A "globals" entry with no node after it
 // chooses itself.
-ClassNodeChoice ChooseClassNode(const ClassIndex& index, std::string_view name, UiHost& host);
+ClassNodeChoice chooseClassNode(const ClassIndex& index, std::string_view name, UiHost& host);
 
 }  // namespace tavimor

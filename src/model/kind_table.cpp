@@ -86,7 +86,7 @@ ObjectKind SystemClassKind(std::string_view name) {
   return kKindUnknown;
 }
 
-ObjectKind KindOfEntryType(int entryType) {
+ObjectKind kindOfEntryType(int entryType) {
   switch (entryType) {
     case 0: return kKindApplication;
     case 1: return kKindDatawindow;

@@ -42,6 +42,6 @@ ObjectKind SystemClassKind(std::string_view name);
 
 // The kind of a library entry from its entry type code (0 application, 1 datawindow,
 // 2 function, 3 menu, 5 structure, 6 user object, 7 window; any other gives 0).
-ObjectKind KindOfEntryType(int entryType);
+ObjectKind kindOfEntryType(int entryType);
 
 }  // namespace tavimor

@@ -11,7 +11,7 @@ TpLibObject* TObjectManager::NewLibObject() {
   return items_.back().get();
 }
 
-TpLibObject* TObjectManager::NewGlobalsObject() {
+TpLibObject* TObjectManager::newGlobalsObject() {
   TpLibObject* globals = NewLibObject();
   globals->Name = "globals";
   globals->AncestorName = "globals";

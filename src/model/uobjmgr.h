@@ -24,7 +24,7 @@ class TObjectManager {
 
   // A new "globals" pseudo-object (kind 23, parsed) that holds the application's global
   // variables, functions and structures.
-  TpLibObject* NewGlobalsObject();
+  TpLibObject* newGlobalsObject();
 
   // New entities for the caller to put into an owning list of an object.
   std::unique_ptr<TpStructure> NewStructure() const;

@@ -13,7 +13,7 @@ TpLibObject::~TpLibObject() {
   Descendants.clear();  // links only: the descendants belong to the object manager
 }
 
-void TpLibObject::ClearParsedContent() {
+void TpLibObject::clearParsedContent() {
   Controls.clear();
   Functions.clear();
   Structures.clear();

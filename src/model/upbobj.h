@@ -140,7 +140,7 @@ class TpLibObject : public TpObject {
   // Destroys what a full parse recorded (members, Declaration, Text, Parsed and
   // AncestryResolved), keeping the entry's identity, library information, AncestorName and
   // hierarchy links, so that the entry can be parsed again from a clean slate.
-  void ClearParsedContent();
+  void clearParsedContent();
 };
 
 }  // namespace tavimor

@@ -102,7 +102,7 @@ QTreeWidgetItem* TwClasses::node(int index) const {
 
 void TwClasses::FillTree(const std::string& text) {
   TreeView1->setUpdatesEnabled(false);
-  ClassIndex = ParseClassHierarchy(text, mainForm());
+  ClassIndex = parseClassHierarchy(text, mainForm());
   nodes_.clear();
   nodes_.reserve(ClassIndex.size());
   const KindImageList& images = mainForm().kindImages();
@@ -122,7 +122,7 @@ void TwClasses::FillTree(const std::string& text) {
 }
 
 bool TwClasses::SelectNode(const std::string& name) {
-  const ClassNodeChoice choice = ChooseClassNode(ClassIndex, name, mainForm());
+  const ClassNodeChoice choice = chooseClassNode(ClassIndex, name, mainForm());
   if (QTreeWidgetItem* item = node(choice.Node)) {
     TreeView1->scrollToItem(item);
     TreeView1->setCurrentItem(item);  // a change reaches the controller through the handler
@@ -159,9 +159,9 @@ bool TwClasses::event(QEvent* event) {
 
 // The Variables, Functions, Hierarchy and Script panes and the information windows that
 // were open join here as they are built; then the Classes pane comes to the front.
-void TwClasses::CreateCompanionPanes() { BringToFront(); }
+void TwClasses::CreateCompanionPanes() { bringToFront(); }
 
-void TwClasses::BringToFront() {
+void TwClasses::bringToFront() {
   frameWidget().raise();
   if (subWindow()) mainForm().paneArea()->setActiveSubWindow(subWindow());
 }

@@ -51,7 +51,7 @@ class TwClasses : public TwSheet {
   bool SelectNode(const std::string& name);
 
   // Raises the pane (and activates it as a multi-document child).
-  void BringToFront();
+  void bringToFront();
 
   void CollapseAll() override;
   void ExpandAll() override;

@@ -23,7 +23,7 @@ struct TLibEntryInfo {
   std::string Name;                    // at most kNameChars characters; filled at every export
   std::optional<std::string> Comment;  // library comment, none when empty; filled with information
 
-  void SetName(std::string_view name) { Name = cutToChars(name, kNameChars); }
+  void setName(std::string_view name) { Name = cutToChars(name, kNameChars); }
 };
 
 }  // namespace tavimor

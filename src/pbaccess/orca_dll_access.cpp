@@ -69,7 +69,7 @@ void OrcaDllAccess::OpenSession() {
   if (session_ && api_.setCodePage) api_.setCodePage(session_, context_.settings.CodePage);
 }
 
-std::string OrcaDllAccess::LocalPath(const std::string& libraryPath) const {
+std::string OrcaDllAccess::localPath(const std::string& libraryPath) const {
   return resolvePath_ ? resolvePath_(libraryPath) : libraryPath;
 }
 
@@ -91,8 +91,8 @@ bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
     currentLibraryPath_ = path;
     readingInto_ = &list;
     char comment[PBORCA_MAXCOMMENT + 1] = {};
-    int32_t rc = api_.libraryDirectory(session_, LocalPath(path).c_str(), comment, sizeof comment,
-                                       &OrcaDllAccess::DirectoryCallback, this);
+    int32_t rc = api_.libraryDirectory(session_, localPath(path).c_str(), comment, sizeof comment,
+                                       &OrcaDllAccess::directoryCallback, this);
     readingInto_ = nullptr;
     if (callbackError_) std::rethrow_exception(std::exchange(callbackError_, nullptr));
     if (rc != PBORCA_OK) {
@@ -105,17 +105,17 @@ bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
   return true;
 }
 
-void OrcaDllAccess::DirectoryCallback(PBORCA_DIRENTRY* entry, void* userData) {
+void OrcaDllAccess::directoryCallback(PBORCA_DIRENTRY* entry, void* userData) {
   auto* self = static_cast<OrcaDllAccess*>(userData);
   if (!self || !entry || !self->readingInto_ || self->callbackError_) return;
   try {
-    self->AddDirectoryEntry(*entry);
+    self->addDirectoryEntry(*entry);
   } catch (...) {
     self->callbackError_ = std::current_exception();
   }
 }
 
-bool OrcaDllAccess::IsWanted(int32_t entryType, const std::string& name) const {
+bool OrcaDllAccess::isWanted(int32_t entryType, const std::string& name) const {
   const Settings& s = context_.settings;
   switch (entryType) {
     case PBORCA_APPLICATION:
@@ -130,10 +130,10 @@ bool OrcaDllAccess::IsWanted(int32_t entryType, const std::string& name) const {
   }
 }
 
-void OrcaDllAccess::AddDirectoryEntry(const PBORCA_DIRENTRY& entry) {
+void OrcaDllAccess::addDirectoryEntry(const PBORCA_DIRENTRY& entry) {
   if (!entry.lpszEntryName) return;
   std::string name = entry.lpszEntryName;
-  if (!IsWanted(entry.otEntryType, name)) return;
+  if (!isWanted(entry.otEntryType, name)) return;
   auto record = std::make_unique<TLibEntryInfo>();
   record->EntryType = entry.otEntryType;
   record->LibraryIndex = currentLibraryIndex_;
@@ -145,7 +145,7 @@ int32_t OrcaDllAccess::EntryInformation(const std::string& libraryPath, const st
   if (!api_.entryInformation) return PBORCA_INVALIDPARMS;
   OpenSession();
   info_ = {};
-  return api_.entryInformation(session_, LocalPath(libraryPath).c_str(), name.c_str(), entryType, &info_);
+  return api_.entryInformation(session_, localPath(libraryPath).c_str(), name.c_str(), entryType, &info_);
 }
 
 bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libraryPath, TLibEntryInfo& entry,
@@ -168,7 +168,7 @@ bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libr
     exportAreaSize_ = capacity;
   }
   exportArea_[0] = '\0';
-  int32_t rc = api_.entryExport ? api_.entryExport(session_, LocalPath(libraryPath).c_str(), name.c_str(),
+  int32_t rc = api_.entryExport ? api_.entryExport(session_, localPath(libraryPath).c_str(), name.c_str(),
                                                    entry.EntryType, exportArea_.get(), static_cast<int32_t>(capacity))
                                 : PBORCA_INVALIDPARMS;
   if (rc != PBORCA_OK) {

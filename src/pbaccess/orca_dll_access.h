@@ -35,10 +35,10 @@ class OrcaDllAccess : public LibraryAccess {
   const PBORCA_ENTRYINFO& entryInformation() const { return info_; }
 
  private:
-  static void DirectoryCallback(PBORCA_DIRENTRY* entry, void* userData);
-  void AddDirectoryEntry(const PBORCA_DIRENTRY& entry);
-  bool IsWanted(int32_t entryType, const std::string& name) const;
-  std::string LocalPath(const std::string& libraryPath) const;
+  static void directoryCallback(PBORCA_DIRENTRY* entry, void* userData);
+  void addDirectoryEntry(const PBORCA_DIRENTRY& entry);
+  bool isWanted(int32_t entryType, const std::string& name) const;
+  std::string localPath(const std::string& libraryPath) const;
 
   LibraryAccessContext context_;
   PathResolver resolvePath_;

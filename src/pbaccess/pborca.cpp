@@ -14,7 +14,7 @@ TOrca::TOrca(const LibraryAccessContext& context, PathResolver resolvePath, OleA
   }
 }
 
-TOrca::~TOrca() { DestroyRecords(); }
+TOrca::~TOrca() { destroyRecords(); }
 
 bool TOrca::OpenLibraryAccess() {
   UiHost& host = context_.host;
@@ -53,7 +53,7 @@ void TOrca::OpenSession() {
   if (orca_) orca_->OpenSession();
 }
 
-void TOrca::DestroyRecords() {
+void TOrca::destroyRecords() {
   if (entries_.empty()) return;
   // The controller may still refer to these records; it must not keep dangling references.
   std::unordered_set<const TLibEntryInfo*> records;
@@ -65,7 +65,7 @@ void TOrca::DestroyRecords() {
 }
 
 void TOrca::ReadDirectories() {
-  DestroyRecords();
+  destroyRecords();
   if (!access_ || !access_->ReadDirectories(entries_)) return;
   context_.entries.clear();
   context_.entries.reserve(entries_.size());
@@ -95,7 +95,7 @@ bool TOrca::ExportEntry(const std::string& name, std::string& buffer, bool withI
   context_.showObjectName(item->name);
   context_.showLibraryName(libraryPath);
   if (!access_->ExportEntry(item->name, libraryPath, *entry, withInformation, buffer)) return false;
-  entry->SetName(item->name);
+  entry->setName(item->name);
   return true;
 }
 

@@ -58,7 +58,7 @@ class TOrca {
   const LibEntryList& entries() const { return entries_; }
 
  private:
-  void DestroyRecords();
+  void destroyRecords();
 
   LibraryAccessContext context_;
   PathResolver resolvePath_;

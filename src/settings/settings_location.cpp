@@ -42,7 +42,7 @@ std::string userConfigDirectory(const std::string& fallback) {
 
 }  // namespace
 
-void DecideSettingsLocation(SettingsLocation& state, const std::string& executablePath,
+void decideSettingsLocation(SettingsLocation& state, const std::string& executablePath,
                             const std::vector<std::string>& arguments, const std::string& windowsDirectory) {
   size_t slash = executablePath.rfind('/');
   std::string fileName = slash == std::string::npos ? executablePath : executablePath.substr(slash + 1);

@@ -16,7 +16,7 @@ namespace tavimor {
 // the Windows directory instead (when one is known). Nothing is created here: the settings
 // store creates the directory when it first writes the file.
 // `arguments` are the program arguments without the executable itself.
-void DecideSettingsLocation(SettingsLocation& state, const std::string& executablePath,
+void decideSettingsLocation(SettingsLocation& state, const std::string& executablePath,
                             const std::vector<std::string>& arguments, const std::string& windowsDirectory);
 
 }  // namespace tavimor

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = parseCommandLine();
 
   AppState start;
-  DecideSettingsLocation(start, QCoreApplication::applicationFilePath().toStdString(), commandLine.arguments,
+  decideSettingsLocation(start, QCoreApplication::applicationFilePath().toStdString(), commandLine.arguments,
                          WinePrefix::fromEnvironment().windowsDirectory());
 
   // Single instance, before any window exists.

@@ -264,7 +264,7 @@ bool TMainForm::selectClassNode(const std::string& name) {
 }
 
 void TMainForm::bringClassesPaneToFront() {
-  if (auto* pane = dynamic_cast<TwClasses*>(findPane(kClassesPaneClass))) pane->BringToFront();
+  if (auto* pane = dynamic_cast<TwClasses*>(findPane(kClassesPaneClass))) pane->bringToFront();
 }
 
 void TMainForm::addPaneMenuItems() {

@@ -24,7 +24,7 @@ class AncestryTest : public ::testing::Test {
     add("globals", "globals");
     // A chain of 40 classes, longer than a fixed chain of 33 would hold.
     for (int i = 0; i < 40; ++i) add("c" + std::to_string(i), i == 39 ? "menu" : "c" + std::to_string(i + 1));
-    SortEntries(entries);
+    sortEntries(entries);
   }
 
   void add(const std::string& name, const std::string& ancestor) {
@@ -80,10 +80,10 @@ TEST_F(AncestryTest, AChainHasNoFixedLength) {
 
 TEST_F(AncestryTest, SortedEntriesAreFoundWithoutRegardToLetterCase) {
   for (size_t i = 1; i < entries.size(); ++i) EXPECT_LE(compareNames(entries[i - 1].Name, entries[i].Name), 0);
-  EXPECT_EQ(FindEntryObject(entries, "C17"), entries[FindEntry(entries, "c17") - entries.data()].Object);
-  EXPECT_NE(FindEntry(entries, "W_BASE"), nullptr);
-  EXPECT_EQ(FindEntry(entries, "w_bas"), nullptr);
-  EXPECT_EQ(FindEntry(entries, "zzz"), nullptr);
+  EXPECT_EQ(findEntryObject(entries, "C17"), entries[findEntry(entries, "c17") - entries.data()].Object);
+  EXPECT_NE(findEntry(entries, "W_BASE"), nullptr);
+  EXPECT_EQ(findEntry(entries, "w_bas"), nullptr);
+  EXPECT_EQ(findEntry(entries, "zzz"), nullptr);
 }
 
 }  // namespace

@@ -39,13 +39,13 @@ TEST_F(NavigationTest, AnInheritedButtonGetsTheKindItsScriptEarns) {
     const std::string path = writeFixture(dir, std::string("demo_") + c.what + ".pbl", entries, ansiLibrary());
     local.state.CurrentAppName = "demo";
     local.Libraries = {path, path};
-    ASSERT_TRUE(BindLibraryAccess(local));
+    ASSERT_TRUE(bindLibraryAccess(local));
     LoadApplication(local);
 
     SelectClass(local, "w_child");
     EXPECT_TRUE(localHost.messages.empty()) << ::testing::PrintToString(localHost.messageLines());
-    TpLibObject* base = FindEntryObject(local.Entries, "w_base");
-    TpLibObject* child = FindEntryObject(local.Entries, "w_child");
+    TpLibObject* base = findEntryObject(local.Entries, "w_base");
+    TpLibObject* child = findEntryObject(local.Entries, "w_child");
     ASSERT_TRUE(base && child);
     EXPECT_TRUE(child->AncestryResolved);
     EXPECT_TRUE(base->AncestryResolved);

@@ -63,12 +63,12 @@ class LoadTest : public ::testing::Test {
   }
 
   void load() {
-    ASSERT_TRUE(BindLibraryAccess(controller)) << ::testing::PrintToString(host.messageLines());
+    ASSERT_TRUE(bindLibraryAccess(controller)) << ::testing::PrintToString(host.messageLines());
     host.statusHistory.clear();
     LoadApplication(controller);
   }
 
-  TpLibObject* object(const std::string& name) { return FindEntryObject(controller.Entries, name); }
+  TpLibObject* object(const std::string& name) { return findEntryObject(controller.Entries, name); }
 
   std::vector<std::string> entryNames() const {
     std::vector<std::string> names;

@@ -40,7 +40,7 @@ TEST(NavigationCorpusTest, SelectingEveryClassOfTheRealApplicationRaisesNoMessag
   // The application library, then the library list, which starts with it again.
   controller.Libraries = {app};
   for (const std::string& name : testing::openpayLibraries()) controller.Libraries.push_back((corpus / name).string());
-  ASSERT_TRUE(BindLibraryAccess(controller)) << ::testing::PrintToString(host.messageLines());
+  ASSERT_TRUE(bindLibraryAccess(controller)) << ::testing::PrintToString(host.messageLines());
   LoadApplication(controller);
   ASSERT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
   ASSERT_GT(controller.Entries.size(), 200u);

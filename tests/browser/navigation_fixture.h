@@ -24,7 +24,7 @@ class NavigationUiHost : public LoadUiHost {
   void bringClassesPaneToFront() override { ++classesPaneFronts; }
   bool selectClassNode(const std::string& name) override {
     selectedNodes.push_back(name);
-    return ChooseClassNode(ParseClassHierarchy(classTree, *this), name, *this).Found;
+    return chooseClassNode(parseClassHierarchy(classTree, *this), name, *this).Found;
   }
 
   FakePanes panes;
@@ -77,13 +77,13 @@ class NavigationTest : public ::testing::Test {
     const std::string path = writeFixture(dir, "demo.pbl", entries, ansiLibrary(1252, "demo"));
     controller.state.CurrentAppName = "demo";
     controller.Libraries = {path, path};
-    ASSERT_TRUE(BindLibraryAccess(controller)) << ::testing::PrintToString(host.messageLines());
+    ASSERT_TRUE(bindLibraryAccess(controller)) << ::testing::PrintToString(host.messageLines());
     LoadApplication(controller);
     ASSERT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
     ASSERT_NE(controller.GlobalsObject, nullptr);
   }
 
-  TpLibObject* object(const std::string& name) { return FindEntryObject(controller.Entries, name); }
+  TpLibObject* object(const std::string& name) { return findEntryObject(controller.Entries, name); }
 
   ScratchDir dir;
   NavigationUiHost host;

@@ -244,7 +244,7 @@ TEST(ObjectLocator, FindsTheNodeItNames) {
     locator.ClassName = c.className;
     locator.ObjectName = c.objectName;
     locator.ItemName = c.itemName;
-    EXPECT_EQ(LocateHierarchyNode(nodes, locator), c.index)
+    EXPECT_EQ(locateHierarchyNode(nodes, locator), c.index)
         << c.kind << " " << c.className << " " << c.objectName << " " << c.itemName;
   }
 }

@@ -28,7 +28,7 @@ constexpr const char* kFiveLines = "globals\r\n\tglobals\r\nwindow\r\n\tw_main\r
 
 TEST(ClassHierarchyText, FiveLinesGiveTwoRootsWithTheRootIconsAndTheIndexObjects) {
   RecordingUiHost host;
-  const ClassIndex nodes = ParseClassHierarchy(kFiveLines, host);
+  const ClassIndex nodes = parseClassHierarchy(kFiveLines, host);
 
   // The child "\tglobals" is no keyword with its TAB, so only the roots carry a kind.
   EXPECT_EQ(describe(nodes), (std::vector<std::string>{
@@ -39,7 +39,7 @@ TEST(ClassHierarchyText, FiveLinesGiveTwoRootsWithTheRootIconsAndTheIndexObjects
                                  "w_child 2 0 68 3",
                              }));
   std::vector<uint32_t> objects;
-  for (const ClassTreeNode& n : nodes) objects.push_back(n.IndexObject());
+  for (const ClassTreeNode& n : nodes) objects.push_back(n.indexObject());
   EXPECT_EQ(objects, (std::vector<uint32_t>{23, 0x10000, 68, 0x10000, 0x20000}));
   EXPECT_TRUE(host.messages.empty());
 }
@@ -88,7 +88,7 @@ class ClassHierarchyParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ClassHierarchyParse, Nodes) {
   RecordingUiHost host;
-  const ClassIndex nodes = ParseClassHierarchy(GetParam().text, host);
+  const ClassIndex nodes = parseClassHierarchy(GetParam().text, host);
   EXPECT_EQ(describe(nodes), GetParam().nodes);
   EXPECT_EQ(host.messageLines(), GetParam().messages);
 }
@@ -124,9 +124,9 @@ class ClassNodeSelection : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(ClassNodeSelection, Choice) {
   const ChoiceCase& c = GetParam();
   RecordingUiHost parseHost;
-  const ClassIndex nodes = ParseClassHierarchy(c.text, parseHost);
+  const ClassIndex nodes = parseClassHierarchy(c.text, parseHost);
   RecordingUiHost host;
-  const ClassNodeChoice choice = ChooseClassNode(nodes, c.select, host);
+  const ClassNodeChoice choice = chooseClassNode(nodes, c.select, host);
   EXPECT_EQ(choice.Found, c.found);
   EXPECT_EQ(choice.Node, c.node);
   if (c.reportsMissingGlobals) {

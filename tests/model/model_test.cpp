@@ -131,8 +131,8 @@ TEST(KindTable, EntryTypesMapToKinds) {
     int entryType;
     int kind;
   } cases[] = {{0, 1}, {1, 9}, {2, 22}, {3, 33}, {4, 0}, {5, 58}, {6, 65}, {7, 68}, {8, 0}, {9, 0}, {-1, 0}, {1000, 0}};
-  for (const auto& c : cases) EXPECT_EQ(KindOfEntryType(c.entryType), c.kind) << c.entryType;
-  EXPECT_STREQ(kindInfo(KindOfEntryType(4)).iconName, "UNKNOWN");
+  for (const auto& c : cases) EXPECT_EQ(kindOfEntryType(c.entryType), c.kind) << c.entryType;
+  EXPECT_STREQ(kindInfo(kindOfEntryType(4)).iconName, "UNKNOWN");
 }
 
 TEST(Entities, NewEntitiesHaveTheirDefaults) {
@@ -315,7 +315,7 @@ TEST(Entities, ClearParsedContentKeepsIdentityAndDropsMembers) {
   TpLibObject child;
   entry.Descendants.add("w_child", &child);
 
-  entry.ClearParsedContent();
+  entry.clearParsedContent();
   EXPECT_TRUE(entry.Variables.empty() && entry.Functions.empty() && entry.Controls.empty() &&
               entry.Structures.empty() && entry.Events.empty());
   EXPECT_TRUE(entry.Declaration.empty());

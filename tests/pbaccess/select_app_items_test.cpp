@@ -54,7 +54,7 @@ TEST_F(SelectAppPaneTest, MissingPbIniIsReportedAndOpensPreferences) {
     host.messages.clear();
     host.preferencesOpens = 0;
     if (!contents.empty()) writeOnC("pb6/pb.ini", contents);
-    SelectAppFill fill = FillSelectApplication(controller);
+    SelectAppFill fill = fillSelectApplication(controller);
     EXPECT_FALSE(fill.ok);
     EXPECT_TRUE(fill.items.empty());
     EXPECT_EQ(host.messageLines(),
@@ -68,7 +68,7 @@ TEST_F(SelectAppPaneTest, MissingPbIniIsReportedAndOpensPreferences) {
 TEST_F(SelectAppPaneTest, FillsAndPreselectsTheLastApplication) {
   controller.state.PbIniPath = writeOnC("pb6/pb.ini", "[Application]\r\n$c:\\b.pbl(Beta)=x\r\n$c:\\a.pbl(Alpha)=y\r\n");
   dir.write("tavimor.ini", "[StartUp]\r\nAppName=BETA\r\nAppLib=C:\\B.PBL\r\n");
-  SelectAppFill fill = FillSelectApplication(controller);
+  SelectAppFill fill = fillSelectApplication(controller);
   ASSERT_TRUE(fill.ok);
   EXPECT_EQ(fill.items, (std::vector<std::string>{"alpha\tc:\\a.pbl(alpha)", "beta\tc:\\b.pbl(beta)"}));
   EXPECT_EQ(fill.selected, 1);
@@ -76,18 +76,18 @@ TEST_F(SelectAppPaneTest, FillsAndPreselectsTheLastApplication) {
   EXPECT_TRUE(host.messages.empty());
 
   dir.write("tavimor.ini", "[StartUp]\r\nAppName=gamma\r\nAppLib=c:\\b.pbl\r\n");
-  EXPECT_EQ(FillSelectApplication(controller).selected, -1);
+  EXPECT_EQ(fillSelectApplication(controller).selected, -1);
 }
 
 TEST_F(SelectAppPaneTest, ChoosingAnItemOpensItsApplication) {
   writeOnC("A.PBL", "pbl");
   controller.state.PbIniPath = writeOnC("pb6/pb.ini", "[Application]\r\n$c:\\a.pbl(Alpha)=c:\\a.pbl\r\n");
-  EXPECT_FALSE(ChooseSelectAppItem(controller, ""));
+  EXPECT_FALSE(chooseSelectAppItem(controller, ""));
   EXPECT_TRUE(host.postedSteps.empty());
 
-  std::vector<std::string> items = FillSelectApplication(controller).items;
+  std::vector<std::string> items = fillSelectApplication(controller).items;
   ASSERT_EQ(items.size(), 1u);
-  EXPECT_TRUE(ChooseSelectAppItem(controller, items[0]));
+  EXPECT_TRUE(chooseSelectAppItem(controller, items[0]));
   EXPECT_FALSE(host.busyCursor);
   EXPECT_EQ(controller.state.CurrentAppName, "alpha");
   EXPECT_EQ(controller.Libraries, (std::vector<std::string>{"c:\\a.pbl", "c:\\a.pbl"}));

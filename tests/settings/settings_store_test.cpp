@@ -485,7 +485,7 @@ TEST(SettingsLocation, DecidesNamesAndDirectoriesFromTheStartUpInputs) {
   for (const auto& c : cases) {
     env.set("XDG_CONFIG_HOME", c.xdg);
     SettingsLocation state;
-    DecideSettingsLocation(state, "/opt/tavimor/bin/Tavimor.Bin.exe", c.args, c.windowsDir);
+    decideSettingsLocation(state, "/opt/tavimor/bin/Tavimor.Bin.exe", c.args, c.windowsDir);
     EXPECT_EQ(state.ExeBaseName, "tavimor");
     EXPECT_EQ(state.ExeDirectory, "/opt/tavimor/bin/");
     EXPECT_EQ(state.SettingsDirectory, c.directory) << (c.xdg ? c.xdg : "(unset)");
@@ -496,7 +496,7 @@ TEST(SettingsLocation, DecidesNamesAndDirectoriesFromTheStartUpInputs) {
   env.set("XDG_CONFIG_HOME", dir.file("xdg").c_str());
   RecordingUiHost host;
   RecordOwner controller(host);
-  DecideSettingsLocation(controller.state, "/usr/bin/tavimor", {}, "");
+  decideSettingsLocation(controller.state, "/usr/bin/tavimor", {}, "");
   EXPECT_EQ(controller.state.SettingsPath, dir.file("xdg/tavimor/tavimor.ini"));
   LoadSettings(controller.settingsContext());
   EXPECT_FALSE(std::filesystem::exists(dir.file("xdg")));

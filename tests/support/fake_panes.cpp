@@ -21,7 +21,7 @@ void FakeHierarchyPane::ShowHierarchy(TpLibObject* object) {
 
 bool FakeHierarchyPane::SelectHierarchyItem(const ObjectLocator& locator) {
   locators.push_back(locator);
-  const int index = LocateHierarchyNode(nodes, locator);
+  const int index = locateHierarchyNode(nodes, locator);
   if (index < 0) return false;
   selected = index;
   return true;

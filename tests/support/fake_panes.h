@@ -1,7 +1,7 @@
 #pragma once
 // Browser panes for tests: each records what the controller asks it to show. The Hierarchy
 // pane builds its node names the way the real pane lists them (root, events, functions,
-// structures, controls each followed by its events) and selects through LocateHierarchyNode.
+// structures, controls each followed by its events) and selects through locateHierarchyNode.
 
 #include <string>
 #include <vector>

@@ -15,7 +15,7 @@ namespace tavimor::testing {
 struct ParserFixture {
   ParserFixture() {
     controller.ObjectManager = std::make_unique<TObjectManager>();
-    globals = controller.ObjectManager->NewGlobalsObject();
+    globals = controller.ObjectManager->newGlobalsObject();
     controller.GlobalsObject = globals;
   }
 
@@ -23,7 +23,7 @@ struct ParserFixture {
     TpLibObject* entry = controller.ObjectManager->NewLibObject();
     entry->Name = name;
     entry->EntryType = entryType;
-    entry->Kind = KindOfEntryType(entryType);
+    entry->Kind = kindOfEntryType(entryType);
     return *entry;
   }
 

@@ -85,7 +85,7 @@ int runLoad(CliContext& context) {
   HeadlessHost host(stdout);
   TController controller(host);
   // The settings file of the browser itself (tavimor.ini), not one named after this tool.
-  DecideSettingsLocation(controller.state, executableDirectory() + "tavimor", {}, controller.Prefix.windowsDirectory());
+  decideSettingsLocation(controller.state, executableDirectory() + "tavimor", {}, controller.Prefix.windowsDirectory());
   LoadSettings(controller.settingsContext());
   controller.settings.CodePage = context.codePage;
   if (options.parseUpFront) controller.settings.ParseUpFront = true;

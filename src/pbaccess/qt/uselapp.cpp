@@ -86,14 +86,14 @@ void TwSelapp::showEvent(QShowEvent* event) {
 
 bool TwSelapp::event(QEvent* event) {
   if (event->type() == StepEvent::kType) {
-    if (!isClosed()) mainForm().guarded([this] { FillList(); });
+    if (!isClosed()) mainForm().guarded([this] { fillList(); });
     return true;
   }
   return TwSheet::event(event);
 }
 
-void TwSelapp::FillList() {
-  const SelectAppFill fill = FillSelectApplication(mainForm().controller());
+void TwSelapp::fillList() {
+  const SelectAppFill fill = fillSelectApplication(mainForm().controller());
   if (!fill.ok) return;  // reported; the pane stays open and empty
   ListBox1->clear();
   for (const std::string& item : fill.items) ListBox1->addItem(QString::fromStdString(item));
@@ -109,7 +109,7 @@ void TwSelapp::ListBox1DblClick() {
   const std::string item = selected.front()->text().toStdString();
   if (item.empty()) return;
   bool chosen = false;
-  mainForm().guarded([&] { chosen = ChooseSelectAppItem(mainForm().controller(), item); });
+  mainForm().guarded([&] { chosen = chooseSelectAppItem(mainForm().controller(), item); });
   if (chosen) closePane();
 }
 

@@ -41,7 +41,7 @@ class TwSelapp : public TwSheet {
   int itemHeight() const { return delegate_->itemHeight(); }
 
   // Filling (on the pane's own step): the items of PB.INI and the preselection.
-  void FillList();
+  void fillList();
   // Double-click or Enter: opens the selected item's application and closes the pane.
   void ListBox1DblClick();
 
