@@ -12,7 +12,9 @@
 
 #include "orca/orca_api.h"
 #include "pbaccess/orca_functions.h"
+#include "pbaccess/orca_session.h"
 #include "platform/library_loader.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
   }
 
   std::string error;
-  auto dll = LoadedLibrary::open("PBORC050.DLL", &error);
+  auto dll = LoadedLibrary::open(kDefaultOrcaName, &error);
   if (!dll) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
@@ -55,7 +57,8 @@ int main(int argc, char** argv) {
   // The browser's export buffer: one buffer of MaxObjectSize bytes for every entry.
   std::vector<char> buffer(4 * 1024 * 1024);
   auto start = std::chrono::steady_clock::now();
-  HPBORCA session = api.sessionOpen();
+  OrcaSession orcaSession(api);
+  HPBORCA session = orcaSession.handle();
   api.setCodePage(session, 1253);
   size_t objects = 0, bytes = 0;
   double listSeconds = 0;
@@ -85,7 +88,6 @@ int main(int argc, char** argv) {
       bytes += static_cast<size_t>(info.lSourceSize);
     }
   }
-  api.sessionClose(session);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("libraries %zu, objects %zu, text %zu bytes\n", libraries.size(), objects, bytes);
   std::printf("directories %.1f ms, all in all %.1f ms\n", listSeconds * 1000, seconds * 1000);

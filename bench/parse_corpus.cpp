@@ -16,7 +16,9 @@
 #include "orca/orca_api.h"
 #include "parser/uparser.h"
 #include "pbaccess/orca_functions.h"
+#include "pbaccess/orca_session.h"
 #include "platform/library_loader.h"
+#include "settings/settings.h"
 
 using namespace tavimor;
 
@@ -48,7 +50,7 @@ void collect(PBORCA_DIRENTRY* entry, void* userData) {
 }
 
 bool readCorpus(const std::string& directory, std::vector<Entry>& parsed, size_t& allBytes, std::string& error) {
-  auto orca = LoadedLibrary::open("PBORC050.DLL", &error, executableDirectory());
+  auto orca = LoadedLibrary::open(kDefaultOrcaName, &error, executableDirectory());
   if (!orca) return false;
   OrcaFunctions api;
   if (bindOrcaFunctions(*orca, api) || !api.setCodePage) {
@@ -58,7 +60,8 @@ bool readCorpus(const std::string& directory, std::vector<Entry>& parsed, size_t
   const char* libraries[] = {"openpay.pbl", "afxlib.pbl", "afxptoseis.pbl", "afxusers.pbl", "afxwizard.pbl",
                              "final.pbl",   "fylo.pbl",   "kratapod.pbl",   "parse.pbl",    "pinakes.pbl",
                              "print.pbl",   "report.pbl", "wiz_setup.pbl",  "xrisi.pbl",    "ypal.pbl"};
-  HPBORCA session = api.sessionOpen();
+  OrcaSession orcaSession(api);
+  HPBORCA session = orcaSession.handle();
   api.setCodePage(session, 1253);
   allBytes = 0;
   for (const char* library : libraries) {
@@ -67,7 +70,6 @@ bool readCorpus(const std::string& directory, std::vector<Entry>& parsed, size_t
     char comment[PBORCA_MAXCOMMENT + 1];
     if (api.libraryDirectory(session, path.c_str(), comment, sizeof comment, collect, &listing) != PBORCA_OK) {
       error = "cannot read " + path;
-      api.sessionClose(session);
       return false;
     }
     for (const auto& [name, type] : listing.entries) {
@@ -83,7 +85,6 @@ bool readCorpus(const std::string& directory, std::vector<Entry>& parsed, size_t
         parsed.push_back({name, type, std::move(source)});
     }
   }
-  api.sessionClose(session);
   return true;
 }
 

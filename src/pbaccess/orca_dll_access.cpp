@@ -35,10 +35,9 @@ std::string missingFunctionText(const std::string& dllName, const char* function
 OrcaDllAccess::OrcaDllAccess(const LibraryAccessContext& context, PathResolver resolvePath)
     : context_(context), resolvePath_(std::move(resolvePath)) {}
 
-OrcaDllAccess::~OrcaDllAccess() {
-  // The session is closed before the library goes, so the library can free what it holds.
-  if (session_ && api_.sessionClose) api_.sessionClose(session_);
-}
+// session_ is declared after module_, so the session is closed before the library goes and
+// the library can free what it holds.
+OrcaDllAccess::~OrcaDllAccess() = default;
 
 bool OrcaDllAccess::Open() {
   context_.showStatus("Loading ORCA...");
@@ -65,8 +64,12 @@ bool OrcaDllAccess::Open() {
 
 void OrcaDllAccess::OpenSession() {
   if (session_ || !api_.sessionOpen) return;
-  session_ = api_.sessionOpen();
-  if (session_ && api_.setCodePage) api_.setCodePage(session_, context_.settings.CodePage);
+  session_ = std::make_unique<OrcaSession>(api_);
+  if (!*session_) {
+    session_.reset();
+    return;
+  }
+  if (api_.setCodePage) api_.setCodePage(session(), context_.settings.CodePage);
 }
 
 std::string OrcaDllAccess::localPath(const std::string& libraryPath) const {
@@ -91,7 +94,7 @@ bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
     currentLibraryPath_ = path;
     readingInto_ = &list;
     char comment[PBORCA_MAXCOMMENT + 1] = {};
-    int32_t rc = api_.libraryDirectory(session_, localPath(path).c_str(), comment, sizeof comment,
+    int32_t rc = api_.libraryDirectory(session(), localPath(path).c_str(), comment, sizeof comment,
                                        &OrcaDllAccess::directoryCallback, this);
     readingInto_ = nullptr;
     if (callbackError_) std::rethrow_exception(std::exchange(callbackError_, nullptr));
@@ -145,7 +148,7 @@ int32_t OrcaDllAccess::EntryInformation(const std::string& libraryPath, const st
   if (!api_.entryInformation) return PBORCA_INVALIDPARMS;
   OpenSession();
   info_ = {};
-  return api_.entryInformation(session_, localPath(libraryPath).c_str(), name.c_str(), entryType, &info_);
+  return api_.entryInformation(session(), localPath(libraryPath).c_str(), name.c_str(), entryType, &info_);
 }
 
 bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libraryPath, TLibEntryInfo& entry,
@@ -168,7 +171,7 @@ bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libr
     exportAreaSize_ = capacity;
   }
   exportArea_[0] = '\0';
-  int32_t rc = api_.entryExport ? api_.entryExport(session_, localPath(libraryPath).c_str(), name.c_str(),
+  int32_t rc = api_.entryExport ? api_.entryExport(session(), localPath(libraryPath).c_str(), name.c_str(),
                                                    entry.EntryType, exportArea_.get(), static_cast<int32_t>(capacity))
                                 : PBORCA_INVALIDPARMS;
   if (rc != PBORCA_OK) {

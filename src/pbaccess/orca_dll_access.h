@@ -11,6 +11,7 @@
 #include "pbaccess/library_access.h"
 #include "pbaccess/library_access_context.h"
 #include "pbaccess/orca_functions.h"
+#include "pbaccess/orca_session.h"
 #include "platform/library_loader.h"
 
 namespace tavimor {
@@ -39,12 +40,13 @@ class OrcaDllAccess : public LibraryAccess {
   void addDirectoryEntry(const PBORCA_DIRENTRY& entry);
   bool isWanted(int32_t entryType, const std::string& name) const;
   std::string localPath(const std::string& libraryPath) const;
+  HPBORCA session() const { return session_ ? session_->handle() : nullptr; }
 
   LibraryAccessContext context_;
   PathResolver resolvePath_;
   std::unique_ptr<LoadedLibrary> module_;
   OrcaFunctions api_;
-  HPBORCA session_ = nullptr;
+  std::unique_ptr<OrcaSession> session_;  // opened at the first read
   PBORCA_ENTRYINFO info_{};
 
   // The library whose directory is being read, for the callback.

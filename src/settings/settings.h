@@ -30,6 +30,9 @@ struct PaneSettings {
   bool operator==(const PaneSettings&) const = default;
 };
 
+// The ORCA library loaded unless the OrcaName setting names another.
+inline constexpr const char* kDefaultOrcaName = "PBORC050.DLL";
+
 // The process-wide settings record; defaults are those of a missing settings file.
 struct Settings {
   bool ExportGlobals = true;
@@ -48,7 +51,7 @@ struct Settings {
   bool MdiPanes = true;
   bool ConfirmExit = true;
   bool FlatToolbar = false;
-  std::string OrcaName = "PBORC050.DLL";
+  std::string OrcaName = kDefaultOrcaName;
   char PBVersion = '5';
   bool PblAccessOrca = true;
   int32_t MaxObjectSize = 250000;

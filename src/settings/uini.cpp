@@ -116,7 +116,7 @@ void LoadSettings(const SettingsContext& store) {
   s.MdiPanes = flag("MDI", true);
   s.ConfirmExit = flag("ConfirmExit", true);
   s.FlatToolbar = flag("Flat", false);
-  s.OrcaName = cutToChars(asciiUpper(text("ORCAName", "PBORC050.DLL", kValueCapacity)), kOrcaNameCapacity);
+  s.OrcaName = cutToChars(asciiUpper(text("ORCAName", kDefaultOrcaName, kValueCapacity)), kOrcaNameCapacity);
   // Only the first character is kept; an empty or non-ASCII value keeps the default, so
   // the field always holds one whole character.
   std::string version = text("PBVersion", "5", kValueCapacity);

@@ -32,7 +32,7 @@ TEST_F(NavigationTest, AnInheritedButtonGetsTheKindItsScriptEarns) {
     SCOPED_TRACE(c.what);
     NavigationUiHost localHost;
     TController local(localHost);
-    local.settings.OrcaName = "PBORC050.DLL";
+    local.settings.OrcaName = kDefaultOrcaName;
     std::vector<PblWriterEntry> entries = {
         sourceEntry("demo.sra", applicationSource("demo")), sourceEntry("w_base.srw", kBase),
         sourceEntry("w_child.srw", entrySource("w_child", "w_base", c.childControls, {{"ue_own", "y = 1"}}))};

@@ -46,7 +46,7 @@ class LoadUiHost : public RecordingUiHost {
 class LoadTest : public ::testing::Test {
  protected:
   LoadTest() {
-    controller.settings.OrcaName = "PBORC050.DLL";
+    controller.settings.OrcaName = kDefaultOrcaName;
     controller.state.LibraryAccessReady = true;
   }
 

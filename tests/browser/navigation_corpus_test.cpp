@@ -26,13 +26,13 @@ void expectConsistentLinks(const TpObject& object, const std::string& where) {
 
 TEST(NavigationCorpusTest, SelectingEveryClassOfTheRealApplicationRaisesNoMessage) {
   const fs::path corpus = fs::path(TAVIMOR_CORPUS_DIR) / "openpay";
-  const fs::path dll = fs::path(TAVIMOR_BIN_DIR) / "PBORC050.DLL";
+  const fs::path dll = fs::path(TAVIMOR_BIN_DIR) / kDefaultOrcaName;
   if (!fs::is_directory(corpus)) GTEST_SKIP() << "corpus not found at " << corpus;
   if (!fs::is_regular_file(dll)) GTEST_SKIP() << "ORCA library not built at " << dll;
 
   NavigationUiHost host;
   TController controller(host);
-  controller.settings.OrcaName = "PBORC050.DLL";
+  controller.settings.OrcaName = kDefaultOrcaName;
   controller.settings.CodePage = 1253;
   controller.state.LibraryAccessReady = true;
   controller.state.CurrentAppName = "openpay";

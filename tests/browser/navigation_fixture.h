@@ -65,7 +65,7 @@ inline std::string entrySource(const std::string& name, const std::string& ances
 class NavigationTest : public ::testing::Test {
  protected:
   NavigationTest() {
-    controller.settings.OrcaName = "PBORC050.DLL";
+    controller.settings.OrcaName = kDefaultOrcaName;
     controller.state.LibraryAccessReady = true;
   }
 

@@ -28,13 +28,13 @@ bool containsGreek(const std::string& text) {
 
 TEST(RealOrcaTest, ReadsAndExportsEveryEntryOfTheCorpusApplication) {
   const fs::path corpus = fs::path(TAVIMOR_CORPUS_DIR) / "openpay";
-  const fs::path dll = fs::path(TAVIMOR_BIN_DIR) / "PBORC050.DLL";
+  const fs::path dll = fs::path(TAVIMOR_BIN_DIR) / kDefaultOrcaName;
   if (!fs::is_directory(corpus)) GTEST_SKIP() << "corpus not found at " << corpus;
   if (!fs::is_regular_file(dll)) GTEST_SKIP() << "ORCA library not built at " << dll;
 
   testing::RecordingUiHost host;
   TController controller(host);
-  controller.settings.OrcaName = "PBORC050.DLL";
+  controller.settings.OrcaName = kDefaultOrcaName;
   controller.settings.CodePage = 1253;
   controller.state.CurrentAppName = "openpay";
   const std::string app = (corpus / "openpay.pbl").string();

@@ -13,15 +13,11 @@ OrcaClient::OrcaClient(const std::string& dllName) {
     error_ = library_->path() + " lacks a function";
     return;
   }
-  session_ = api_.sessionOpen();
-  if (!session_) error_ = "no session";
+  session_ = std::make_unique<OrcaSession>(api_);
+  if (!*session_) error_ = "no session";
 }
 
-OrcaClient::~OrcaClient() {
-  if (session_) api_.sessionClose(session_);
-}
-
-void OrcaClient::setCodePage(int codePage) { api_.setCodePage(session_, codePage); }
+void OrcaClient::setCodePage(int codePage) { api_.setCodePage(session(), codePage); }
 
 int32_t OrcaClient::list(const std::string& library, std::vector<ListedEntry>& entries, std::string* libraryComment) {
   entries.clear();
@@ -32,13 +28,13 @@ int32_t OrcaClient::list(const std::string& library, std::vector<ListedEntry>& e
     out->push_back(
         {record->lpszEntryName, record->otEntryType, record->lCreateTime, record->lEntrySize, record->szComments});
   };
-  int32_t rc = api_.libraryDirectory(session_, library.c_str(), comment, sizeof comment, collect, &entries);
+  int32_t rc = api_.libraryDirectory(session(), library.c_str(), comment, sizeof comment, collect, &entries);
   if (libraryComment && rc == PBORCA_OK) *libraryComment = comment;
   return rc;
 }
 
 int32_t OrcaClient::info(const std::string& library, const std::string& name, int32_t type, PBORCA_ENTRYINFO& info) {
-  return api_.entryInformation(session_, library.c_str(), name.c_str(), type, &info);
+  return api_.entryInformation(session(), library.c_str(), name.c_str(), type, &info);
 }
 
 int32_t OrcaClient::exportText(const std::string& library, const std::string& name, int32_t type, std::string& text,
@@ -50,7 +46,7 @@ int32_t OrcaClient::exportText(const std::string& library, const std::string& na
     bufferSize = entry.lSourceSize + 1;
   }
   std::string buffer(static_cast<size_t>(std::max(bufferSize, 1)), '\x7f');
-  int32_t rc = api_.entryExport(session_, library.c_str(), name.c_str(), type, buffer.data(), bufferSize);
+  int32_t rc = api_.entryExport(session(), library.c_str(), name.c_str(), type, buffer.data(), bufferSize);
   if (rc == PBORCA_OK) text.assign(buffer.c_str());
   return rc;
 }

@@ -9,7 +9,9 @@
 
 #include "orca/orca_api.h"
 #include "pbaccess/orca_functions.h"
+#include "pbaccess/orca_session.h"
 #include "platform/library_loader.h"
+#include "settings/settings.h"
 
 namespace tavimor::testing {
 
@@ -23,13 +25,12 @@ struct ListedEntry {
 
 class OrcaClient {
  public:
-  explicit OrcaClient(const std::string& dllName = "PBORC050.DLL");
-  ~OrcaClient();
+  explicit OrcaClient(const std::string& dllName = kDefaultOrcaName);
   OrcaClient(const OrcaClient&) = delete;
   OrcaClient& operator=(const OrcaClient&) = delete;
 
   // Whether the library was loaded and a session opened; else error() says why.
-  bool ready() const { return session_ != nullptr; }
+  bool ready() const { return session_ && *session_; }
   const std::string& error() const { return error_; }
 
   void setCodePage(int codePage);
@@ -40,13 +41,13 @@ class OrcaClient {
   int32_t exportText(const std::string& library, const std::string& name, int32_t type, std::string& text,
                      int32_t bufferSize = 0);
 
-  HPBORCA session() const { return session_; }
+  HPBORCA session() const { return session_ ? session_->handle() : nullptr; }
   PBORCA_LibraryDirectory_t directoryFunction() const { return api_.libraryDirectory; }
 
  private:
   std::unique_ptr<LoadedLibrary> library_;
   std::string error_;
-  HPBORCA session_ = nullptr;
+  std::unique_ptr<OrcaSession> session_;  // declared after library_: closed before it is unloaded
   OrcaFunctions api_;
 };
 

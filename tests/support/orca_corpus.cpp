@@ -5,7 +5,9 @@
 
 #include "orca/orca_api.h"
 #include "pbaccess/orca_functions.h"
+#include "pbaccess/orca_session.h"
 #include "platform/library_loader.h"
+#include "settings/settings.h"
 
 namespace tavimor::testing {
 namespace {
@@ -31,14 +33,15 @@ const std::vector<std::string>& openpayLibraries() {
 bool readCorpusEntries(const std::string& directory, const std::vector<std::string>& libraries,
                        const std::vector<int>& entryTypes, int codePage, std::vector<CorpusEntry>& entries,
                        std::string* error) {
-  std::unique_ptr<LoadedLibrary> orca = LoadedLibrary::open("PBORC050.DLL", error, TAVIMOR_BIN_DIR);
+  std::unique_ptr<LoadedLibrary> orca = LoadedLibrary::open(kDefaultOrcaName, error, TAVIMOR_BIN_DIR);
   if (!orca) return false;
   OrcaFunctions api;
   if (bindOrcaFunctions(*orca, api) || !api.setCodePage) {
     *error = "the ORCA library lacks a function";
     return false;
   }
-  HPBORCA session = api.sessionOpen();
+  OrcaSession orcaSession(api);
+  HPBORCA session = orcaSession.handle();
   api.setCodePage(session, codePage);
   bool ok = true;
   for (const std::string& library : libraries) {
@@ -69,7 +72,6 @@ bool readCorpusEntries(const std::string& directory, const std::vector<std::stri
     }
     if (!ok) break;
   }
-  api.sessionClose(session);
   return ok;
 }
 

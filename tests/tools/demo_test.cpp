@@ -16,11 +16,13 @@
 
 #include "orca/orca_api.h"
 #include "pbaccess/orca_functions.h"
+#include "pbaccess/orca_session.h"
 #include "platform/library_loader.h"
 #include "platform/profile_file.h"
 #include "platform/registry_store.h"
 #include "platform/text/names.h"
 #include "platform/wine_prefix.h"
+#include "settings/settings.h"
 
 namespace tavimor {
 namespace {
@@ -109,16 +111,15 @@ class DemoLibraries : public ::testing::Test {
       libraries_.push_back(pbl.string());
     }
     std::string error;
-    orca_ = LoadedLibrary::open("PBORC050.DLL", &error, TAVIMOR_BIN_DIR);
+    orca_ = LoadedLibrary::open(kDefaultOrcaName, &error, TAVIMOR_BIN_DIR);
     if (!orca_) GTEST_SKIP() << "ORCA library not built: " << error;
     bindOrcaFunctions(*orca_, api_);
     ASSERT_TRUE(api_.sessionOpen && api_.sessionClose && api_.libraryDirectory && api_.entryExport);
-    session_ = api_.sessionOpen();
+    orcaSession_ = std::make_unique<OrcaSession>(api_);
+    session_ = orcaSession_->handle();
     ASSERT_NE(session_, nullptr);
   }
-  void TearDown() override {
-    if (session_) api_.sessionClose(session_);
-  }
+  void TearDown() override { orcaSession_.reset(); }
 
   struct Listing {
     std::string comment;
@@ -150,6 +151,7 @@ class DemoLibraries : public ::testing::Test {
   std::vector<std::string> libraries_;  // the packed files, in the order of libraryNames()
   std::unique_ptr<LoadedLibrary> orca_;
   OrcaFunctions api_;
+  std::unique_ptr<OrcaSession> orcaSession_;
   HPBORCA session_ = nullptr;
 };
 

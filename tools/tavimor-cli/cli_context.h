@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "orca/orca_api.h"
+#include "pbaccess/orca_session.h"
 #include "platform/library_loader.h"
 
 namespace tavimor::cli {
@@ -17,11 +18,11 @@ class OrcaBinding {
   // Loads `dllName` from the executable's directory. On failure returns null with a
   // message in *error.
   static std::unique_ptr<OrcaBinding> open(const std::string& dllName, int codePage, std::string* error);
-  ~OrcaBinding();
+  ~OrcaBinding() = default;
   OrcaBinding(const OrcaBinding&) = delete;
   OrcaBinding& operator=(const OrcaBinding&) = delete;
 
-  HPBORCA session() const { return session_; }
+  HPBORCA session() const { return session_->handle(); }
   PBORCA_LibraryDirectory_t libraryDirectory = nullptr;
   PBORCA_LibraryEntryInformation_t entryInformation = nullptr;
   PBORCA_LibraryEntryExport_t entryExport = nullptr;
@@ -29,8 +30,7 @@ class OrcaBinding {
  private:
   OrcaBinding() = default;
   std::unique_ptr<LoadedLibrary> library_;
-  PBORCA_SessionClose_t sessionClose_ = nullptr;
-  HPBORCA session_ = nullptr;
+  std::unique_ptr<OrcaSession> session_;  // declared after library_: closed before it is unloaded
 };
 
 // The meaning of an ORCA result code, as in "object not found".

@@ -2,12 +2,10 @@
 
 #include "cli_context.h"
 #include "pbaccess/orca_functions.h"
+#include "settings/settings.h"
 
 namespace tavimor::cli {
 namespace {
-
-// The name the browser loads by default (its OrcaName setting).
-constexpr const char* kDefaultOrcaName = "PBORC050.DLL";
 
 // The order in which a missing function is looked for, so that the first one is named.
 constexpr const char* kBindingOrder[] = {kOrcaSessionOpen, kOrcaSessionClose, kOrcaLibraryDirectory,
@@ -28,23 +26,18 @@ std::unique_ptr<OrcaBinding> OrcaBinding::open(const std::string& dllName, int c
     return nullptr;
   }
   std::unique_ptr<OrcaBinding> binding(new OrcaBinding());
-  binding->sessionClose_ = functions.sessionClose;
   binding->libraryDirectory = functions.libraryDirectory;
   binding->entryInformation = functions.entryInformation;
   binding->entryExport = functions.entryExport;
-  binding->session_ = functions.sessionOpen();
-  if (!binding->session_) {
+  binding->session_ = std::make_unique<OrcaSession>(functions);
+  if (!*binding->session_) {
     if (error) *error = "cannot open an ORCA session";
     return nullptr;
   }
   // The code-page function is our own addition; another ORCA library may lack it.
-  if (functions.setCodePage) functions.setCodePage(binding->session_, codePage);
+  if (functions.setCodePage) functions.setCodePage(binding->session(), codePage);
   binding->library_ = std::move(library);
   return binding;
-}
-
-OrcaBinding::~OrcaBinding() {
-  if (session_ && sessionClose_) sessionClose_(session_);
 }
 
 std::string orcaResultMeaning(int32_t code) {
