@@ -8,6 +8,7 @@
 #include "browser/step_dispatcher.h"
 #include "pbaccess/pb_ini.h"
 #include "pbaccess/select_app_items.h"
+#include "platform/command_names.h"
 #include "platform/profile_file.h"
 #include "platform/text/names.h"
 #include "settings/uini.h"
@@ -16,7 +17,7 @@ namespace tavimor {
 
 namespace {
 
-constexpr const char* kRefreshCommands[] = {"RefreshApplication1", "tbRefreshBtn"};
+constexpr const char* kRefreshCommands[] = {command::RefreshApplication1, command::tbRefreshBtn};
 
 void enableRefresh(BrowserHost& host, bool enabled) {
   for (const char* name : kRefreshCommands) host.setCommandEnabled(name, enabled);

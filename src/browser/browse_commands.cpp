@@ -1,35 +1,36 @@
 #include "browser/browse_commands.h"
 
 #include "browser/controller.h"
+#include "platform/command_names.h"
 
 namespace tavimor {
 
 namespace {
 
 constexpr const char* kBrowseCommands[] = {
-    "Print1",
-    "Print2",
-    "PrintPreview1",
-    "PrintPreview2",
-    "tbPrintBtn",
-    "tbPrintPreviewBtn",
-    "FindaClass1",
-    "FindaClass2",
-    "tbFindBtn",
-    "ZoomPane1",
-    "ZoomPane2",
-    "tbAncestorEventsBtn",
-    "tbAncestorFunctionsBtn",
-    "tbAncestorVariablesBtn",
-    "tbShowArgumentsBtn",
-    "JumptoPBObject1",
-    "tbJumptoPBObjectBtn",
+    command::Print1,
+    command::Print2,
+    command::PrintPreview1,
+    command::PrintPreview2,
+    command::tbPrintBtn,
+    command::tbPrintPreviewBtn,
+    command::FindaClass1,
+    command::FindaClass2,
+    command::tbFindBtn,
+    command::ZoomPane1,
+    command::ZoomPane2,
+    command::tbAncestorEventsBtn,
+    command::tbAncestorFunctionsBtn,
+    command::tbAncestorVariablesBtn,
+    command::tbShowArgumentsBtn,
+    command::JumptoPBObject1,
+    command::tbJumptoPBObjectBtn,
 };
 
 // Off only when the pane closes; the history and list commands come on with a selection.
 constexpr const char* kClosedOffCommands[] = {
-    "Ancestor1",   "Ancestor2",       "tbAncestorBtn", "Descendent1",
-    "Descendent2", "tbDescendentBtn", "LibraryList1",  "DuplicatesList1",
+    command::Ancestor1,   command::Ancestor2,       command::tbAncestorBtn, command::Descendent1,
+    command::Descendent2, command::tbDescendentBtn, command::LibraryList1,  command::DuplicatesList1,
 };
 
 // Closes the information window when open; its setting records whether it was.
@@ -45,16 +46,16 @@ void EnableBrowseCommands(TController& controller, bool enable) {
   Settings& settings = controller.settings;
 
   for (const char* name : kBrowseCommands) host.setCommandEnabled(name, enable);
-  host.setCommandChecked("tbAncestorEventsBtn", settings.AncestorEvents);
-  host.setCommandChecked("tbAncestorFunctionsBtn", settings.AncestorFunctions);
-  host.setCommandChecked("tbAncestorVariablesBtn", settings.AncestorVariables);
-  host.setCommandChecked("tbShowArgumentsBtn", settings.ShowArguments);
+  host.setCommandChecked(command::tbAncestorEventsBtn, settings.AncestorEvents);
+  host.setCommandChecked(command::tbAncestorFunctionsBtn, settings.AncestorFunctions);
+  host.setCommandChecked(command::tbAncestorVariablesBtn, settings.AncestorVariables);
+  host.setCommandChecked(command::tbShowArgumentsBtn, settings.ShowArguments);
 
   if (enable) {
-    host.setCommandEnabled("ObjectInformation1", true);
-    host.setCommandChecked("ObjectInformation1", settings.ObjectInformation);
-    host.setCommandEnabled("LibraryList1", true);
-    host.setCommandEnabled("DuplicatesList1", !controller.Duplicates.empty());
+    host.setCommandEnabled(command::ObjectInformation1, true);
+    host.setCommandChecked(command::ObjectInformation1, settings.ObjectInformation);
+    host.setCommandEnabled(command::LibraryList1, true);
+    host.setCommandEnabled(command::DuplicatesList1, !controller.Duplicates.empty());
     return;
   }
 

@@ -3,13 +3,15 @@
 // set while it runs, the Cancel command is enabled, and the Cancel command only asks the
 // operation to stop at its next check (CancelRequested).
 
+#include "platform/command_names.h"
+
 namespace tavimor {
 
 class TController;
 
 // The two names of the Cancel command: the File menu item and the tool button.
-inline constexpr const char* kCancelMenuItem = "Cancel1";
-inline constexpr const char* kCancelButton = "tbCancelBtn";
+inline constexpr const char* kCancelMenuItem = command::Cancel1;
+inline constexpr const char* kCancelButton = command::tbCancelBtn;
 
 // Sets or clears Busy and enables or disables the Cancel command to match; CancelRequested
 // is left alone. Operations that nest inside another one (EnsureParsed) use it to put the

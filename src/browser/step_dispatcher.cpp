@@ -2,13 +2,15 @@
 
 #include "browser/controller.h"
 #include "model/kind_table.h"
+#include "platform/command_names.h"
 #include "platform/text/utf.h"
 
 namespace tavimor {
 
 namespace {
 // The window-arrangement commands, which only make sense for multi-document panes.
-constexpr const char* kArrangementCommands[] = {"TileHorizontal1", "TileVertical1", "Layer1", "Cascade1"};
+constexpr const char* kArrangementCommands[] = {command::TileHorizontal1, command::TileVertical1, command::Layer1,
+                                                command::Cascade1};
 }  // namespace
 
 void StepDispatcher::runStep(int n) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/command_names.h"
+
 namespace tavimor {
 
 class TController;
@@ -14,8 +16,9 @@ class TpRoot;
 
 // The command names of the history: the Options menu item, the pane pop-up item and the
 // tool button of each direction.
-inline constexpr const char* kAncestorCommands[] = {"Ancestor1", "Ancestor2", "tbAncestorBtn"};
-inline constexpr const char* kDescendentCommands[] = {"Descendent1", "Descendent2", "tbDescendentBtn"};
+inline constexpr const char* kAncestorCommands[] = {command::Ancestor1, command::Ancestor2, command::tbAncestorBtn};
+inline constexpr const char* kDescendentCommands[] = {command::Descendent1, command::Descendent2,
+                                                      command::tbDescendentBtn};
 
 // The most recent classes kept in RecentClasses and the File menu.
 constexpr size_t kMaxRecentClasses = 9;

@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "platform/command_names.h"
 #include "shell/kind_icons.h"
 
 namespace tavimor {
@@ -14,83 +15,84 @@ namespace tavimor {
 namespace {
 constexpr const char* kSeparator = "-";
 // Commands that would free what a running operation uses.
-constexpr const char* kRefusedWhileBusy[] = {"SelectApplication1", "tbOpenBtn",    "RefreshApplication1",
-                                             "tbRefreshBtn",       "Preferences1", "ToolButton25"};
+constexpr const char* kRefusedWhileBusy[] = {command::SelectApplication1,  command::tbOpenBtn,
+                                             command::RefreshApplication1, command::tbRefreshBtn,
+                                             command::Preferences1,        command::ToolButton25};
 }  // namespace
 
 CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
   // File
-  add("SelectApplication1", "Select Application ...", "Select Application", "Ctrl+S", true);
-  add("RefreshApplication1", "&Refresh Application", "Refresh Application", "Ctrl+E", false);
-  add("PrintPreview1", "Print Pre&view", nullptr, nullptr, false);
-  add("Print1", "&Print", nullptr, nullptr, false);
-  add("PrintSetup1", "Pri&nt Setup...", nullptr, nullptr, true);
-  add("SaveAs1", "&Save As...", "Save Script Pane", nullptr, false);
-  add("Close1", "&Close", nullptr, nullptr, true);
-  add("Cancel1", "Cance&l", nullptr, nullptr, false);
-  add("ExitItem", "E&xit", "Exit application", "Alt+F4", true);
-  add("ResetMRUList1", "&Reset MRU List", nullptr, nullptr, true);
+  add(command::SelectApplication1, "Select Application ...", "Select Application", "Ctrl+S", true);
+  add(command::RefreshApplication1, "&Refresh Application", "Refresh Application", "Ctrl+E", false);
+  add(command::PrintPreview1, "Print Pre&view", nullptr, nullptr, false);
+  add(command::Print1, "&Print", nullptr, nullptr, false);
+  add(command::PrintSetup1, "Pri&nt Setup...", nullptr, nullptr, true);
+  add(command::SaveAs1, "&Save As...", "Save Script Pane", nullptr, false);
+  add(command::Close1, "&Close", nullptr, nullptr, true);
+  add(command::Cancel1, "Cance&l", nullptr, nullptr, false);
+  add(command::ExitItem, "E&xit", "Exit application", "Alt+F4", true);
+  add(command::ResetMRUList1, "&Reset MRU List", nullptr, nullptr, true);
   // Edit
-  add("Undo1", "&Undo", nullptr, "Ctrl+Z", false);
-  add("Cut1", "Cu&t", nullptr, "Ctrl+X", false);
-  add("Copy1", "&Copy", nullptr, "Ctrl+C", false);
-  add("Paste1", "&Paste", nullptr, "Ctrl+V", false);
-  add("Clear1", "Clear", nullptr, "Del", false);
-  add("SelectAll1", "Select &All", nullptr, "Ctrl+A", false);
-  add("FindText1", "&Find Text...", nullptr, "Ctrl+F", false);
-  add("ReplaceText1", "&Replace Text...", nullptr, "Ctrl+R", false);
-  add("GoToLine1", "&GoTo Line...", nullptr, "Ctrl+G", false);
+  add(command::Undo1, "&Undo", nullptr, "Ctrl+Z", false);
+  add(command::Cut1, "Cu&t", nullptr, "Ctrl+X", false);
+  add(command::Copy1, "&Copy", nullptr, "Ctrl+C", false);
+  add(command::Paste1, "&Paste", nullptr, "Ctrl+V", false);
+  add(command::Clear1, "Clear", nullptr, "Del", false);
+  add(command::SelectAll1, "Select &All", nullptr, "Ctrl+A", false);
+  add(command::FindText1, "&Find Text...", nullptr, "Ctrl+F", false);
+  add(command::ReplaceText1, "&Replace Text...", nullptr, "Ctrl+R", false);
+  add(command::GoToLine1, "&GoTo Line...", nullptr, "Ctrl+G", false);
   // Options
-  add("Preferences1", "&Preferences...", nullptr, nullptr, true);
-  add("FindaClass1", "&Find a Class...", nullptr, "Ctrl+N", false);
+  add(command::Preferences1, "&Preferences...", nullptr, nullptr, true);
+  add(command::FindaClass1, "&Find a Class...", nullptr, "Ctrl+N", false);
   // Checked while the Object Information window is open.
-  add("ObjectInformation1", "&Object Information", "Object Information", "Ctrl+O", false, -1, true);
-  add("LibraryList1", "&Library List", nullptr, "Ctrl+L", false);
-  add("DuplicatesList1", "D&uplicate Objects List", nullptr, "Ctrl+T", false);
-  add("JumptoPBObject1", "Jump to PB Object", nullptr, "Ctrl+J", false);
-  add("SwitchtoPowerBuilder1", "&Switch to PowerBuilder", "Switch to PowerBuilder", "Ctrl+P", true);
-  add("Ancestor1", "&Ancestor", nullptr, "Ctrl+U", false);
-  add("Descendent1", "&Descendent", nullptr, "Ctrl+D", false);
+  add(command::ObjectInformation1, "&Object Information", "Object Information", "Ctrl+O", false, -1, true);
+  add(command::LibraryList1, "&Library List", nullptr, "Ctrl+L", false);
+  add(command::DuplicatesList1, "D&uplicate Objects List", nullptr, "Ctrl+T", false);
+  add(command::JumptoPBObject1, "Jump to PB Object", nullptr, "Ctrl+J", false);
+  add(command::SwitchtoPowerBuilder1, "&Switch to PowerBuilder", "Switch to PowerBuilder", "Ctrl+P", true);
+  add(command::Ancestor1, "&Ancestor", nullptr, "Ctrl+U", false);
+  add(command::Descendent1, "&Descendent", nullptr, "Ctrl+D", false);
   // Window
-  add("TileHorizontal1", "Tile &Horizontal", nullptr, nullptr, true);
-  add("TileVertical1", "Tile &Vertical", nullptr, nullptr, true);
-  add("Layer1", "&Layer", nullptr, nullptr, true);
-  add("Cascade1", "&Cascade", nullptr, nullptr, true);
-  add("ZoomPane1", "&Zoom Pane", nullptr, "Alt+Z", true);
+  add(command::TileHorizontal1, "Tile &Horizontal", nullptr, nullptr, true);
+  add(command::TileVertical1, "Tile &Vertical", nullptr, nullptr, true);
+  add(command::Layer1, "&Layer", nullptr, nullptr, true);
+  add(command::Cascade1, "&Cascade", nullptr, nullptr, true);
+  add(command::ZoomPane1, "&Zoom Pane", nullptr, "Alt+Z", true);
   // Help
-  add("HelpContents1", "Help &Contents...", nullptr, "F1", true);
-  add("PowerBuilderHelp1", "&PowerBuilder Help", "PowerBuilder Help", "Shift+F1", true);
-  add("PFCHelp1", "P&FC Help", "PFC Help", "Ctrl+F1", true);
-  add("About1", "&About...", nullptr, nullptr, true);
+  add(command::HelpContents1, "Help &Contents...", nullptr, "F1", true);
+  add(command::PowerBuilderHelp1, "&PowerBuilder Help", "PowerBuilder Help", "Shift+F1", true);
+  add(command::PFCHelp1, "P&FC Help", "PFC Help", "Ctrl+F1", true);
+  add(command::About1, "&About...", nullptr, nullptr, true);
   // Pane pop-up menu
-  add("JumptoClass2", "Jump to Class", nullptr, nullptr, true);
-  add("FindaClass2", "Find a Class ...", nullptr, nullptr, true);
-  add("Ancestor2", "Ancestor", nullptr, nullptr, false);
-  add("Descendent2", "Descendent", nullptr, nullptr, false);
-  add("ZoomPane2", "Zoom Pane", nullptr, nullptr, true);
-  add("PrintPreview2", "Print Preview...", nullptr, nullptr, false);
-  add("Print2", "Print", nullptr, nullptr, false);
-  add("SaveAs2", "Save As...", nullptr, nullptr, false);
-  add("ExpandAll1", "Expand All", nullptr, nullptr, true);
-  add("CollapseAll1", "Collapse All", nullptr, nullptr, true);
+  add(command::JumptoClass2, "Jump to Class", nullptr, nullptr, true);
+  add(command::FindaClass2, "Find a Class ...", nullptr, nullptr, true);
+  add(command::Ancestor2, "Ancestor", nullptr, nullptr, false);
+  add(command::Descendent2, "Descendent", nullptr, nullptr, false);
+  add(command::ZoomPane2, "Zoom Pane", nullptr, nullptr, true);
+  add(command::PrintPreview2, "Print Preview...", nullptr, nullptr, false);
+  add(command::Print2, "Print", nullptr, nullptr, false);
+  add(command::SaveAs2, "Save As...", nullptr, nullptr, false);
+  add(command::ExpandAll1, "Expand All", nullptr, nullptr, true);
+  add(command::CollapseAll1, "Collapse All", nullptr, nullptr, true);
   // Tool bar (the hint is also the button's tool tip)
-  add("tbCloseBtn", "Close", "Close", nullptr, true, 0);
-  add("tbOpenBtn", "Select Application", "Select Application", nullptr, true, 1);
-  add("tbRefreshBtn", "Refresh", "Refresh", nullptr, false, 2);
-  add("tbCancelBtn", "Cancel Operation", "Cancel Operation", nullptr, false, 3);
-  add("tbPrintPreviewBtn", "Print Preview", "Print Preview", nullptr, false, 4);
-  add("tbPrintBtn", "Print", "Print", nullptr, false, 5);
-  add("tbFindBtn", "Find a Class", "Find a Class", nullptr, false, 6);
-  add("tbAncestorBtn", "Ancestor", "Ancestor", nullptr, false, 7);
-  add("tbDescendentBtn", "Descendent", "Descendent", nullptr, false, 8);
-  add("tbAncestorEventsBtn", "Ancestor Events", "Ancestor Events", nullptr, false, 9, true);
-  add("tbAncestorVariablesBtn", "Ancestor Variables", "Ancestor Variables", nullptr, false, 10, true);
-  add("tbAncestorFunctionsBtn", "Ancestor Functions", "Ancestor Functions", nullptr, false, 11, true);
-  add("tbShowArgumentsBtn", "Show Function Arguments", "Show Function Arguments", nullptr, false, 12, true);
-  add("tbJumptoPBObjectBtn", "Jump to Current PB Object", "Jump to Current PB Object", nullptr, false, 13);
-  add("ToolButton23", "Switch to PowerBuilder", "Switch to PowerBuilder", nullptr, true, 14);
-  add("ToolButton25", "Preferences", "Preferences", nullptr, true, 15);
-  add("ToolButton27", "Help", "Help", nullptr, true, 16);
+  add(command::tbCloseBtn, "Close", "Close", nullptr, true, 0);
+  add(command::tbOpenBtn, "Select Application", "Select Application", nullptr, true, 1);
+  add(command::tbRefreshBtn, "Refresh", "Refresh", nullptr, false, 2);
+  add(command::tbCancelBtn, "Cancel Operation", "Cancel Operation", nullptr, false, 3);
+  add(command::tbPrintPreviewBtn, "Print Preview", "Print Preview", nullptr, false, 4);
+  add(command::tbPrintBtn, "Print", "Print", nullptr, false, 5);
+  add(command::tbFindBtn, "Find a Class", "Find a Class", nullptr, false, 6);
+  add(command::tbAncestorBtn, "Ancestor", "Ancestor", nullptr, false, 7);
+  add(command::tbDescendentBtn, "Descendent", "Descendent", nullptr, false, 8);
+  add(command::tbAncestorEventsBtn, "Ancestor Events", "Ancestor Events", nullptr, false, 9, true);
+  add(command::tbAncestorVariablesBtn, "Ancestor Variables", "Ancestor Variables", nullptr, false, 10, true);
+  add(command::tbAncestorFunctionsBtn, "Ancestor Functions", "Ancestor Functions", nullptr, false, 11, true);
+  add(command::tbShowArgumentsBtn, "Show Function Arguments", "Show Function Arguments", nullptr, false, 12, true);
+  add(command::tbJumptoPBObjectBtn, "Jump to Current PB Object", "Jump to Current PB Object", nullptr, false, 13);
+  add(command::ToolButton23, "Switch to PowerBuilder", "Switch to PowerBuilder", nullptr, true, 14);
+  add(command::ToolButton25, "Preferences", "Preferences", nullptr, true, 15);
+  add(command::ToolButton27, "Help", "Help", nullptr, true, 16);
 
   for (const char* name : kRefusedWhileBusy) entries_.at(name).refusedWhileBusy = true;
 }
@@ -165,52 +167,56 @@ void CommandSet::fill(QMenu* menu, std::initializer_list<const char*> names) {
 void CommandSet::buildMainMenu(QMenuBar* bar) {
   fileMenu_ = bar->addMenu(QStringLiteral("&File"));
   fileMenu_->setObjectName(QStringLiteral("File1"));
-  fill(fileMenu_, {"SelectApplication1", "RefreshApplication1", kSeparator, "PrintPreview1", "Print1", "PrintSetup1",
-                   "SaveAs1", kSeparator, "Close1", "Cancel1", kSeparator, "ExitItem", kSeparator, "ResetMRUList1"});
+  fill(fileMenu_, {command::SelectApplication1, command::RefreshApplication1, kSeparator, command::PrintPreview1,
+                   command::Print1, command::PrintSetup1, command::SaveAs1, kSeparator, command::Close1,
+                   command::Cancel1, kSeparator, command::ExitItem, kSeparator, command::ResetMRUList1});
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("Edit1"));
-  fill(edit, {"Undo1", kSeparator, "Cut1", "Copy1", "Paste1", "Clear1", kSeparator, "SelectAll1", kSeparator,
-              "FindText1", "ReplaceText1", "GoToLine1"});
+  fill(edit, {command::Undo1, kSeparator, command::Cut1, command::Copy1, command::Paste1, command::Clear1, kSeparator,
+              command::SelectAll1, kSeparator, command::FindText1, command::ReplaceText1, command::GoToLine1});
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("Options1"));
-  fill(options, {"Preferences1", kSeparator, "FindaClass1", "ObjectInformation1", "LibraryList1", "DuplicatesList1",
-                 kSeparator, "JumptoPBObject1", "SwitchtoPowerBuilder1", kSeparator, "Ancestor1", "Descendent1"});
+  fill(options, {command::Preferences1, kSeparator, command::FindaClass1, command::ObjectInformation1,
+                 command::LibraryList1, command::DuplicatesList1, kSeparator, command::JumptoPBObject1,
+                 command::SwitchtoPowerBuilder1, kSeparator, command::Ancestor1, command::Descendent1});
   windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
   windowMenu_->setObjectName(QStringLiteral("Window1"));
-  fill(windowMenu_, {"TileHorizontal1", "TileVertical1", "Layer1", "Cascade1", kSeparator, "ZoomPane1"});
+  fill(windowMenu_, {command::TileHorizontal1, command::TileVertical1, command::Layer1, command::Cascade1, kSeparator,
+                     command::ZoomPane1});
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
-  fill(help, {"HelpContents1", kSeparator, "PowerBuilderHelp1", "PFCHelp1", kSeparator, "About1"});
+  fill(help, {command::HelpContents1, kSeparator, command::PowerBuilderHelp1, command::PFCHelp1, kSeparator,
+              command::About1});
 }
 
 void CommandSet::buildToolBar(QToolBar* bar) {
-  const std::initializer_list<const char*> layout = {"tbCloseBtn",
+  const std::initializer_list<const char*> layout = {command::tbCloseBtn,
                                                      kSeparator,
-                                                     "tbOpenBtn",
-                                                     "tbRefreshBtn",
+                                                     command::tbOpenBtn,
+                                                     command::tbRefreshBtn,
                                                      kSeparator,
-                                                     "tbCancelBtn",
+                                                     command::tbCancelBtn,
                                                      kSeparator,
-                                                     "tbPrintPreviewBtn",
-                                                     "tbPrintBtn",
+                                                     command::tbPrintPreviewBtn,
+                                                     command::tbPrintBtn,
                                                      kSeparator,
-                                                     "tbFindBtn",
+                                                     command::tbFindBtn,
                                                      kSeparator,
-                                                     "tbAncestorBtn",
-                                                     "tbDescendentBtn",
+                                                     command::tbAncestorBtn,
+                                                     command::tbDescendentBtn,
                                                      kSeparator,
-                                                     "tbAncestorEventsBtn",
-                                                     "tbAncestorVariablesBtn",
-                                                     "tbAncestorFunctionsBtn",
-                                                     "tbShowArgumentsBtn",
+                                                     command::tbAncestorEventsBtn,
+                                                     command::tbAncestorVariablesBtn,
+                                                     command::tbAncestorFunctionsBtn,
+                                                     command::tbShowArgumentsBtn,
                                                      kSeparator,
-                                                     "tbJumptoPBObjectBtn",
+                                                     command::tbJumptoPBObjectBtn,
                                                      kSeparator,
-                                                     "ToolButton23",
+                                                     command::ToolButton23,
                                                      kSeparator,
-                                                     "ToolButton25",
+                                                     command::ToolButton25,
                                                      kSeparator,
-                                                     "ToolButton27"};
+                                                     command::ToolButton27};
   for (const char* name : layout) {
     if (std::string(name) == kSeparator) {
       bar->addSeparator();
@@ -221,11 +227,11 @@ void CommandSet::buildToolBar(QToolBar* bar) {
 }
 
 void CommandSet::buildPaneMenu(QMenu* menu) {
-  fill(menu, {"JumptoClass2", "FindaClass2", kSeparator, "Ancestor2", "Descendent2", kSeparator, "ZoomPane2",
-              kSeparator, "PrintPreview2", "Print2", "SaveAs2"});
+  fill(menu, {command::JumptoClass2, command::FindaClass2, kSeparator, command::Ancestor2, command::Descendent2,
+              kSeparator, command::ZoomPane2, kSeparator, command::PrintPreview2, command::Print2, command::SaveAs2});
   QAction* n16 = menu->addSeparator();
   n16->setObjectName(QStringLiteral("N16"));
-  fill(menu, {"ExpandAll1", "CollapseAll1"});
+  fill(menu, {command::ExpandAll1, command::CollapseAll1});
 }
 
 }  // namespace tavimor

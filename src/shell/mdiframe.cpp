@@ -23,6 +23,7 @@
 #include "panes/uclas.h"
 #include "panes/usheet.h"
 #include "pbaccess/qt/uselapp.h"
+#include "platform/command_names.h"
 #include "settings/uini.h"
 #include "shell/main_commands.h"
 #include "shell/message_box.h"
@@ -145,29 +146,32 @@ void TMainForm::implementCommands() {
   auto both = [&c](std::initializer_list<const char*> names, std::function<void()> handler) {
     for (const char* name : names) c.implement(name, handler);
   };
-  both({"Close1", "tbCloseBtn"}, [this] { FileCloseItemClick(); });
-  both({"ExitItem"}, [this] { ExitItemClick(); });
-  both({"Cancel1", "tbCancelBtn"}, [this] { Cancel1Click(); });
-  both({"SelectApplication1", "tbOpenBtn"}, [this] { SelectApplication1Click(); });
-  both({"RefreshApplication1", "tbRefreshBtn"}, [this] { RefreshApplication1Click(); });
-  both({"PrintSetup1"}, [this] { PrintSetup1Click(); });
-  both({"About1"}, [this] { About1Click(); });
-  both({"ResetMRUList1"}, [this] { ResetMRUList1Click(); });
-  both({"TileHorizontal1"}, [this] { TileHorizontal1Click(); });
-  both({"TileVertical1"}, [this] { TileVertical1Click(); });
-  both({"Cascade1"}, [this] { Cascade1Click(); });
-  both({"Layer1"}, [this] { Layer1Click(); });
-  both({"ZoomPane1", "ZoomPane2"}, [this] { ZoomPane1Click(); });
-  both({"ExpandAll1"}, [this] {
+  both({command::Close1, command::tbCloseBtn}, [this] { FileCloseItemClick(); });
+  both({command::ExitItem}, [this] { ExitItemClick(); });
+  both({command::Cancel1, command::tbCancelBtn}, [this] { Cancel1Click(); });
+  both({command::SelectApplication1, command::tbOpenBtn}, [this] { SelectApplication1Click(); });
+  both({command::RefreshApplication1, command::tbRefreshBtn}, [this] { RefreshApplication1Click(); });
+  both({command::PrintSetup1}, [this] { PrintSetup1Click(); });
+  both({command::About1}, [this] { About1Click(); });
+  both({command::ResetMRUList1}, [this] { ResetMRUList1Click(); });
+  both({command::TileHorizontal1}, [this] { TileHorizontal1Click(); });
+  both({command::TileVertical1}, [this] { TileVertical1Click(); });
+  both({command::Cascade1}, [this] { Cascade1Click(); });
+  both({command::Layer1}, [this] { Layer1Click(); });
+  both({command::ZoomPane1, command::ZoomPane2}, [this] { ZoomPane1Click(); });
+  both({command::ExpandAll1}, [this] {
     if (TwSheet* pane = targetPane()) pane->ExpandAll();
   });
-  both({"CollapseAll1"}, [this] {
+  both({command::CollapseAll1}, [this] {
     if (TwSheet* pane = targetPane()) pane->CollapseAll();
   });
-  both({"tbAncestorEventsBtn"}, [this] { toggleDisplay(&Settings::AncestorEvents, "tbAncestorEventsBtn"); });
-  both({"tbAncestorVariablesBtn"}, [this] { toggleDisplay(&Settings::AncestorVariables, "tbAncestorVariablesBtn"); });
-  both({"tbAncestorFunctionsBtn"}, [this] { toggleDisplay(&Settings::AncestorFunctions, "tbAncestorFunctionsBtn"); });
-  both({"tbShowArgumentsBtn"}, [this] { toggleDisplay(&Settings::ShowArguments, "tbShowArgumentsBtn"); });
+  both({command::tbAncestorEventsBtn},
+       [this] { toggleDisplay(&Settings::AncestorEvents, command::tbAncestorEventsBtn); });
+  both({command::tbAncestorVariablesBtn},
+       [this] { toggleDisplay(&Settings::AncestorVariables, command::tbAncestorVariablesBtn); });
+  both({command::tbAncestorFunctionsBtn},
+       [this] { toggleDisplay(&Settings::AncestorFunctions, command::tbAncestorFunctionsBtn); });
+  both({command::tbShowArgumentsBtn}, [this] { toggleDisplay(&Settings::ShowArguments, command::tbShowArgumentsBtn); });
 }
 
 // ---------------------------------------------------------------- UiHost
@@ -330,11 +334,11 @@ void TMainForm::popupPaneMenu(const QPoint& globalPos) { PopupMenu1->popup(globa
 // Save As belongs to the Script pane, Expand All and Collapse All to the Classes pane.
 void TMainForm::updatePaneMenu() {
   if (!CurrentPane) return;
-  QAction* saveAs = commands_->action("SaveAs2");
+  QAction* saveAs = commands_->action(command::SaveAs2);
   QAction* n16 = PopupMenu1->findChild<QAction*>(QStringLiteral("N16"));
   const bool classes = CurrentPane->paneClassName() == kClassesPaneClass;
   saveAs->setVisible(!classes && CurrentPane->paneClassName() == "TwScript");
-  for (QAction* item : {n16, commands_->action("CollapseAll1"), commands_->action("ExpandAll1")}) {
+  for (QAction* item : {n16, commands_->action(command::CollapseAll1), commands_->action(command::ExpandAll1)}) {
     if (item) item->setVisible(classes);
   }
 }
@@ -643,8 +647,8 @@ void TMainForm::Layer1Click() {
 }
 
 void TMainForm::setZoomCaptions(const QString& caption) {
-  commands_->action("ZoomPane1")->setText(caption);
-  commands_->action("ZoomPane2")->setText(caption);
+  commands_->action(command::ZoomPane1)->setText(caption);
+  commands_->action(command::ZoomPane2)->setText(caption);
 }
 
 void TMainForm::ZoomPane1Click() {
