@@ -232,16 +232,16 @@ void TMainForm::applyToolbarStyle(bool flat) {
 
 bool TMainForm::addKindIcon(int kind, const std::string& iconName) { return ImageListRes.add(iconName); }
 
-bool TMainForm::classesPaneExists() { return findPane(kClassesPaneClass) != nullptr; }
+bool TMainForm::classesPaneExists() { return pane<TwClasses>() != nullptr; }
 
 void TMainForm::closeClassesPane() {
-  if (TwSheet* pane = findPane(kClassesPaneClass)) pane->closePane();
+  if (TwClasses* classes = pane<TwClasses>()) classes->closePane();
 }
 
-bool TMainForm::selectApplicationPaneOpen() { return findPane(kSelectApplicationPaneClass) != nullptr; }
+bool TMainForm::selectApplicationPaneOpen() { return pane<TwSelapp>() != nullptr; }
 
 void TMainForm::closeSelectApplicationPane() {
-  if (TwSheet* pane = findPane(kSelectApplicationPaneClass)) pane->closePane();
+  if (TwSelapp* selectApp = pane<TwSelapp>()) selectApp->closePane();
 }
 
 void TMainForm::closeMainWindow() { close(); }
@@ -259,16 +259,16 @@ void TMainForm::createClassesPane() {
 }
 
 void TMainForm::fillClassTree(const std::string& hierarchyText) {
-  if (auto* pane = dynamic_cast<TwClasses*>(findPane(kClassesPaneClass))) pane->FillTree(hierarchyText);
+  if (TwClasses* classes = pane<TwClasses>()) classes->FillTree(hierarchyText);
 }
 
 bool TMainForm::selectClassNode(const std::string& name) {
-  auto* pane = dynamic_cast<TwClasses*>(findPane(kClassesPaneClass));
+  TwClasses* pane = this->pane<TwClasses>();
   return pane && pane->SelectNode(name);
 }
 
 void TMainForm::bringClassesPaneToFront() {
-  if (auto* pane = dynamic_cast<TwClasses*>(findPane(kClassesPaneClass))) pane->bringToFront();
+  if (TwClasses* classes = pane<TwClasses>()) classes->bringToFront();
 }
 
 void TMainForm::addPaneMenuItems() {
@@ -397,7 +397,7 @@ void TMainForm::FormResize() {
   cells_.resize(PaneAreaWidth);
   applyCellWidths();
   if (!mdiPanes()) return;
-  if (TwSheet* selectApp = findPane(kSelectApplicationPaneClass)) {
+  if (TwSheet* selectApp = pane<TwSelapp>()) {
     selectApp->frameWidget().setGeometry(0, 0, PaneAreaWidth, PaneAreaHeight);
   } else {
     applyArrangement();
@@ -477,9 +477,9 @@ void TMainForm::FileCloseItemClick() {
     }
     return;
   }
-  if (TwSheet* selectApp = findPane(kSelectApplicationPaneClass)) {
+  if (TwSheet* selectApp = pane<TwSelapp>()) {
     selectApp->closePane();
-  } else if (TwSheet* classes = findPane(kClassesPaneClass)) {
+  } else if (TwSheet* classes = pane<TwClasses>()) {
     classes->closePane();
   } else {
     close();
@@ -539,14 +539,14 @@ void TMainForm::rebuildRecentMenu(const std::vector<std::string>& recentClasses)
   }
   for (int n = 1; n <= RecentItemCount && n <= wanted; ++n) {
     RecentItems[n - 1]->setText(QStringLiteral("&%1 %2").arg(n).arg(toQString(recentClasses[n - 1])));
+    RecentItems[n - 1]->setData(toQString(recentClasses[n - 1]));  // the class, whatever the caption shows
     pumpMessages();
   }
 }
 
 void TMainForm::RecentClassClick(int number) {
   if (number < 1 || number > static_cast<int>(RecentItems.size())) return;
-  // The caption is "&", the number and a blank before the class name.
-  const std::string name = fromQString(RecentItems[number - 1]->text().mid(3));
+  const std::string name = fromQString(RecentItems[number - 1]->data().toString());
   guarded([this, &name] { dispatcher_->recentClassCommand(name); });
 }
 

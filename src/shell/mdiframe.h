@@ -88,7 +88,15 @@ class TMainForm : public QMainWindow, public BrowserHost {
   QMdiArea* paneArea() const { return mdiArea_; }
   TwSheet* currentPane() const { return CurrentPane; }
   void setCurrentPane(TwSheet* pane) { CurrentPane = pane; }
-  // The open pane of that class, or none.
+  // The open pane of type T (a TwSheet with Q_OBJECT), or none.
+  template <class T>
+  T* pane() const {
+    for (T* found : findChildren<T*>()) {
+      if (!found->isClosed()) return found;
+    }
+    return nullptr;
+  }
+  // The open pane of that class name (for panes named in tables), or none.
   TwSheet* findPane(const std::string& className) const;
   // The pane a pane command acts on: the active multi-document child when it is a pane,
   // else the current pane.

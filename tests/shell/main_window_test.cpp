@@ -13,6 +13,7 @@
 
 #include "browser/step_dispatcher.h"
 #include "model/kind_table.h"
+#include "panes/uclas.h"
 #include "panes/usheet.h"
 #include "shell/main_commands.h"
 #include "shell/step_event.h"
@@ -193,7 +194,7 @@ TEST(MainWindowClose, CloseCommandClosesTheActivePaneOrTheWindow) {
   w.setStatusCell(1, "w_main");
   auto* selectApp = new TwSheet(w, "TwSelapp");
   selectApp->showPane();
-  QPointer<TwSheet> classes = new TwSheet(w, "TwClasses");
+  QPointer<TwSheet> classes = new TwClasses(w);
   classes->showPane();
   w.paneArea()->setActiveSubWindow(selectApp->subWindow());
   w.FileCloseItemClick();
@@ -383,7 +384,7 @@ TEST(MainWindowCommands, RecentItemsAreNumberedAndResetRemovesThem) {
   w.dispatcher().SelectClass = [&](TController&, const std::string& name) { selected.push_back(name); };
   w.RecentClassClick(2);
   EXPECT_TRUE(selected.empty()) << "no Classes pane";
-  auto* classes = new TwSheet(w, "TwClasses");
+  auto* classes = new TwClasses(w);
   classes->showPane();
   file->actions()[base + 1]->trigger();
   EXPECT_EQ(selected, (std::vector<std::string>{"w_main"}));
