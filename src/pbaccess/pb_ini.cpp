@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/file_lookup.h"
 #include "platform/profile_file.h"
 #include "platform/registry_store.h"
 #include "platform/text/names.h"

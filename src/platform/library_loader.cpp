@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/text/names.h"
+#include "platform/file_lookup.h"
 
 namespace tavimor {
 namespace fs = std::filesystem;
@@ -20,28 +20,12 @@ std::string executableDirectory() {
   return dir;
 }
 
-namespace {
-
-// The file of `dir` whose name equals `name` without regard to letter case, or empty.
-std::string findIgnoringCase(const std::string& dir, const std::string& name) {
-  std::error_code ec;
-  fs::path exact = fs::path(dir) / name;
-  if (fs::is_regular_file(exact, ec)) return exact.string();
-  std::string lower = asciiLower(name);
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (asciiLower(it->path().filename().string()) == lower && it->is_regular_file(ec)) return it->path().string();
-  }
-  return {};
-}
-
-}  // namespace
-
 std::unique_ptr<LoadedLibrary> LoadedLibrary::open(const std::string& name, std::string* error,
                                                    const std::string& searchDirectory) {
   std::string target = name;
   if (name.find('/') == std::string::npos) {
-    std::string found = findIgnoringCase(searchDirectory.empty() ? executableDirectory() : searchDirectory, name);
-    if (!found.empty()) target = found;
+    const std::string dir = searchDirectory.empty() ? executableDirectory() : searchDirectory;
+    if (std::string found = findNameIgnoringCase(dir, name); !found.empty()) target = (fs::path(dir) / found).string();
   }
   dlerror();
   void* handle = dlopen(target.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/file_lookup.h"
 #include "platform/safe_file.h"
 #include "platform/text/names.h"
 #include "platform/text/utf.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_lookup.h"
 #include "platform/library_loader.h"
 #include "platform/text/names.h"
 
@@ -70,17 +71,6 @@ std::string resolveComponents(std::string base, const std::vector<std::string>& 
 bool isDriveLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 }  // namespace
-
-std::string findNameIgnoringCase(const std::string& dir, std::string_view name) {
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(fs::path(dir) / std::string(name), ec))) return std::string(name);
-  std::string best;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string entry = it->path().filename().string();
-    if (sameName(entry, name) && (best.empty() || entry < best)) best = entry;
-  }
-  return best;
-}
 
 WinePrefix::WinePrefix(std::string directory) : directory_(withoutTrailingSlash(std::move(directory))) {}
 
