@@ -29,13 +29,14 @@ std::vector<VariableRow> variableRows(const TController& controller, TpLibObject
     for (TpVariable* variable : classes[depth]->Variables) {
       const std::string code = variableCode(*variable);
       if (code == "g" && !controller.settings.ExportGlobals) continue;
-      rows.push_back({variable, "[" + code + "] " + variable->DataType.str(), variable->Name.str(),
-                      static_cast<int>(depth)});
+      rows.push_back(
+          {variable, "[" + code + "] " + variable->DataType.str(), variable->Name.str(), static_cast<int>(depth)});
     }
   }
   // Stable, so that of two variables of one name the nearer class's comes first.
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const VariableRow& a, const VariableRow& b) { return compareNames(a.RightText, b.RightText) < 0; });
+  std::stable_sort(rows.begin(), rows.end(), [](const VariableRow& a, const VariableRow& b) {
+    return compareNames(a.RightText, b.RightText) < 0;
+  });
   return rows;
 }
 

@@ -1,12 +1,13 @@
 // The entries and nodes of the Functions pane: generations, the order of functions of one
 // name, labels and images with the settings on and off, and the links a fill sets.
 
+#include "browser/functions_contents.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "browser/functions_contents.h"
 #include "class_family_fixture.h"
 
 namespace tavimor::testing {
@@ -59,10 +60,10 @@ TEST_F(FunctionEntries, GenerationsCountFromTheGlobalsAndOneNameComesTogetherMos
   EXPECT_EQ(contents.PaneFunctionList[4].Function, childSave);
 
   EXPECT_EQ(nodes(b, true), (std::vector<Node>{{"f_calc", kAncestor},
-                                                {"  f_calc", kAncestor},
-                                                {"    of_close", kOwn},
-                                                {"  of_save", kAncestor},
-                                                {"    of_save", kOwn}}));
+                                               {"  f_calc", kAncestor},
+                                               {"    of_close", kOwn},
+                                               {"  of_save", kAncestor},
+                                               {"    of_save", kOwn}}));
 }
 
 TEST_F(FunctionEntries, TheSettingsAndTheCurrentClassDecideLabelsAndImages) {
@@ -144,8 +145,8 @@ TEST(FunctionEntriesOrder, NamesSortWithoutRegardToCaseAndOverloadsKeepTheirOrde
   std::vector<std::string> labels;
   for (const FunctionNode& node : functionNodes(functionsContents(family.controller, &w), true))
     labels.push_back(node.Label);
-  EXPECT_EQ(labels, (std::vector<std::string>{"of_a (integer ai_first)", "of_a (string as_second)", "of_ab ()",
-                                              "of_b ()"}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"of_a (integer ai_first)", "of_a (string as_second)", "of_ab ()", "of_b ()"}));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The rows of the Variables pane: codes, depths, the settings that filter them and their order.
 
+#include "browser/variables_contents.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "browser/variables_contents.h"
 #include "class_family_fixture.h"
 
 namespace tavimor::testing {
@@ -24,10 +25,12 @@ TEST(VariableCode, FollowsScopeAndAccess) {
     const char* code;
   };
   const Case cases[] = {
-      {"instance", "(public)", "i"},       {"instance", "public", "i"},     {"instance", "PUBLIC", "i"},
-      {"instance", "Private", "Pi"},       {"instance", "private", "Pi"},   {"instance", "protected", "pi"},
-      {"instance", "protectedwrite", "pi"}, {"instance", "(private)", "pi"}, {"shared", "(private)", "s"},
-      {"shared", "public", "s"},           {"global", "(public)", "g"},     {"global", "private", "g"},
+      {"instance", "(public)", "i"},        {"instance", "public", "i"},
+      {"instance", "PUBLIC", "i"},          {"instance", "Private", "Pi"},
+      {"instance", "private", "Pi"},        {"instance", "protected", "pi"},
+      {"instance", "protectedwrite", "pi"}, {"instance", "(private)", "pi"},
+      {"shared", "(private)", "s"},         {"shared", "public", "s"},
+      {"global", "(public)", "g"},          {"global", "private", "g"},
   };
   ClassFamily family;
   TpLibObject& w = family.addClass("w_main", "window");
@@ -57,9 +60,9 @@ class VariableRows : public ::testing::Test {
 };
 
 TEST_F(VariableRows, TheClassItsAncestorsAndTheGlobalsSortedByNameTheNearerClassFirst) {
-  EXPECT_EQ(rows(child), (std::vector<std::string>{"[g] string\tgs_user/2", "[Pi] boolean\tIB_Flag/0",
-                                                   "[i] long\tii_count/0", "[pi] integer\tii_count/1",
-                                                   "[s] string\tss_name/1"}));
+  EXPECT_EQ(rows(child),
+            (std::vector<std::string>{"[g] string\tgs_user/2", "[Pi] boolean\tIB_Flag/0", "[i] long\tii_count/0",
+                                      "[pi] integer\tii_count/1", "[s] string\tss_name/1"}));
   const std::vector<VariableRow> found = variableRows(family.controller, child);
   EXPECT_EQ(found[2].Variable, child->Variables.find("ii_count"));
   EXPECT_EQ(found[2].LeftText, "[i] long");
@@ -113,7 +116,8 @@ TEST(VariableRowsOfChains, AnyDepthABrokenChainAndACycleKeepTheClassesFound) {
     ancestor = name;
   }
   family.addVariable(*family.globals, "global", "(public)", "integer", "gi_any");
-  const std::vector<VariableRow> rows = variableRows(family.controller, findEntryObject(family.controller.Entries, "w_59"));
+  const std::vector<VariableRow> rows =
+      variableRows(family.controller, findEntryObject(family.controller.Entries, "w_59"));
   ASSERT_EQ(rows.size(), 61u);
   int deepest = 0;
   for (const VariableRow& row : rows) deepest = std::max(deepest, row.Depth);

@@ -3,7 +3,7 @@
 // every status text and message box (as "caption: text") as it is shown, then the class
 // hierarchy, one class per line with its leading TABs. Exits 0 after a completed load, 2
 // when the open or the load went back to application selection, 1 on any other failure.
-// Uses, and updates, the browser's own settings file. With --select CLASS the class is then
+// Reads the browser's own settings file and never writes it. With --select CLASS the class is then
 // selected and what it holds after completion is printed (class_selection.h).
 
 #include <cstdio>
@@ -86,6 +86,7 @@ int runLoad(CliContext& context) {
   TController controller(host);
   // The settings file of the browser itself (tavimor.ini), not one named after this tool.
   decideSettingsLocation(controller.state, executableDirectory() + "tavimor", {}, controller.Prefix.windowsDirectory());
+  controller.state.readOnly = true;
   LoadSettings(controller.settingsContext());
   controller.settings.CodePage = context.codePage;
   if (options.parseUpFront) controller.settings.ParseUpFront = true;
