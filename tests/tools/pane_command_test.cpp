@@ -15,23 +15,13 @@
 namespace tavimor::testing {
 namespace {
 
-// w_base: a shared and a protected instance variable, of_save.
-const std::string kBase =
-    "forward\r\nglobal type w_base from window\r\nend type\r\nend forward\r\n\r\n"
-    "shared variables\r\nstring ss_name\r\nend variables\r\n\r\n"
-    "global type w_base from window\r\nend type\r\nglobal w_base w_base\r\n\r\n"
-    "type variables\r\nprotected integer ii_count\r\nend variables\r\n\r\n"
-    "forward prototypes\r\npublic function integer of_save (integer ai_mode)\r\nend prototypes\r\n\r\n"
-    "public function integer of_save (integer ai_mode);return 1\r\nend function\r\n";
-// w_child: redeclares ii_count and of_save, adds ib_done and Of_Close.
+// w_base: a shared and a protected instance variable, of_save; w_child redeclares ii_count
+// and of_save and adds ib_done and Of_Close.
+const std::string kBase = classWithMembersSource("w_base", "window", {"string ss_name"}, {"protected integer ii_count"},
+                                                 {"public function integer of_save (integer ai_mode)"});
 const std::string kChild =
-    "forward\r\nglobal type w_child from w_base\r\nend type\r\nend forward\r\n\r\n"
-    "global type w_child from w_base\r\nend type\r\nglobal w_child w_child\r\n\r\n"
-    "type variables\r\nlong ii_count\r\nboolean ib_done\r\nend variables\r\n\r\n"
-    "forward prototypes\r\npublic function integer of_save (integer ai_mode)\r\n"
-    "public subroutine Of_Close ()\r\nend prototypes\r\n\r\n"
-    "public function integer of_save (integer ai_mode);return 2\r\nend function\r\n\r\n"
-    "public subroutine Of_Close ();return\r\nend subroutine\r\n";
+    classWithMembersSource("w_child", "w_base", {}, {"long ii_count", "boolean ib_done"},
+                           {"public function integer of_save (integer ai_mode)", "public subroutine Of_Close ()"});
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -101,9 +91,10 @@ TEST_F(PaneCommandTest, WithoutASelectedClassThePanesAreEmpty) {
 }
 
 TEST_F(PaneCommandTest, BadOptionsAndUnknownClassesFailWithAMessage) {
-  const std::vector<std::string> bad[] = {
-      {"--pane", "varaibles"}, {"--pane"}, {"--pane", "functions", "--show-arguments", "yes"},
-      {"--pane", "functions", "--ancestor-functions"}};
+  const std::vector<std::string> bad[] = {{"--pane", "varaibles"},
+                                          {"--pane"},
+                                          {"--pane", "functions", "--show-arguments", "yes"},
+                                          {"--pane", "functions", "--ancestor-functions"}};
   for (const std::vector<std::string>& options : bad) {
     const ProcessResult run = load(options);
     EXPECT_NE(run.exitCode, 0) << ::testing::PrintToString(options);
