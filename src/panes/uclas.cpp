@@ -10,6 +10,8 @@
 #include "browser/browse_commands.h"
 #include "browser/controller.h"
 #include "browser/ucontrol_navigation.h"
+#include "panes/ufunc.h"
+#include "panes/uvars.h"
 #include "shell/mdiframe.h"
 #include "shell/step_event.h"
 
@@ -122,7 +124,11 @@ bool TwClasses::event(QEvent* event) {
 
 // The Variables, Functions, Hierarchy and Script panes and the information windows that
 // were open join here as they are built; then the Classes pane comes to the front.
-void TwClasses::CreateCompanionPanes() { bringToFront(); }
+void TwClasses::CreateCompanionPanes() {
+  (new TwVariables(mainForm()))->showPane();
+  (new TwFunctions(mainForm()))->showPane();
+  bringToFront();
+}
 
 void TwClasses::bringToFront() {
   frameWidget().raise();
