@@ -69,8 +69,7 @@ void TwFunctions::ShowSelectedItem() {
   mainForm().returnTimer();
   SelectionShown = true;
   const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
-  if (TpFunction* function = functionOf(selected.value(0)))
-    SelectScript(mainForm().controller(), function, true);
+  if (TpFunction* function = functionOf(selected.value(0))) SelectScript(mainForm().controller(), function, true);
 }
 
 void TwFunctions::ActivationTick() { finishDeferredShow(); }
@@ -90,8 +89,8 @@ void TwFunctions::TreeView1Change() {
 void TwFunctions::attachHandlers() {
   activationAttached_ = true;
   if (changeHandler_) return;
-  changeHandler_ = connect(TreeView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                           [this] { TreeView1Change(); });
+  changeHandler_ =
+      connect(TreeView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TreeView1Change(); });
 }
 
 void TwFunctions::detachHandlers() {
