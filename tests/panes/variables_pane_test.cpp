@@ -20,8 +20,8 @@ namespace tavimor::testing {
 namespace {
 
 const std::vector<PblWriterEntry> kFamily = {
-    sourceEntry("w_base.srw", classWithMembersSource("w_base", "window", {"string ss_name"},
-                                                     {"protected integer ii_count"}, {})),
+    sourceEntry("w_base.srw",
+                classWithMembersSource("w_base", "window", {"string ss_name"}, {"protected integer ii_count"}, {})),
     sourceEntry("w_child.srw",
                 classWithMembersSource("w_child", "w_base", {}, {"long ii_count", "boolean ib_done"}, {})),
 };
