@@ -80,8 +80,9 @@ TpLibObject* buildModel(TController& controller) {
     for (int i = 0; i < kVariablesPerGeneration; ++i)
       addVariable(objects, *object, "instance", numbered((prefix + "is_value").c_str(), i));
     for (int i = 0; i < kFunctionsPerGeneration; ++i)
-      addFunction(objects, *object,
-                  i < kFunctionsPerGeneration / 2 ? numbered("of_shared", i) : numbered((prefix + "of_own").c_str(), i));
+      addFunction(
+          objects, *object,
+          i < kFunctionsPerGeneration / 2 ? numbered("of_shared", i) : numbered((prefix + "of_own").c_str(), i));
     controller.Entries.push_back({object->Name.str(), nullptr, object});
     ancestor = object->Name.str();
     deepest = object;

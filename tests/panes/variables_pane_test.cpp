@@ -90,7 +90,7 @@ TEST_F(VariablesPane, FollowsTheClassAndTheToggleAndDrawsInheritedRowsInFuchsia)
   EXPECT_EQ(list->model()->rowCount(), 0);
 }
 
-TEST_F(VariablesPane, AClickedRowShowsItsVariableAndComingBackShowsItAgain) {
+TEST_F(VariablesPane, AClickedRowOrAKeyShowsItsVariableAndComingBackShowsItAgain) {
   SelectClass(controller(), "w_child");
   TpVariable* inherited = list->rows()[2].Variable;
   ASSERT_EQ(inherited->Name, "ii_count");
@@ -104,7 +104,11 @@ TEST_F(VariablesPane, AClickedRowShowsItsVariableAndComingBackShowsItAgain) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, rowRect(4).bottom() + 20));
   EXPECT_EQ(controller().CurrentScriptObject, nullptr);
 
-  click(1);
+  // The keyboard moving the selection shows the variable it lands on.
+  click(0);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(controller().CurrentScriptObject, list->rows()[1].Variable);
+
   controller().CurrentScriptObject = nullptr;
   activate(*form->pane<TwFunctions>());
   activate(*pane);
