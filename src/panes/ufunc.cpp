@@ -45,7 +45,7 @@ void TwFunctions::ShowFunctions(TpLibObject* object) {
   }
   TController& controller = mainForm().controller();
   FunctionsContents contents = functionsContents(controller, object);
-  OwnGeneration = static_cast<int16_t>(contents.OwnGeneration);
+  OwnGeneration = contents.OwnGeneration;
   const std::vector<FunctionNode> nodes = functionNodes(contents, controller.settings.ShowArguments);
   PaneFunctionList = std::move(contents.PaneFunctionList);
 

@@ -6,7 +6,6 @@
 // shows the selected node's script a timer tick later unless a selection did so already.
 
 #include <QTreeWidget>
-#include <cstdint>
 #include <vector>
 
 #include "browser/functions_contents.h"
@@ -32,7 +31,7 @@ class TwFunctions : public TwSheet, public FunctionsPaneView {
   // The function of a node, or null.
   TpFunction* functionOf(const QTreeWidgetItem* item) const;
 
-  int16_t OwnGeneration = 0;
+  int OwnGeneration = 0;
   std::vector<PaneFunctionEntry> PaneFunctionList;
 
  protected:
