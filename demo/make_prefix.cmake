@@ -115,6 +115,20 @@ width=300
 height=620
 FontName=default
 
+[TwVariables]
+x=300
+y=0
+width=400
+height=310
+FontName=default
+
+[TwFunctions]
+x=300
+y=310
+width=400
+height=310
+FontName=default
+
 [TwSelapp]
 x=0
 y=0

@@ -20,6 +20,7 @@ constexpr ObjectKind kKindEventAncestor = 17;
 constexpr ObjectKind kKindEventExtend = 18;
 constexpr ObjectKind kKindEventNew = 19;
 constexpr ObjectKind kKindEventOverride = 20;
+constexpr ObjectKind kKindFunctionAncestor = 21;
 constexpr ObjectKind kKindFunction = 22;
 constexpr ObjectKind kKindGlobals = 23;
 constexpr ObjectKind kKindMenu = 33;

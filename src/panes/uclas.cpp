@@ -5,12 +5,13 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPalette>
 #include <QVBoxLayout>
 
 #include "browser/browse_commands.h"
 #include "browser/controller.h"
 #include "browser/ucontrol_navigation.h"
+#include "panes/ufunc.h"
+#include "panes/uvars.h"
 #include "shell/mdiframe.h"
 #include "shell/step_event.h"
 
@@ -25,47 +26,11 @@ constexpr int kIndexRole = Qt::UserRole;  // a node's position in ClassIndex
 
 }  // namespace
 
-void RefusingSelectionModel::setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) {
-  if (refuse_()) return;
-  QItemSelectionModel::setCurrentIndex(index, command);
-}
-
-void RefusingSelectionModel::select(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) {
-  if (refuse_()) return;
-  QItemSelectionModel::select(index, command);
-}
-
-void RefusingSelectionModel::select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command) {
-  if (refuse_()) return;
-  QItemSelectionModel::select(selection, command);
-}
-
-void RefusingSelectionModel::clearCurrentIndex() {
-  if (refuse_()) return;
-  QItemSelectionModel::clearCurrentIndex();
-}
-
 TwClasses::TwClasses(TMainForm& mainForm) : TwSheet(mainForm, "TwClasses") {
   setWindowTitle(QStringLiteral("Classes"));
 
-  TreeView1 = new QTreeWidget(this);
-  TreeView1->setObjectName(QStringLiteral("TreeView1"));
-  TreeView1->setHeaderHidden(true);
-  TreeView1->setColumnCount(1);
-  TreeView1->setIndentation(19);
-  TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
-  TreeView1->setIconSize(QSize(16, 15));
-  // The selection stays as visible when the tree loses the focus.
-  QPalette palette = TreeView1->palette();
-  palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
-  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                   palette.color(QPalette::Active, QPalette::HighlightedText));
-  TreeView1->setPalette(palette);
-  // While a long operation runs the selection does not move at all. (The view owns the
-  // selection model it replaces.)
-  TreeView1->setSelectionModel(new RefusingSelectionModel(
-      TreeView1->model(), [&controller = mainForm.controller()] { return controller.state.Busy; }, TreeView1));
+  // While a long operation runs the selection does not move at all.
+  TreeView1 = newPaneTree(this, 19, [&controller = mainForm.controller()] { return controller.state.Busy; });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -159,7 +124,11 @@ bool TwClasses::event(QEvent* event) {
 
 // The Variables, Functions, Hierarchy and Script panes and the information windows that
 // were open join here as they are built; then the Classes pane comes to the front.
-void TwClasses::CreateCompanionPanes() { bringToFront(); }
+void TwClasses::CreateCompanionPanes() {
+  (new TwVariables(mainForm()))->showPane();
+  (new TwFunctions(mainForm()))->showPane();
+  bringToFront();
+}
 
 void TwClasses::bringToFront() {
   frameWidget().raise();

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPalette>
 
 #include "browser/controller.h"
 #include "browser/step_dispatcher.h"
@@ -147,6 +148,14 @@ class RightButtonFilter : public QObject {
 
 void TwSheet::keepSelectionOnRightClick(QAbstractItemView* view) {
   view->viewport()->installEventFilter(new RightButtonFilter(view->viewport()));
+}
+
+void TwSheet::keepSelectionVisible(QAbstractItemView* view) {
+  QPalette palette = view->palette();
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Active, QPalette::HighlightedText));
+  view->setPalette(palette);
 }
 
 void TwSheet::beginDeferredShow() {

@@ -62,6 +62,8 @@ class TwSheet : public QWidget {
   // The right mouse button never moves the selection of `view`: its presses, releases and
   // double-clicks stop before the view, and only the pane menu opens.
   static void keepSelectionOnRightClick(QAbstractItemView* view);
+  // The selection of `view` looks the same when the view loses the focus.
+  static void keepSelectionVisible(QAbstractItemView* view);
 
   // The operations the main window's commands reach.
   virtual void ShowSelectedItem() {}

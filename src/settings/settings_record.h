@@ -18,6 +18,9 @@ struct SettingsLocation {
   std::string SettingsDirectory;  // the per-user configuration folder ($XDG_CONFIG_HOME/tavimor/), or the Windows
                                   // directory with "/s"
   std::string SettingsPath;       // SettingsDirectory + ExeBaseName + ".ini"
+  // The file is read and never written: every write leaves it as it is, without a message
+  // (tavimor-cli uses the browser's settings without changing them).
+  bool readOnly = false;
 };
 
 // The settings, the recent classes and the three font records.

@@ -65,9 +65,11 @@ void writeFontSection(ProfileDocument& doc, const PaneSettings& record, const st
   writeStyle(doc, section, record.FontStyle);
 }
 
-// Applies `edit` to the settings file in one safe replacement. The settings directory is
-// created on the first write. A refused write is reported once, naming the file.
+// Applies `edit` to the settings file in one safe replacement, unless the file is read-only
+// for this process. The settings directory is created on the first write. A refused write is
+// reported once, naming the file.
 bool updateSettingsFile(const SettingsContext& store, const std::function<void(ProfileDocument&)>& edit) {
+  if (store.location.readOnly) return true;
   const std::string& path = store.location.SettingsPath;
   std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) {

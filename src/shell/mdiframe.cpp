@@ -21,7 +21,9 @@
 #include "browser/controller.h"
 #include "browser/step_dispatcher.h"
 #include "panes/uclas.h"
+#include "panes/ufunc.h"
 #include "panes/usheet.h"
+#include "panes/uvars.h"
 #include "pbaccess/qt/uselapp.h"
 #include "platform/command_names.h"
 #include "settings/uini.h"
@@ -270,6 +272,10 @@ bool TMainForm::selectClassNode(const std::string& name) {
 void TMainForm::bringClassesPaneToFront() {
   if (TwClasses* classes = pane<TwClasses>()) classes->bringToFront();
 }
+
+FunctionsPaneView* TMainForm::functionsPane() { return pane<TwFunctions>(); }
+
+VariablesPaneView* TMainForm::variablesPane() { return pane<TwVariables>(); }
 
 void TMainForm::addPaneMenuItems() {
   if (PaneMenuAdded) return;

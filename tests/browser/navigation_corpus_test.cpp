@@ -3,17 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "browser/ucontrol_navigation.h"
+#include "corpus_application.h"
 #include "navigation_fixture.h"
-#include "support/orca_corpus.h"
 
 namespace tavimor::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 // What every completed item must satisfy, whatever the class.
 void expectConsistentLinks(const TpObject& object, const std::string& where) {
@@ -25,23 +22,9 @@ void expectConsistentLinks(const TpObject& object, const std::string& where) {
 }
 
 TEST(NavigationCorpusTest, SelectingEveryClassOfTheRealApplicationRaisesNoMessage) {
-  const fs::path corpus = fs::path(TAVIMOR_CORPUS_DIR) / "openpay";
-  const fs::path dll = fs::path(TAVIMOR_BIN_DIR) / kDefaultOrcaName;
-  if (!fs::is_directory(corpus)) GTEST_SKIP() << "corpus not found at " << corpus;
-  if (!fs::is_regular_file(dll)) GTEST_SKIP() << "ORCA library not built at " << dll;
-
   NavigationUiHost host;
   TController controller(host);
-  controller.settings.OrcaName = kDefaultOrcaName;
-  controller.settings.CodePage = 1253;
-  controller.state.LibraryAccessReady = true;
-  controller.state.CurrentAppName = "openpay";
-  const std::string app = (corpus / "openpay.pbl").string();
-  // The application library, then the library list, which starts with it again.
-  controller.Libraries = {app};
-  for (const std::string& name : testing::openpayLibraries()) controller.Libraries.push_back((corpus / name).string());
-  ASSERT_TRUE(bindLibraryAccess(controller)) << ::testing::PrintToString(host.messageLines());
-  LoadApplication(controller);
+  if (const std::string missing = loadCorpusApplication(controller); !missing.empty()) GTEST_SKIP() << missing;
   ASSERT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
   ASSERT_GT(controller.Entries.size(), 200u);
 

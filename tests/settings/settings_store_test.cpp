@@ -280,6 +280,25 @@ TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing)
   }
 }
 
+TEST_F(SettingsStore, AReadOnlyFileIsNeverWrittenNorCreated) {
+  FakeForm pane("TwClasses", true);
+  controller.state.readOnly = true;
+  const std::function<bool()> writes[] = {
+      [&] { return SaveSettings(controller.settingsContext()); },
+      [&] { return WriteLastApplication(controller.settingsContext(), "pay", "c:\\pay.pbl"); },
+      [&] { return WriteFormPlacement(controller.settingsContext(), pane); },
+      [&] { return WriteFontSection(controller.settingsContext(), controller.DefaultFont, "DefaultFont"); },
+  };
+  for (const auto& write : writes) EXPECT_TRUE(write());
+  EXPECT_FALSE(std::filesystem::exists(path()));
+
+  const std::string original = "[StartUp]\r\nGlobals=0\r\n; kept\r\n";
+  writeFile(original);
+  for (const auto& write : writes) EXPECT_TRUE(write());
+  EXPECT_EQ(fileText(), original);
+  EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(SettingsStore, FontSectionsFollowTheDefaultFontWhenAskedTo) {
   writeFile(
       "[DefaultFont]\r\nFontName=Courier\r\nFontSize=10\r\nBold=1\r\nUnderline=1\r\n"

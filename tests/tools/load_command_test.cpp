@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/profile_file.h"
 #include "platform/text/names.h"
 #include "run_process.h"
 #include "support/entry_sources.h"
@@ -90,11 +89,12 @@ class LoadCommandTest : public ::testing::Test {
   bool hadConfigHome_ = false;
 };
 
-TEST_F(LoadCommandTest, PrintsTheStatusTextsThenTheHierarchyAndRemembersTheApplication) {
+TEST_F(LoadCommandTest, PrintsTheStatusTextsThenTheHierarchyAndLeavesTheSettingsFileAlone) {
   writeDemo();
   writePbIni("demo", first, {first, second});
   ProcessResult run = load("demo", first);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_FALSE(std::filesystem::exists(settingsPath())) << "no settings file is created";
 
   const std::vector<std::string> lines = linesOf(run.out);
   std::vector<std::string> fromProgress;
@@ -103,8 +103,14 @@ TEST_F(LoadCommandTest, PrintsTheStatusTextsThenTheHierarchyAndRemembersTheAppli
   EXPECT_EQ(fromProgress, (std::vector<std::string>{"Exporting... 33%", "Exporting... 66%", "Exporting... 100%",
                                                     "Objects = 4", "application", "\tdemo", "globals", "\tglobals",
                                                     "window", "\tw_base", "\t\tw_main"}));
-  EXPECT_EQ(readProfileString(settingsPath(), "StartUp", "AppName", ""), "demo");
-  EXPECT_EQ(readProfileString(settingsPath(), "StartUp", "AppLib", ""), first);
+
+  // An existing file stays byte for byte as it was.
+  std::filesystem::create_directories(dir.file("config/tavimor"));
+  const std::string settings = "[StartUp]\r\nAppName=other\r\nAppLib=c:\\other.pbl\r\nMRU1X=w_old\r\n";
+  dir.write("config/tavimor/tavimor.ini", settings);
+  run = load("demo", first, {"--select", "w_main"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(ScratchDir::read(settingsPath()), settings);
 }
 
 TEST_F(LoadCommandTest, ParseUpFrontStillPrintsTheSameHierarchy) {

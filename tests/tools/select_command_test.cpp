@@ -2,12 +2,12 @@
 // completed with what it inherits.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "config_home.h"
 #include "run_process.h"
 #include "support/entry_sources.h"
 #include "support/pbl_fixture.h"
@@ -30,10 +30,6 @@ const std::string kChild =
 class SelectCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* old = getenv("XDG_CONFIG_HOME");
-    hadConfigHome_ = old != nullptr;
-    if (old) oldConfigHome_ = old;
-    setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
     library_ = writeFixture(dir, "demo.pbl",
                             {sourceEntry("demo.sra", applicationSource("demo")), sourceEntry("w_base.srw", kBase),
                              sourceEntry("w_child.srw", kChild)},
@@ -41,13 +37,6 @@ class SelectCommandTest : public ::testing::Test {
     dir.write("PB.INI", "[Application]\r\nAppName=demo\r\nAppLib=" + library_ + "\r\n$" + library_ +
                             "(demo)=" + library_ + "\r\n");
   }
-  void TearDown() override {
-    if (hadConfigHome_)
-      setenv("XDG_CONFIG_HOME", oldConfigHome_.c_str(), 1);
-    else
-      unsetenv("XDG_CONFIG_HOME");
-  }
-
   ProcessResult select(const std::string& name) {
     return runTool("tavimor-cli",
                    {"load", "--pbini", dir.file("PB.INI"), "--app", "demo", "--applib", library_, "--select", name});
@@ -56,9 +45,8 @@ class SelectCommandTest : public ::testing::Test {
   ScratchDir dir;
 
  private:
+  ScopedConfigHome configHome_{dir.file("config")};
   std::string library_;
-  std::string oldConfigHome_;
-  bool hadConfigHome_ = false;
 };
 
 // The lines from "class ..." on.

@@ -3,12 +3,18 @@
 // every status text and message box (as "caption: text") as it is shown, then the class
 // hierarchy, one class per line with its leading TABs. Exits 0 after a completed load, 2
 // when the open or the load went back to application selection, 1 on any other failure.
-// Uses, and updates, the browser's own settings file. With --select CLASS the class is then
-// selected and what it holds after completion is printed (class_selection.h).
+// Reads the browser's own settings file and never writes it. With --select CLASS the class is then
+// selected and what it holds after completion is printed (class_selection.h). With --pane
+// variables|functions standard output carries only what that pane shows for the selected
+// class (variables_functions_output.h); the load's texts go to standard error. The settings
+// options --ancestor-variables, --ancestor-functions, --show-arguments and --export-globals
+// (on|off) override the settings file for the run.
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "browser/application_selection.h"
 #include "browser/controller.h"
@@ -21,6 +27,7 @@
 #include "platform/library_loader.h"
 #include "settings/settings_location.h"
 #include "settings/uini.h"
+#include "variables_functions_output.h"
 
 namespace tavimor::cli {
 namespace {
@@ -33,7 +40,28 @@ struct LoadOptions {
   std::string applicationLibrary;
   bool parseUpFront = false;
   std::string selectClass;
+  std::string pane;
+  // Settings given on the command line, applied over the settings file.
+  std::vector<std::pair<bool Settings::*, bool>> settings;
 };
+
+// The boolean settings that an option "on" or "off" sets.
+constexpr std::pair<const char*, bool Settings::*> kSettingOptions[] = {
+    {"--ancestor-variables", &Settings::AncestorVariables},
+    {"--ancestor-functions", &Settings::AncestorFunctions},
+    {"--show-arguments", &Settings::ShowArguments},
+    {"--export-globals", &Settings::ExportGlobals},
+};
+
+bool settingOption(const std::string& arg, bool Settings::*& setting) {
+  for (const auto& [name, member] : kSettingOptions) {
+    if (arg == name) {
+      setting = member;
+      return true;
+    }
+  }
+  return false;
+}
 
 bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& options) {
   for (size_t i = 0; i < arguments.size(); ++i) {
@@ -53,6 +81,12 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
       if (!value(options.selectClass)) return false;
     } else if (arg == "--parse-up-front") {
       options.parseUpFront = true;
+    } else if (arg == "--pane") {
+      if (!value(options.pane) || (options.pane != "variables" && options.pane != "functions")) return false;
+    } else if (bool Settings::*setting = nullptr; settingOption(arg, setting)) {
+      std::string onOff;
+      if (!value(onOff) || (onOff != "on" && onOff != "off")) return false;
+      options.settings.emplace_back(setting, onOff == "on");
     } else {
       return false;
     }
@@ -78,17 +112,21 @@ int runLoad(CliContext& context) {
   if (!parseOptions(context.arguments, options)) {
     std::fprintf(stderr,
                  "usage: tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [--parse-up-front] "
-                 "[--select CLASS] [--code-page N]\n");
+                 "[--select CLASS] [--pane variables|functions] [--ancestor-variables on|off] "
+                 "[--ancestor-functions on|off] [--show-arguments on|off] [--export-globals on|off] "
+                 "[--code-page N]\n");
     return kFailure;
   }
 
-  HeadlessHost host(stdout);
+  HeadlessHost host(options.pane.empty() ? stdout : stderr);
   TController controller(host);
   // The settings file of the browser itself (tavimor.ini), not one named after this tool.
   decideSettingsLocation(controller.state, executableDirectory() + "tavimor", {}, controller.Prefix.windowsDirectory());
+  controller.state.readOnly = true;
   LoadSettings(controller.settingsContext());
   controller.settings.CodePage = context.codePage;
   if (options.parseUpFront) controller.settings.ParseUpFront = true;
+  for (const auto& [setting, on] : options.settings) controller.settings.*setting = on;
   controller.state.PbIniPath = controller.Prefix.toLocalPath(options.pbIni);
 
   bool backToSelection = false;
@@ -105,6 +143,14 @@ int runLoad(CliContext& context) {
 
   if (backToSelection) return kBackToSelection;
   if (!host.classTreeFilled()) return kFailure;
+  if (!options.pane.empty()) {
+    if (!options.selectClass.empty() && SelectNamedClass(controller, options.selectClass) != kSuccess) return kFailure;
+    if (options.pane == "variables")
+      printVariablesPane(controller, stdout);
+    else
+      printFunctionsPane(controller, stdout);
+    return std::fflush(stdout) == 0 ? kSuccess : kFailure;
+  }
   printHierarchy(host.classTree());
   if (!options.selectClass.empty() && SelectAndPrintClass(controller, options.selectClass, stdout) != kSuccess)
     return kFailure;

@@ -41,8 +41,19 @@ char32_t nextFolded(std::string_view text, size_t& pos) {
 int compareNames(std::string_view a, std::string_view b) {
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
-    char32_t ca = nextFolded(a, i);
-    char32_t cb = nextFolded(b, j);
+    char32_t ca, cb;
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[j]);
+    if (x < 0x80 && y < 0x80) {
+      // Two ASCII characters, the common case: nothing to decode.
+      ++i;
+      ++j;
+      if (x == y) continue;
+      ca = foldCase(x);
+      cb = foldCase(y);
+    } else {
+      ca = nextFolded(a, i);
+      cb = nextFolded(b, j);
+    }
     if (ca == cb) continue;
     int ka = classOf(ca), kb = classOf(cb);
     if (ka != kb) return ka < kb ? -1 : 1;

@@ -1,0 +1,20 @@
+#include "variables_functions_output.h"
+
+#include "browser/controller.h"
+#include "browser/functions_contents.h"
+#include "browser/variables_contents.h"
+
+namespace tavimor::cli {
+
+void printVariablesPane(const TController& controller, std::FILE* out) {
+  for (const VariableRow& row : variableRows(controller, controller.state.CurrentClass))
+    std::fprintf(out, "%s\n", row.text().c_str());
+}
+
+void printFunctionsPane(const TController& controller, std::FILE* out) {
+  const FunctionsContents contents = functionsContents(controller, controller.state.CurrentClass);
+  for (const FunctionNode& node : functionNodes(contents, controller.settings.ShowArguments))
+    std::fprintf(out, "%d\t%s\n", node.Image, node.Label.c_str());
+}
+
+}  // namespace tavimor::cli
