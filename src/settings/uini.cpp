@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/profile_file.h"
+#include "platform/text/code_page.h"
 #include "platform/text/names.h"
 #include "platform/text/utf.h"
 
@@ -20,6 +21,7 @@ constexpr size_t kRecentClassCapacity = 40;
 constexpr int kRecentSlots = 9;
 constexpr int32_t kDefaultMaxObjectSize = 250000;
 constexpr int32_t kSmallestMaxObjectSize = 60000;
+constexpr int32_t kDefaultCodePage = 1252;
 
 std::string recentKey(int n) { return "MRU" + std::to_string(n) + "X"; }
 
@@ -142,6 +144,11 @@ void LoadSettings(const SettingsContext& store) {
     if (name.empty() || name == " ") continue;
     store.record.RecentClasses.push_back(std::move(name));
   }
+  // Settings of our own, after the recent classes. A code page that cannot be converted
+  // counts as missing.
+  int32_t codePage = doc.readInt(section, "CodePage", kDefaultCodePage);
+  s.CodePage = isSupportedCodePage(codePage) ? codePage : kDefaultCodePage;
+  s.SyntaxHighlight = flag("SyntaxHighlight", true);
 
   readFontSection(doc, store.record.DefaultFont, store.record.DefaultFont, kDefaultFontSection);
   PaneSettingsToFont(store.record.DefaultFont, store.record.DefaultFontObject);
@@ -191,6 +198,8 @@ bool SaveSettings(const SettingsContext& store) {
       size_t i = static_cast<size_t>(n - 1);
       text(recentKey(n).c_str(), i < recent.size() ? cutToChars(recent[i], kRecentClassCapacity) : "");
     }
+    doc.writeInt(section, "CodePage", s.CodePage);
+    flag("SyntaxHighlight", s.SyntaxHighlight);
 
     writeFontSection(doc, store.record.DefaultFont, kDefaultFontSection);
     writeFontSection(doc, store.record.PrintHeaderFont, "PrintHeaderFont");
