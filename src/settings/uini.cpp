@@ -67,8 +67,8 @@ void writeFontSection(ProfileDocument& doc, const PaneSettings& record, const st
   writeStyle(doc, section, record.FontStyle);
 }
 
-// Applies `edit` to the settings file in one safe replacement. The settings directory is
-// created on the first write. A refused write is reported once, naming the file.
+}  // namespace
+
 bool updateSettingsFile(const SettingsContext& store, const std::function<void(ProfileDocument&)>& edit) {
   const std::string& path = store.location.SettingsPath;
   std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -81,8 +81,6 @@ bool updateSettingsFile(const SettingsContext& store, const std::function<void(P
   showMessage(store.host, settingsWriteFailedText(path), kSettingsWriteCaption, MsgIcon::Error);
   return false;
 }
-
-}  // namespace
 
 std::string settingsWriteFailedText(const std::string& path) {
   return "Unable to write the settings file " + path + ".";
