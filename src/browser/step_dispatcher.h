@@ -13,6 +13,7 @@
 
 namespace tavimor {
 
+class BrowserHost;
 class TController;
 struct Settings;
 
@@ -25,6 +26,10 @@ enum Step : int {
   kStepCloseMainWindow = 4,
   kStepCurrentPaneToFront = 5,
 };
+
+// Switches the window-arrangement commands (Tile, Layer, Cascade) on or off: they only
+// work for multi-document panes.
+void setArrangementCommandsEnabled(BrowserHost& host, bool enabled);
 
 class StepDispatcher {
  public:

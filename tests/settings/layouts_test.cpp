@@ -42,9 +42,7 @@ class Layouts : public SettingsStore {
     windows[kLayoutMainForm] = forms[kLayoutMainForm].get();
     return windows;
   }
-  std::string layoutValue(const std::string& key) {
-    return readProfileString(path(), kLayoutsSection, key, "<none>");
-  }
+  std::string layoutValue(const std::string& key) { return readProfileString(path(), kLayoutsSection, key, "<none>"); }
   std::string placement(const char* section) {
     std::string text;
     for (const char* key : {"x", "y", "height", "width"}) text += readProfileString(path(), section, key, "-") + " ";
@@ -58,8 +56,8 @@ class Layouts : public SettingsStore {
 TEST_F(Layouts, TheFirstVisitWritesTheBuiltInLayoutOnce) {
   writeFile("[StartUp]\r\nGlobals=1\r\n");
   EXPECT_EQ(layouts.LoadLayoutList(), (std::vector<std::string>{"Default"}));
-  EXPECT_EQ(fileText(), "[StartUp]\r\nGlobals=1\r\n[Layouts]\r\nNames=Default,\r\nDefault=" + std::string(DefaultLayout) +
-                            "\r\n");
+  EXPECT_EQ(fileText(),
+            "[StartUp]\r\nGlobals=1\r\n[Layouts]\r\nNames=Default,\r\nDefault=" + std::string(DefaultLayout) + "\r\n");
   const std::string written = fileText();
   EXPECT_EQ(layouts.LoadLayoutList(), (std::vector<std::string>{"Default"}));
   EXPECT_EQ(fileText(), written);
@@ -71,11 +69,7 @@ TEST(LayoutList, SplitsAtCommas) {
     const char* text;
     std::vector<std::string> items;
   } cases[] = {
-      {"", {}},
-      {"a", {}},
-      {"a,b,", {"a", "b"}},
-      {"a,,b,tail", {"a", "", "b"}},
-      {"Default,Wide,", {"Default", "Wide"}},
+      {"", {}}, {"a", {}}, {"a,b,", {"a", "b"}}, {"a,,b,tail", {"a", "", "b"}}, {"Default,Wide,", {"Default", "Wide"}},
   };
   for (const auto& c : cases) EXPECT_EQ(splitCommaList(c.text), c.items) << c.text;
 }
@@ -121,8 +115,7 @@ TEST_F(Layouts, ClosedWindowsAreTakenFromTheirSectionsAndMissingValuesApplyAsDef
   LayoutWindows windows = onlyMainWindow();
   windows[1] = forms[1].get();
   EXPECT_EQ(layouts.Save("Closed", windows), "Save Complete");
-  EXPECT_EQ(layoutValue("Closed"),
-            "1,2,3,4,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,60,61,63,62,5,?,?,?,");
+  EXPECT_EQ(layoutValue("Closed"), "1,2,3,4,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,60,61,63,62,5,?,?,?,");
 
   forms[kLayoutMainForm]->calls.clear();
   EXPECT_EQ(layouts.LayoutPanes("Closed", allOpen()), "Layout Complete");
@@ -155,8 +148,7 @@ TEST_F(Layouts, AMissingLayoutReappliesTheSectionsAsTheyAre) {
   EXPECT_EQ(layouts.LayoutPanes("Lost", onlyMainWindow()), "Layout Complete");
   EXPECT_EQ(fileText(), original);
   // Kept on the screen: left at most the screen width less 50.
-  EXPECT_EQ(forms[kLayoutMainForm]->calls,
-            (std::vector<std::string>{"left=974", "top=40", "height=200", "width=200"}));
+  EXPECT_EQ(forms[kLayoutMainForm]->calls, (std::vector<std::string>{"left=974", "top=40", "height=200", "width=200"}));
 }
 
 TEST_F(Layouts, NamesThatCollideOrWouldDamageTheFileAreRefused) {
@@ -167,7 +159,7 @@ TEST_F(Layouts, NamesThatCollideOrWouldDamageTheFileAreRefused) {
     const char* name;
     const char* caption;
   } cases[] = {
-      {"default", "Duplicate Name"},       {"DEFAULT", "Duplicate Name"},       {"a=b", "Invalid Layout Name"},
+      {"default", "Duplicate Name"},        {"DEFAULT", "Duplicate Name"},      {"a=b", "Invalid Layout Name"},
       {"[Layouts]", "Invalid Layout Name"}, {" [x", "Invalid Layout Name"},     {";note", "Invalid Layout Name"},
       {"Names", "Invalid Layout Name"},     {" names ", "Invalid Layout Name"},
   };
