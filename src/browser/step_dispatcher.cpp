@@ -106,6 +106,12 @@ void StepDispatcher::refreshApplicationCommand() {
   if (RefreshApplication) RefreshApplication(controller_);
 }
 
+void StepDispatcher::preferencesCommand() {
+  if (controller_.state.Busy) return;
+  controller_.host().openPreferencesDialog();
+  controller_.host().postStep(kStepCurrentPaneToFront);
+}
+
 void StepDispatcher::recentClassCommand(const std::string& className) {
   if (!controller_.host().classesPaneExists()) return;
   if (SelectClass) SelectClass(controller_, cutToChars(className, 40));

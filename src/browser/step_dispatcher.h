@@ -50,6 +50,9 @@ class StepDispatcher {
   // Select Application: posts step 2. Refused while Busy, like Refresh Application.
   void selectApplicationCommand();
   void refreshApplicationCommand();
+  // Preferences: the modal dialog, then step 5. Refused while Busy: saving may rebind the
+  // library access and close the panes.
+  void preferencesCommand();
   // A recent-classes item: selects the class when the Classes pane exists.
   void recentClassCommand(const std::string& className);
   // Reset MRU List, core side: the recent-classes list is emptied.

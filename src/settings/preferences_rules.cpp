@@ -1,7 +1,8 @@
 #include "settings/preferences_rules.h"
 
 #include <charconv>
-#include <limits>
+#include <filesystem>
+#include <system_error>
 
 namespace tavimor {
 
@@ -56,6 +57,18 @@ std::string orcaNameForVersion(char version) {
     case '5': return "pborc050";
     default: return "pborc60";
   }
+}
+
+bool acceptChosenDirectory(UiHost& host, const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return true;
+  if (host.messageBox("The specified directory does not exist. Create it?", "Confirm", MsgButtons::YesNo,
+                      MsgIcon::Question, MsgAnswer::Yes) != MsgAnswer::Yes) {
+    return false;
+  }
+  if (std::filesystem::create_directories(path, error) || std::filesystem::is_directory(path, error)) return true;
+  showMessage(host, "Unable to create directory " + path + ".", "Confirm");
+  return false;
 }
 
 void PBVersionChanged(UiHost& host, char version) {

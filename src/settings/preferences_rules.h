@@ -57,6 +57,10 @@ inline constexpr const char* kProgramCaption = "Tavimor";
 // The ORCA library of a PowerBuilder version: "pborc040", "pborc050" or "pborc60".
 std::string orcaNameForVersion(char version);
 
+// The directory chooser's answer: an existing directory is taken; a missing one is created
+// when the user agrees to it. False (the chooser stays open) when it is not taken.
+bool acceptChosenDirectory(UiHost& host, const std::string& path);
+
 // The version list changed: any version but "6" asks the user to check it (the choice
 // stands).
 void PBVersionChanged(UiHost& host, char version);

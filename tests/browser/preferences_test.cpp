@@ -41,8 +41,8 @@ class PreferencesHost : public testing::RecordingUiHost {
   void applyPaneFont(const std::string& paneClass, const PaneSettings& font, bool followsDefault) override {
     if (!openPanes.count(paneClass)) return;
     openPanes[paneClass] = font;
-    log.push_back(paneClass + (followsDefault ? " follows " : " takes ") + font.FontChoice + "/" + font.FontName +
-                  "/" + std::to_string(font.FontSize));
+    log.push_back(paneClass + (followsDefault ? " follows " : " takes ") + font.FontChoice + "/" + font.FontName + "/" +
+                  std::to_string(font.FontSize));
   }
   void applyDefaultFontToWindows(const FontRecord& font) override {
     log.push_back("windows take " + font.name + "/" + std::to_string(font.size));
@@ -248,7 +248,8 @@ TEST_F(SavePreferences, ANewDefaultFontReachesTheFloatingWindowsAndThePanesThatF
   fonts.show(0);
   fonts.change({"Verdana", "11", FontBold, false});
   ASSERT_TRUE(save());
-  EXPECT_EQ(host.log, (std::vector<std::string>{"raised", "windows take Verdana/11", "TwScript follows default/Verdana/11"}));
+  EXPECT_EQ(host.log,
+            (std::vector<std::string>{"raised", "windows take Verdana/11", "TwScript follows default/Verdana/11"}));
   EXPECT_EQ(controller.DefaultFontObject, (FontRecord{"Verdana", 11, FontBold}));
   EXPECT_EQ(value("DefaultFont", "FontName"), "Verdana");
   EXPECT_EQ(value("DefaultFont", "Bold"), "1");

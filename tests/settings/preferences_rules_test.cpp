@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "settings/preference_fonts.h"
 #include "support/recording_ui_host.h"
+#include "support/scratch_dir.h"
 
 namespace tavimor {
 namespace {
@@ -33,9 +36,18 @@ TEST(PreferenceChoices, MaxObjectSizeMustBeAWholeNumber) {
     const char* text;
     std::optional<int32_t> value;
   } cases[] = {
-      {"250000", 250000}, {" 70000 ", 70000},       {"+60000", 60000}, {"-5", -5},
-      {"0", 0},           {"", std::nullopt},       {"  ", std::nullopt}, {"12abc", std::nullopt},
-      {"1.5", std::nullopt}, {"0x10", std::nullopt}, {"+-1", std::nullopt}, {"2147483648", std::nullopt},
+      {"250000", 250000},
+      {" 70000 ", 70000},
+      {"+60000", 60000},
+      {"-5", -5},
+      {"0", 0},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"12abc", std::nullopt},
+      {"1.5", std::nullopt},
+      {"0x10", std::nullopt},
+      {"+-1", std::nullopt},
+      {"2147483648", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parseMaxObjectSize(c.text), c.value) << c.text;
   EXPECT_EQ(notAValidIntegerText("12abc"), "'12abc' is not a valid integer value");
@@ -62,11 +74,39 @@ TEST(PreferenceChoices, VersionAndAccessRules) {
   EXPECT_TRUE(PBLAccessAllowed(host, '4', true));
   EXPECT_TRUE(host.messages.empty());
   EXPECT_FALSE(PBLAccessAllowed(host, '4', false));
-  EXPECT_EQ(host.messageLines(), (std::vector<std::string>{"Configuration Error: OLE Automation may only be chosen when "
-                                                           "the PowerBuilder Version is 5 or 6."}));
+  EXPECT_EQ(host.messageLines(),
+            (std::vector<std::string>{"Configuration Error: OLE Automation may only be chosen when "
+                                      "the PowerBuilder Version is 5 or 6."}));
   EXPECT_EQ(orcaNameForVersion('4'), "pborc040");
   EXPECT_EQ(orcaNameForVersion('5'), "pborc050");
   EXPECT_EQ(orcaNameForVersion('6'), "pborc60");
+}
+
+TEST(PreferenceChoices, TheDirectoryChooserCreatesAMissingDirectoryAfterAsking) {
+  testing::ScratchDir dir;
+  RecordingUiHost host;
+  EXPECT_TRUE(acceptChosenDirectory(host, dir.path()));
+  EXPECT_TRUE(host.messages.empty());
+
+  const std::string missing = dir.file("pb6/ini");
+  host.answers = {MsgAnswer::No};
+  EXPECT_FALSE(acceptChosenDirectory(host, missing));
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(host.messageLines(),
+            (std::vector<std::string>{"Confirm: The specified directory does not exist. Create it?"}));
+  EXPECT_EQ(host.messages[0].buttons, MsgButtons::YesNo);
+
+  host.answers = {MsgAnswer::Yes};
+  EXPECT_TRUE(acceptChosenDirectory(host, missing));
+  EXPECT_TRUE(std::filesystem::is_directory(missing));
+
+  // A directory that cannot be made is reported and not taken.
+  const std::string file = dir.write("plain", "not a directory");
+  host.messages.clear();
+  host.answers = {MsgAnswer::Yes};
+  EXPECT_FALSE(acceptChosenDirectory(host, file + "/new"));
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[1].text, "Unable to create directory " + file + "/new.");
 }
 
 PaneSettings fontOf(const char* name, int16_t size, uint8_t style = 0) {
