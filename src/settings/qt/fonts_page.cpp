@@ -67,6 +67,7 @@ FontsPage::FontsPage(TMainForm& mainForm, QWidget* parent)
   sle_FontSize = new QLineEdit(values);
   sle_FontSize->setObjectName(QStringLiteral("sle_FontSize"));
   sle_FontSize->setMaxLength(5);
+  sle_FontSize->setMaximumWidth(60);
   // Typed keys are filtered (with a beep); the validator also keeps pasted text to digits.
   sle_FontSize->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
   sle_FontSize->installEventFilter(this);

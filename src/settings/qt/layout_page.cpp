@@ -33,7 +33,8 @@ class OpenWindows {
     for (size_t i = 0; i < kLayoutWindowCount; ++i) {
       if (i == kLayoutMainForm) continue;
       if (TwSheet* pane = mainForm.findPane(FormSectionNames[i])) {
-        windows_[i] = add(pane->frameWidget(), FormSectionNames[i], true, pane->Placement, [pane] { return pane->Zoomed; });
+        windows_[i] =
+            add(pane->frameWidget(), FormSectionNames[i], true, pane->Placement, [pane] { return pane->Zoomed; });
       }
     }
   }

@@ -170,7 +170,8 @@ QWidget* TwPreferences::buildPBTab() {
   auto* iniLayout = new QGridLayout(iniFile);
   iniLayout->addWidget(rb_PB, 0, 0, 1, 2);
   iniLayout->addWidget(rb_User, 1, 0, 1, 2);
-  iniLayout->addWidget(new QLabel(QStringLiteral("Directory of PB.INI (without trailing \"\\\")"), iniFile), 2, 0, 1, 2);
+  iniLayout->addWidget(new QLabel(QStringLiteral("Directory of PB.INI (without trailing \"\\\")"), iniFile), 2, 0, 1,
+                       2);
   iniLayout->addWidget(slePathname, 3, 0);
   iniLayout->addWidget(browse, 3, 1);
 
@@ -259,8 +260,8 @@ void TwPreferences::fill(const PreferenceChoices& c) {
 // Connected after the fill, so that filling the controls runs no rule.
 void TwPreferences::connectRules() {
   auto touch = [this] { pbIniOptionsTouched_ = true; };
-  connect(rb_PB, &QRadioButton::clicked, this, touch);  // PBClick
-  connect(rb_User, &QRadioButton::clicked, this, touch);  // UserClick
+  connect(rb_PB, &QRadioButton::clicked, this, touch);         // PBClick
+  connect(rb_User, &QRadioButton::clicked, this, touch);       // UserClick
   connect(slePathname, &QLineEdit::textChanged, this, touch);  // slePathnameChange
   connect(ddlb_PBVersion, &QComboBox::currentIndexChanged, this, [this] { ddlb_PBVersionChange(); });
   connect(ddlbPBLAccess, &QComboBox::currentIndexChanged, this, [this] { ddlbPBLAccessChange(); });
@@ -308,7 +309,8 @@ void TwPreferences::ddlb_PBVersionChange() {
 
 void TwPreferences::ddlbPBLAccessChange() {
   bool allowed = true;
-  mainForm_.guarded([&] { allowed = PBLAccessAllowed(mainForm_, chosenVersion(), ddlbPBLAccess->currentIndex() == 0); });
+  mainForm_.guarded(
+      [&] { allowed = PBLAccessAllowed(mainForm_, chosenVersion(), ddlbPBLAccess->currentIndex() == 0); });
   if (!allowed) ddlbPBLAccess->setCurrentIndex(0);
 }
 
