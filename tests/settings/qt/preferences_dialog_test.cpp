@@ -332,6 +332,22 @@ TEST_F(PreferencesDialog, TouchedPbIniOptionsCloseTheSelectApplicationPane) {
   EXPECT_FALSE(dialog->pbIniOptionsTouched());
 }
 
+TEST_F(PreferencesDialog, SavingFromTheDialogTheSelectApplicationPaneOpenedClosesThatPane) {
+  controller().state.PbIniPath = dir.file("missing/pb.ini");
+  // The user points to another PB.INI and saves, while the pane is still filling.
+  form->setDialogFunction([](QDialog& opened) {
+    auto& preferences = dynamic_cast<TwPreferences&>(opened);
+    preferences.findChild<QLineEdit*>(QStringLiteral("slePathname"))->setText(QStringLiteral("c:\\pb6"));
+    preferences.findChild<QPushButton*>(QStringLiteral("cb_Save"))->click();
+    return preferences.result();
+  });
+  form->openSelectApplicationPane();
+  settle();
+  EXPECT_EQ(messages.size(), 1u);  // PB.INI File Error
+  EXPECT_FALSE(form->selectApplicationPaneOpen());
+  EXPECT_EQ(value("StartUp", "IniPath"), "c:\\pb6");
+}
+
 TEST_F(PreferencesDialog, LayoutsAreSavedAppliedAndKeptAcrossARestart) {
   open();
   dialog->notebook()->setCurrentIndex(5);
