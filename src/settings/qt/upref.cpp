@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include "browser/controller.h"
 #include "browser/preferences.h"
 #include "platform/text/code_page.h"
+#include "settings/qt/directory_dialog.h"
 #include "settings/qt/fonts_page.h"
 #include "settings/qt/layout_page.h"
 #include "shell/mdiframe.h"
@@ -64,34 +64,13 @@ QWidget* pageWith(QGroupBox* group) {
   return page;
 }
 
-// The system's directory chooser, which also takes a directory typed in that does not
-// exist yet: it is created once the user agrees.
-class DirectoryDialog : public QFileDialog {
- public:
-  DirectoryDialog(UiHost& host, QWidget* parent, const QString& start)
-      : QFileDialog(parent, QStringLiteral("Select Directory"), start), host_(host) {
-    setFileMode(QFileDialog::Directory);
-    setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-  }
-  void accept() override {
-    const QStringList chosen = selectedFiles();
-    if (!chosen.isEmpty() && !acceptChosenDirectory(host_, chosen.front().toStdString())) return;
-    QFileDialog::accept();
-  }
-
- private:
-  UiHost& host_;
-};
-
 }  // namespace
 
 TwPreferences::TwPreferences(TMainForm& mainForm) : QDialog(&mainForm), mainForm_(mainForm) {
   setObjectName(QStringLiteral("TwPreferences"));
   setWindowTitle(QStringLiteral("Preferences"));
   chooseDirectory_ = [this](QWidget* parent, const QString& start) {
-    DirectoryDialog dialog(mainForm_, parent, start);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().front();
+    return DirectoryDialog::choose(mainForm_, parent, start);
   };
 
   TabbedNotebook1 = new QTabWidget(this);

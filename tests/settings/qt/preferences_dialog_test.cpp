@@ -8,11 +8,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "browser/step_dispatcher.h"
 #include "panes/uclas.h"
 #include "platform/profile_file.h"
+#include "settings/qt/directory_dialog.h"
 #include "settings/qt/fonts_page.h"
 #include "settings/qt/layout_page.h"
 #include "settings/qt/upref.h"
@@ -330,6 +332,25 @@ TEST_F(PreferencesDialog, TouchedPbIniOptionsCloseTheSelectApplicationPane) {
   // Filling the controls touches nothing.
   open();
   EXPECT_FALSE(dialog->pbIniOptionsTouched());
+}
+
+TEST_F(PreferencesDialog, TheDirectoryChooserTakesATypedDirectoryThatItCreatesAfterAsking) {
+  const QString missing = QString::fromStdString(dir.file("pb6"));
+  for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+    messages.clear();
+    form->setMessageBoxFunction(
+        [&](const std::string& text, const std::string& caption, MsgButtons, MsgIcon, MsgAnswer) {
+          messages.push_back(caption + ": " + text);
+          return answer;
+        });
+    DirectoryDialog chooser(*form, nullptr, QString::fromStdString(dir.path()));
+    chooser.show();
+    chooser.selectFile(missing);
+    chooser.accept();
+    EXPECT_EQ(messages, std::vector<std::string>{"Confirm: The specified directory does not exist. Create it?"});
+    EXPECT_EQ(chooser.result(), answer == MsgAnswer::Yes ? QDialog::Accepted : QDialog::Rejected);
+    EXPECT_EQ(std::filesystem::is_directory(missing.toStdString()), answer == MsgAnswer::Yes);
+  }
 }
 
 TEST_F(PreferencesDialog, SavingFromTheDialogTheSelectApplicationPaneOpenedClosesThatPane) {
