@@ -3,10 +3,12 @@
 // panes the controller decides about. The core never calls a window directly, and never keeps
 // a pane across pumpMessages(): pumping can close it, so it asks the host again after a pump.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui_host.h"
+#include "settings/settings.h"
 
 namespace tavimor {
 
@@ -73,6 +75,17 @@ class BrowserHost : public UiHost {
   enum class InfoWindow { ObjectInformation, LibraryList, DuplicateObjectsList };
   virtual bool infoWindowOpen(InfoWindow window) { return false; }
   virtual void closeInfoWindow(InfoWindow window) {}
+
+  // Fonts the Preferences dialog changes at once. paneFont: the placement-and-font record of
+  // the open browser pane of that class ("TwClasses", ...), none when it is not open.
+  virtual std::optional<PaneSettings> paneFont(const std::string& paneClass) { return std::nullopt; }
+  // Gives the open pane of that class the font of `font`, and its record the font fields;
+  // nothing when the pane is not open. `followsDefault` tells that it is the default font
+  // given to a pane that follows it.
+  virtual void applyPaneFont(const std::string& paneClass, const PaneSettings& font, bool followsDefault) {}
+  // Gives the floating windows that are open (the information windows and the Select
+  // Application pane) the new default font.
+  virtual void applyDefaultFontToWindows(const FontRecord& font) {}
 };
 
 }  // namespace tavimor

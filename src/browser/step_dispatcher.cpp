@@ -13,6 +13,10 @@ constexpr const char* kArrangementCommands[] = {command::TileHorizontal1, comman
                                                 command::Cascade1};
 }  // namespace
 
+void setArrangementCommandsEnabled(BrowserHost& host, bool enabled) {
+  for (const char* name : kArrangementCommands) host.setCommandEnabled(name, enabled);
+}
+
 void StepDispatcher::runStep(int n) {
   switch (n) {
     case kStepStartUp: startUp(); break;
@@ -38,9 +42,7 @@ void StepDispatcher::startUp() {
   if (LoadSettings) LoadSettings(controller_);
   host.applyToolbarStyle(controller_.settings.FlatToolbar);
   host.rebuildRecentMenu(controller_.RecentClasses);
-  if (!controller_.settings.MdiPanes) {
-    for (const char* name : kArrangementCommands) host.setCommandEnabled(name, false);
-  }
+  if (!controller_.settings.MdiPanes) setArrangementCommandsEnabled(host, false);
   loadKindIcons();
   host.postStep(kStepBindLibraryAccess);
 }
@@ -102,6 +104,12 @@ void StepDispatcher::selectApplicationCommand() {
 void StepDispatcher::refreshApplicationCommand() {
   if (controller_.state.Busy) return;
   if (RefreshApplication) RefreshApplication(controller_);
+}
+
+void StepDispatcher::preferencesCommand() {
+  if (controller_.state.Busy) return;
+  controller_.host().openPreferencesDialog();
+  controller_.host().postStep(kStepCurrentPaneToFront);
 }
 
 void StepDispatcher::recentClassCommand(const std::string& className) {

@@ -13,6 +13,7 @@
 
 namespace tavimor {
 
+class BrowserHost;
 class TController;
 struct Settings;
 
@@ -25,6 +26,10 @@ enum Step : int {
   kStepCloseMainWindow = 4,
   kStepCurrentPaneToFront = 5,
 };
+
+// Switches the window-arrangement commands (Tile, Layer, Cascade) on or off: they only
+// work for multi-document panes.
+void setArrangementCommandsEnabled(BrowserHost& host, bool enabled);
 
 class StepDispatcher {
  public:
@@ -45,6 +50,9 @@ class StepDispatcher {
   // Select Application: posts step 2. Refused while Busy, like Refresh Application.
   void selectApplicationCommand();
   void refreshApplicationCommand();
+  // Preferences: the modal dialog, then step 5. Refused while Busy: saving may rebind the
+  // library access and close the panes.
+  void preferencesCommand();
   // A recent-classes item: selects the class when the Classes pane exists.
   void recentClassCommand(const std::string& className);
   // Reset MRU List, core side: the recent-classes list is emptied.

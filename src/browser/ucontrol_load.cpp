@@ -60,6 +60,11 @@ void finishLoad(TController& controller) {
 
 }  // namespace
 
+void sizeExportBuffer(TController& controller) {
+  controller.ExportBuffer.clear();
+  controller.ExportBuffer.reserve(static_cast<size_t>(std::max<int32_t>(controller.settings.MaxObjectSize, 0)) + 1);
+}
+
 void LoadApplication(TController& controller) {
   BrowserHost& host = controller.host();
   AppState& state = controller.state;
@@ -68,8 +73,7 @@ void LoadApplication(TController& controller) {
   if (state.Busy) return;
 
   if (host.objectInfoOpen()) host.showObjectInfo("");
-  controller.ExportBuffer.clear();
-  controller.ExportBuffer.reserve(static_cast<size_t>(std::max<int32_t>(settings.MaxObjectSize, 0)) + 1);
+  sizeExportBuffer(controller);
 
   controller.ShowStatus("Clearing Old App...");
   controller.discardObjectModel();

@@ -21,6 +21,9 @@ struct EntryRef;
 // read or the application entry is missing. Does nothing while another operation runs.
 void LoadApplication(TController& controller);
 
+// Empties the export buffer and gives it room for MaxObjectSize bytes.
+void sizeExportBuffer(TController& controller);
+
 // Exports the entry again, with its information, and parses it in full, unless it is
 // parsed already. An entry whose full parse failed (the parser has said why) counts as
 // parsed and keeps what was recorded; a cancelled parse leaves nothing behind, so the next

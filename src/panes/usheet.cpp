@@ -8,6 +8,7 @@
 
 #include "browser/controller.h"
 #include "browser/step_dispatcher.h"
+#include "settings/qt/qt_font.h"
 #include "settings/uini.h"
 #include "shell/mdiframe.h"
 #include "shell/widget_geometry.h"
@@ -60,13 +61,7 @@ void TwSheet::applyPlacement() {
   clampPanePlacement(Placement, screenWidthOf(mainForm_), screenHeightOf(mainForm_));
   frame.move(Placement.Left, Placement.Top);
   frame.resize(Placement.Width, Placement.Height);
-  QFont font(QString::fromStdString(Placement.FontName));
-  font.setPointSize(Placement.FontSize > 0 ? Placement.FontSize : 8);
-  font.setBold(Placement.FontStyle & FontBold);
-  font.setItalic(Placement.FontStyle & FontItalic);
-  font.setUnderline(Placement.FontStyle & FontUnderline);
-  font.setStrikeOut(Placement.FontStyle & FontStrikeOut);
-  setFont(font);
+  setFont(toQFont(Placement));
   Zoomed = false;
 }
 
@@ -109,6 +104,8 @@ void TwSheet::changeEvent(QEvent* event) {
 }
 
 void TwSheet::FormActivate() { mainForm_.setCurrentPane(this); }
+
+void TwSheet::applyPaneFont(const QFont& font, bool followsDefault) { setFont(font); }
 
 void TwSheet::PrintPane() {
   if (!mainForm_.mdiPanes()) mainForm_.postStep(kStepCurrentPaneToFront);

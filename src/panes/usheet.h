@@ -73,6 +73,10 @@ class TwSheet : public QWidget {
   virtual void ExpandAll() {}
   // Activation: the pane becomes the current pane.
   virtual void FormActivate();
+  // A font chosen in the Preferences dialog, given at once (Placement already holds it);
+  // `followsDefault` when it is the new default font of a pane that follows it. Panes whose
+  // lines or views depend on the font size override this.
+  virtual void applyPaneFont(const QFont& font, bool followsDefault);
 
   bool SelectionShown = false;
   int16_t PrintRow = 0;

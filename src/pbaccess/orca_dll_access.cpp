@@ -69,7 +69,14 @@ void OrcaDllAccess::OpenSession() {
     session_.reset();
     return;
   }
-  if (api_.setCodePage) api_.setCodePage(session(), context_.settings.CodePage);
+  sessionCodePage_ = 0;
+  applyCodePage();
+}
+
+void OrcaDllAccess::applyCodePage() {
+  if (!session_ || !api_.setCodePage || sessionCodePage_ == context_.settings.CodePage) return;
+  sessionCodePage_ = context_.settings.CodePage;
+  api_.setCodePage(session(), sessionCodePage_);
 }
 
 std::string OrcaDllAccess::localPath(const std::string& libraryPath) const {
@@ -79,6 +86,7 @@ std::string OrcaDllAccess::localPath(const std::string& libraryPath) const {
 bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
   if (!api_.libraryDirectory) return false;
   OpenSession();
+  applyCodePage();  // a code page chosen in the Preferences counts from the next load on
   for (size_t position = 1; position < context_.libraries.size(); ++position) {
     // Copied: pumping runs user commands, and the list must not be held across it.
     std::string path = context_.libraries[position];

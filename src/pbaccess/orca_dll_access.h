@@ -30,6 +30,8 @@ class OrcaDllAccess : public LibraryAccess {
 
   // Opens a session unless one is open and gives it the code page of ANSI libraries.
   void OpenSession();
+  // Gives the session the CodePage setting when it has another one.
+  void applyCodePage();
 
   // Reads the information record of one entry; the ORCA result code.
   int32_t EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType);
@@ -47,6 +49,7 @@ class OrcaDllAccess : public LibraryAccess {
   std::unique_ptr<LoadedLibrary> module_;
   OrcaFunctions api_;
   std::unique_ptr<OrcaSession> session_;  // opened at the first read
+  int32_t sessionCodePage_ = 0;           // the code page the session was given last
   PBORCA_ENTRYINFO info_{};
 
   // The library whose directory is being read, for the callback.

@@ -55,7 +55,8 @@ struct Settings {
   char PBVersion = '5';
   bool PblAccessOrca = true;
   int32_t MaxObjectSize = 250000;
-  int32_t CodePage = 1252;  // of ANSI libraries; not a key of the settings file (the tools take --code-page)
+  int32_t CodePage = 1252;      // of ANSI libraries, PB.INI and target files
+  bool SyntaxHighlight = true;  // the Script pane colours PowerScript
   bool OneEventScript = false;
   bool AncestorEvents = true;
   bool AncestorFunctions = true;

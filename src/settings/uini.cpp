@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/profile_file.h"
+#include "platform/text/code_page.h"
 #include "platform/text/names.h"
 #include "platform/text/utf.h"
 
@@ -20,6 +21,7 @@ constexpr size_t kRecentClassCapacity = 40;
 constexpr int kRecentSlots = 9;
 constexpr int32_t kDefaultMaxObjectSize = 250000;
 constexpr int32_t kSmallestMaxObjectSize = 60000;
+constexpr int32_t kDefaultCodePage = 1252;
 
 std::string recentKey(int n) { return "MRU" + std::to_string(n) + "X"; }
 
@@ -65,9 +67,8 @@ void writeFontSection(ProfileDocument& doc, const PaneSettings& record, const st
   writeStyle(doc, section, record.FontStyle);
 }
 
-// Applies `edit` to the settings file in one safe replacement, unless the file is read-only
-// for this process. The settings directory is created on the first write. A refused write is
-// reported once, naming the file.
+}  // namespace
+
 bool updateSettingsFile(const SettingsContext& store, const std::function<void(ProfileDocument&)>& edit) {
   if (store.location.readOnly) return true;
   const std::string& path = store.location.SettingsPath;
@@ -81,8 +82,6 @@ bool updateSettingsFile(const SettingsContext& store, const std::function<void(P
   showMessage(store.host, settingsWriteFailedText(path), kSettingsWriteCaption, MsgIcon::Error);
   return false;
 }
-
-}  // namespace
 
 std::string settingsWriteFailedText(const std::string& path) {
   return "Unable to write the settings file " + path + ".";
@@ -144,6 +143,11 @@ void LoadSettings(const SettingsContext& store) {
     if (name.empty() || name == " ") continue;
     store.record.RecentClasses.push_back(std::move(name));
   }
+  // Settings of our own, after the recent classes. A code page that cannot be converted
+  // counts as missing.
+  int32_t codePage = doc.readInt(section, "CodePage", kDefaultCodePage);
+  s.CodePage = isSupportedCodePage(codePage) ? codePage : kDefaultCodePage;
+  s.SyntaxHighlight = flag("SyntaxHighlight", true);
 
   readFontSection(doc, store.record.DefaultFont, store.record.DefaultFont, kDefaultFontSection);
   PaneSettingsToFont(store.record.DefaultFont, store.record.DefaultFontObject);
@@ -193,6 +197,8 @@ bool SaveSettings(const SettingsContext& store) {
       size_t i = static_cast<size_t>(n - 1);
       text(recentKey(n).c_str(), i < recent.size() ? cutToChars(recent[i], kRecentClassCapacity) : "");
     }
+    doc.writeInt(section, "CodePage", s.CodePage);
+    flag("SyntaxHighlight", s.SyntaxHighlight);
 
     writeFontSection(doc, store.record.DefaultFont, kDefaultFontSection);
     writeFontSection(doc, store.record.PrintHeaderFont, "PrintHeaderFont");

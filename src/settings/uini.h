@@ -5,6 +5,7 @@
 // or key gives the defaults; a refused write is reported once through the UI host with a
 // message naming the file, and the operation stops.
 
+#include <functional>
 #include <string>
 
 #include "settings/form_geometry.h"
@@ -13,9 +14,17 @@
 
 namespace tavimor {
 
+class ProfileDocument;
+
 // The message of a refused write of the settings file.
 inline constexpr const char* kSettingsWriteCaption = "Settings File Error";
 std::string settingsWriteFailedText(const std::string& path);  // "Unable to write the settings file <path>."
+
+// Applies `edit` to the settings file in one safe replacement, creating the settings
+// directory on the first write; a read-only settings location writes nothing and succeeds.
+// A refused write is reported once, naming the file, and
+// leaves the file as it was; the result is then false.
+bool updateSettingsFile(const SettingsContext& store, const std::function<void(ProfileDocument&)>& edit);
 
 // SettingsPath := SettingsDirectory + ExeBaseName + ".ini".
 void BuildSettingsPath(const SettingsContext& store);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +27,8 @@
 #include "panes/uvars.h"
 #include "pbaccess/qt/uselapp.h"
 #include "platform/command_names.h"
+#include "settings/qt/qt_font.h"
+#include "settings/qt/upref.h"
 #include "settings/uini.h"
 #include "shell/main_commands.h"
 #include "shell/message_box.h"
@@ -153,6 +156,7 @@ void TMainForm::implementCommands() {
   both({command::Cancel1, command::tbCancelBtn}, [this] { Cancel1Click(); });
   both({command::SelectApplication1, command::tbOpenBtn}, [this] { SelectApplication1Click(); });
   both({command::RefreshApplication1, command::tbRefreshBtn}, [this] { RefreshApplication1Click(); });
+  both({command::Preferences1, command::ToolButton25}, [this] { Preferences1Click(); });
   both({command::PrintSetup1}, [this] { PrintSetup1Click(); });
   both({command::About1}, [this] { About1Click(); });
   both({command::ResetMRUList1}, [this] { ResetMRUList1Click(); });
@@ -252,6 +256,34 @@ void TMainForm::closeMainWindow() { close(); }
 void TMainForm::openSelectApplicationPane() {
   auto* pane = new TwSelapp(*this);  // owned by the pane area or the main window
   pane->showPane();
+}
+
+int TMainForm::runDialog(QDialog& dialog) { return dialogFunction_ ? dialogFunction_(dialog) : dialog.exec(); }
+
+void TMainForm::openPreferencesDialog() {
+  TwPreferences dialog(*this);
+  runDialog(dialog);
+}
+
+std::optional<PaneSettings> TMainForm::paneFont(const std::string& paneClass) {
+  if (TwSheet* pane = findPane(paneClass)) return pane->Placement;
+  return std::nullopt;
+}
+
+void TMainForm::applyPaneFont(const std::string& paneClass, const PaneSettings& font, bool followsDefault) {
+  TwSheet* pane = findPane(paneClass);
+  if (!pane) return;
+  pane->Placement.FontChoice = font.FontChoice;
+  pane->Placement.FontName = font.FontName;
+  pane->Placement.FontSize = font.FontSize;
+  pane->Placement.FontStyle = font.FontStyle;
+  pane->applyPaneFont(toQFont(font), followsDefault);
+}
+
+// The information windows (Object Information, Duplicate Objects List, Library List) take
+// the new default font here too once they exist.
+void TMainForm::applyDefaultFontToWindows(const FontRecord& font) {
+  if (TwSelapp* selectApp = pane<TwSelapp>()) selectApp->applyPaneFont(toQFont(font), true);
 }
 
 // Creating the Classes pane switches the browsing commands on; it creates its companions.
@@ -502,6 +534,10 @@ void TMainForm::SelectApplication1Click() {
 
 void TMainForm::RefreshApplication1Click() {
   guarded([this] { dispatcher_->refreshApplicationCommand(); });
+}
+
+void TMainForm::Preferences1Click() {
+  guarded([this] { dispatcher_->preferencesCommand(); });
 }
 
 QPrinter& TMainForm::printer() {

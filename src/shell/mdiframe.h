@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "shell/status_cells.h"
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -53,6 +55,11 @@ class TMainForm : public QMainWindow, public BrowserHost {
   using MessageBoxFunction = std::function<MsgAnswer(const std::string& text, const std::string& caption,
                                                      MsgButtons buttons, MsgIcon icon, MsgAnswer defaultButton)>;
   void setMessageBoxFunction(MessageBoxFunction function) { messageBoxFunction_ = std::move(function); }
+  // Modal dialogs run through this function (tests drive them without a loop of their own);
+  // it returns the dialog's result. Without one, the dialog's own exec().
+  using DialogFunction = std::function<int(QDialog& dialog)>;
+  void setDialogFunction(DialogFunction function) { dialogFunction_ = std::move(function); }
+  int runDialog(QDialog& dialog);
 
   // UiHost
   MsgAnswer messageBox(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon,
@@ -78,6 +85,10 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void bringCurrentPaneToFront() override;
   void addPaneMenuItems() override;
   void openSelectApplicationPane() override;
+  void openPreferencesDialog() override;
+  std::optional<PaneSettings> paneFont(const std::string& paneClass) override;
+  void applyPaneFont(const std::string& paneClass, const PaneSettings& font, bool followsDefault) override;
+  void applyDefaultFontToWindows(const FontRecord& font) override;
   void createClassesPane() override;
   void fillClassTree(const std::string& hierarchyText) override;
   bool selectClassNode(const std::string& name) override;
@@ -125,6 +136,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void Cancel1Click();
   void SelectApplication1Click();
   void RefreshApplication1Click();
+  void Preferences1Click();
   void PrintSetup1Click();
   void About1Click();
   void MaximizeCellClick();
@@ -186,6 +198,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   std::unique_ptr<StepDispatcher> dispatcher_;
   CommandSet* commands_ = nullptr;
   MessageBoxFunction messageBoxFunction_;
+  DialogFunction dialogFunction_;
 
   QToolBar* toolBar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;

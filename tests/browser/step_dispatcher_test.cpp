@@ -33,6 +33,7 @@ class StepHost : public testing::RecordingUiHost {
     selectAppPane = false;
   }
   void closeMainWindow() override { log.push_back("closeMainWindow"); }
+  void openPreferencesDialog() override { log.push_back("openPreferencesDialog"); }
   void bringCurrentPaneToFront() override { log.push_back("bringCurrentPaneToFront"); }
   void pumpMessages() override {
     log.push_back("pump");
@@ -218,6 +219,17 @@ TEST_F(StepDispatcherTest, SelectAndRefreshApplicationAreRefusedWhileBusy) {
   dispatcher.refreshApplicationCommand();
   EXPECT_EQ(host.postedSteps, (std::vector<int>{kStepSelectApplication}));
   EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(StepDispatcherTest, PreferencesOpensTheDialogThenBringsTheCurrentPaneForwardUnlessBusy) {
+  controller.state.Busy = true;
+  dispatcher.preferencesCommand();
+  EXPECT_TRUE(host.log.empty());
+  EXPECT_TRUE(host.postedSteps.empty());
+  controller.state.Busy = false;
+  dispatcher.preferencesCommand();
+  EXPECT_EQ(host.log, (std::vector<std::string>{"openPreferencesDialog"}));
+  EXPECT_EQ(host.postedSteps, (std::vector<int>{kStepCurrentPaneToFront}));
 }
 
 TEST_F(StepDispatcherTest, RecentClassesSelectOnlyWithAClassesPaneAndCutTheName) {

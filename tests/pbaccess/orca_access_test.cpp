@@ -92,6 +92,7 @@ TEST_F(OrcaAccessTest, LibraryLackingAFunctionIsReportedByNameAndNeverCalled) {
 }
 
 TEST_F(OrcaAccessTest, SessionOpensAtFirstReadGetsTheCodePageAndClosesWithTheAccess) {
+  fake.addEntry(kAppLib, "w_main", PBORCA_WINDOW, "text");
   controller.settings.CodePage = 1253;
   bind();
   EXPECT_TRUE(host.messages.empty());
@@ -101,6 +102,13 @@ TEST_F(OrcaAccessTest, SessionOpensAtFirstReadGetsTheCodePageAndClosesWithTheAcc
   EXPECT_EQ(fake.calls("PBORCA_SessionOpen"), 1);
   EXPECT_EQ(fake.codePage(), 1253);
   EXPECT_EQ(fake.openSessions(), 1);
+  // A code page changed in the Preferences reaches the open session at the next load.
+  controller.settings.CodePage = 1251;
+  EXPECT_TRUE(orca->ExportEntry("w_main", controller.ExportBuffer, true));
+  EXPECT_EQ(fake.codePage(), 1253);
+  orca->ReadDirectories();
+  EXPECT_EQ(fake.codePage(), 1251);
+  EXPECT_EQ(fake.calls("PBORCA_SessionOpen"), 1);
   orca.reset();
   EXPECT_EQ(fake.openSessions(), 0);
 }

@@ -33,13 +33,25 @@ TEST(CodePage, UndefinedBytesBecomeReplacementAndNeverFail) {
   EXPECT_EQ(decodeCodePage("a\x81z", 1252), "a\xEF\xBF\xBDz");
   EXPECT_EQ(decodeCodePage("\xAA", 1253), "\xEF\xBF\xBD");  // undefined in Greek
   EXPECT_EQ(encodeCodePage("\xCE\xB1", 1252), "?");         // alpha has no place in 1252
-  for (int cp : {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}) {
+  for (const CodePageName& entry : supportedCodePages()) {
     std::string all;
     for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
-    std::string decoded = decodeCodePage(all, cp);
-    EXPECT_TRUE(isValidUtf8(decoded)) << cp;
-    EXPECT_EQ(utf8Length(decoded), 256u) << cp;
+    std::string decoded = decodeCodePage(all, entry.codePage);
+    EXPECT_TRUE(isValidUtf8(decoded)) << entry.codePage;
+    EXPECT_EQ(utf8Length(decoded), 256u) << entry.codePage;
   }
+}
+
+TEST(CodePage, OneTableNamesEveryCodePageConvertedInAscendingOrder) {
+  std::vector<int> numbers;
+  for (const CodePageName& entry : supportedCodePages()) {
+    numbers.push_back(entry.codePage);
+    EXPECT_TRUE(isSupportedCodePage(entry.codePage));
+    EXPECT_NE(std::string(entry.name), "") << entry.codePage;
+  }
+  EXPECT_EQ(numbers, (std::vector<int>{874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}));
+  EXPECT_EQ(supportedCodePages()[4].name, std::string("Greek"));
+  for (int unsupported : {0, 437, 1249, 1259, 65001}) EXPECT_FALSE(isSupportedCodePage(unsupported)) << unsupported;
 }
 
 TEST(Utf, CutKeepsWholeCharacters) {

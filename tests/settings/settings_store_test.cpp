@@ -9,75 +9,16 @@
 #include "platform/profile_file.h"
 #include "settings/settings_location.h"
 #include "settings/uini.h"
-#include "support/recording_ui_host.h"
-#include "support/scratch_dir.h"
+#include "settings_fixture.h"
 
 namespace tavimor {
 namespace {
 
+using testing::FakeForm;
 using testing::RecordingUiHost;
+using testing::RecordOwner;
 using testing::ScratchDir;
-
-// A window as the settings store sees it; records the setter calls in order.
-class FakeForm : public FormGeometry {
- public:
-  FakeForm(std::string name, bool pane) : name_(std::move(name)), pane_(pane) {}
-  std::string className() const override { return name_; }
-  bool isPane() const override { return pane_; }
-  const PaneSettings& paneSettings() const override { return record; }
-  int32_t left() const override { return bounds[0]; }
-  int32_t top() const override { return bounds[1]; }
-  int32_t width() const override { return bounds[2]; }
-  int32_t height() const override { return bounds[3]; }
-  bool isMinimized() const override { return minimized; }
-  bool isZoomed() const override { return zoomed; }
-  int32_t screenWidth() const override { return 1024; }
-  int32_t screenHeight() const override { return 768; }
-  void setLeft(int32_t v) override { calls.push_back("left=" + std::to_string(v)); }
-  void setTop(int32_t v) override { calls.push_back("top=" + std::to_string(v)); }
-  void setHeight(int32_t v) override { calls.push_back("height=" + std::to_string(v)); }
-  void setWidth(int32_t v) override { calls.push_back("width=" + std::to_string(v)); }
-
-  PaneSettings record;
-  int32_t bounds[4] = {10, 20, 300, 400};  // left, top, width, height
-  bool minimized = false;
-  bool zoomed = false;
-  std::vector<std::string> calls;
-
- private:
-  std::string name_;
-  bool pane_;
-};
-
-// The owner of the settings record (the controller, in the program): the record, the settings
-// file's place, the PB.INI in use and the UI host.
-struct RecordOwner : SettingsRecord {
-  explicit RecordOwner(UiHost& host) : host(host) {}
-  SettingsContext settingsContext() { return {host, state, state.PbIniPath, *this}; }
-
-  struct Location : SettingsLocation {
-    std::string PbIniPath;
-  } state;
-  UiHost& host;
-};
-
-class SettingsStore : public ::testing::Test {
- protected:
-  SettingsStore() { controller.state.SettingsPath = dir.file("tavimor.ini"); }
-
-  const std::string& path() const { return controller.state.SettingsPath; }
-  void writeFile(const std::string& text) { dir.write("tavimor.ini", text); }
-  std::string fileText() const { return ScratchDir::read(path()); }
-  void expectOneWriteRefusal() {
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "Unable to write the settings file " + path() + ".");
-    EXPECT_EQ(host.messages[0].caption, "Settings File Error");
-  }
-
-  ScratchDir dir;
-  RecordingUiHost host;
-  RecordOwner controller{host};
-};
+using testing::SettingsStore;
 
 TEST_F(SettingsStore, NoFileGivesTheDefaultsSilentlyAndCreatesNothing) {
   controller.RecentClasses = {"stale"};
@@ -127,6 +68,10 @@ TEST_F(SettingsStore, LoadsStoredValuesWithTheirCorrections) {
       {"MDI=2", [](const Settings& s) { return std::to_string(s.MdiPanes); }, "1"},
       {"MDI=0", [](const Settings& s) { return std::to_string(s.MdiPanes); }, "0"},
       {"ParseUpFront=0x1", [](const Settings& s) { return std::to_string(s.ParseUpFront); }, "1"},
+      {"CodePage=1253", [](const Settings& s) { return std::to_string(s.CodePage); }, "1253"},
+      {"CodePage=437", [](const Settings& s) { return std::to_string(s.CodePage); }, "1252"},
+      {"CodePage=greek", [](const Settings& s) { return std::to_string(s.CodePage); }, "1252"},
+      {"SyntaxHighlight=0", [](const Settings& s) { return std::to_string(s.SyntaxHighlight); }, "0"},
   };
   for (const auto& c : cases) {
     writeFile("[startup]\r\n" + c.line + "\r\n");
@@ -192,7 +137,9 @@ TEST_F(SettingsStore, SavesANewFileInTheFixedOrderCreatingItsDirectory) {
                                                                   "MRU6X",
                                                                   "MRU7X",
                                                                   "MRU8X",
-                                                                  "MRU9X"}));
+                                                                  "MRU9X",
+                                                                  "CodePage",
+                                                                  "SyntaxHighlight"}));
   EXPECT_EQ(doc.sectionKeys("PrintDetailFont"),
             (std::vector<std::string>{"FontName", "FontSize", "Bold", "Italic", "Underline", "Strikeout"}));
   EXPECT_EQ(doc.readString("StartUp", "MaxObjectSize", ""), "250000");
@@ -214,6 +161,8 @@ TEST_F(SettingsStore, SaveThenLoadGivesBackWhatWasSaved) {
   s.MaxObjectSize = 1000000;
   s.ShowArguments = true;
   s.LibraryList = true;
+  s.CodePage = 1251;
+  s.SyntaxHighlight = false;
   std::string longName(60, 'w');
   controller.RecentClasses = {"w_main", longName, "u_x"};
   controller.DefaultFont.FontName = "Courier New";
@@ -255,7 +204,7 @@ TEST_F(SettingsStore, SaveKeepsEverythingElseInTheFile) {
   std::string text = fileText();
   EXPECT_EQ(text.rfind("[StartUp]\r\nGlobals = 1\r\nAppName=pay\r\nAppLib=c:\\pay.pbl\r\nApplication=1\r\n", 0), 0u)
       << text;
-  EXPECT_NE(text.find("MRU9X=\r\n" + others), std::string::npos) << text;
+  EXPECT_NE(text.find("MRU9X=\r\nCodePage=1252\r\nSyntaxHighlight=1\r\n" + others), std::string::npos) << text;
 }
 
 TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing) {

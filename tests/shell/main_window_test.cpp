@@ -303,28 +303,29 @@ TEST(MainWindowCommands, OnlyBuiltCommandsEverWorkAndBusyRefusesTheDangerousOnes
   TMainForm& w = *f.window;
   CommandSet& c = w.commands();
   auto enabled = [&](const char* name) { return c.action(name)->isEnabled(); };
-  for (const char* on :
-       {"SelectApplication1", "tbOpenBtn", "PrintSetup1", "Close1", "tbCloseBtn", "ExitItem", "ResetMRUList1",
-        "TileHorizontal1", "Cascade1", "ZoomPane1", "ZoomPane2", "About1", "ExpandAll1", "CollapseAll1"}) {
+  for (const char* on : {"SelectApplication1", "tbOpenBtn", "PrintSetup1", "Close1", "tbCloseBtn", "ExitItem",
+                         "ResetMRUList1", "TileHorizontal1", "Cascade1", "ZoomPane1", "ZoomPane2", "About1",
+                         "ExpandAll1", "CollapseAll1", "Preferences1", "ToolButton25"}) {
     EXPECT_TRUE(enabled(on)) << on;
   }
   for (const char* off : {"RefreshApplication1", "Cancel1", "tbCancelBtn", "tbAncestorEventsBtn",
                           // listed as on at start, but not built yet
-                          "Preferences1", "ToolButton25", "SwitchtoPowerBuilder1", "HelpContents1", "JumptoClass2"}) {
+                          "SwitchtoPowerBuilder1", "HelpContents1", "JumptoClass2"}) {
     EXPECT_FALSE(enabled(off)) << off;
   }
 
   // The core switches commands on; unbuilt ones stay off whatever it asks.
-  for (const char* name : {"Cancel1", "tbCancelBtn", "RefreshApplication1", "FindaClass1", "Preferences1"}) {
+  for (const char* name : {"Cancel1", "tbCancelBtn", "RefreshApplication1", "FindaClass1", "HelpContents1"}) {
     w.setCommandEnabled(name, true);
   }
   EXPECT_TRUE(enabled("Cancel1"));
   EXPECT_TRUE(enabled("RefreshApplication1"));
   EXPECT_FALSE(enabled("FindaClass1"));
-  EXPECT_FALSE(enabled("Preferences1"));
+  EXPECT_FALSE(enabled("HelpContents1"));
 
   w.busyChanged(true);
-  for (const char* name : {"SelectApplication1", "tbOpenBtn", "RefreshApplication1"}) EXPECT_FALSE(enabled(name));
+  for (const char* name : {"SelectApplication1", "tbOpenBtn", "RefreshApplication1", "Preferences1", "ToolButton25"})
+    EXPECT_FALSE(enabled(name)) << name;
   EXPECT_TRUE(enabled("Cancel1"));
   w.busyChanged(false);
   EXPECT_TRUE(enabled("SelectApplication1"));
@@ -342,10 +343,15 @@ TEST(MainWindowCommands, OnlyBuiltCommandsEverWorkAndBusyRefusesTheDangerousOnes
   QCoreApplication::processEvents();
   EXPECT_EQ(selections, 0);
   EXPECT_EQ(refreshes, 0);
+  w.Preferences1Click();
+  EXPECT_TRUE(f.dialogs.empty());
   w.controller().state.Busy = false;
   c.action("tbOpenBtn")->trigger();
   QCoreApplication::processEvents();
   EXPECT_EQ(selections, 1);
+  c.action("ToolButton25")->trigger();
+  c.action("Preferences1")->trigger();
+  EXPECT_EQ(f.dialogs, (std::vector<std::string>{"TwPreferences", "TwPreferences"}));
 }
 
 TEST(MainWindowCommands, CancelAndTheDisplayTogglesChangeTheirState) {

@@ -76,12 +76,20 @@ TwSelapp::TwSelapp(TMainForm& mainForm) : TwSheet(mainForm, "TwSelapp") {
 
 void TwSelapp::showEvent(QShowEvent* event) {
   TwSheet::showEvent(event);
-  const AppState& state = mainForm().controller().state;
-  delegate_->setItemHeight(lineHeightFor(Placement.FontSize, state.SmallFontsDisplay) + 2);
-  ListBox1->doItemsLayout();
+  applyItemHeight(Placement.FontSize);
   // As a multi-document child the pane fills the pane area; as a window of its own it keeps
   // its stored placement.
   if (mainForm().mdiPanes()) frameWidget().setGeometry(0, 0, mainForm().paneAreaWidth(), mainForm().paneAreaHeight());
+}
+
+void TwSelapp::applyItemHeight(int pointSize) {
+  delegate_->setItemHeight(lineHeightFor(pointSize, mainForm().controller().state.SmallFontsDisplay) + 2);
+  ListBox1->doItemsLayout();
+}
+
+void TwSelapp::applyPaneFont(const QFont& font, bool followsDefault) {
+  TwSheet::applyPaneFont(font, followsDefault);
+  applyItemHeight(font.pointSize());
 }
 
 bool TwSelapp::event(QEvent* event) {

@@ -44,6 +44,8 @@ class TwSelapp : public TwSheet {
   void fillList();
   // Double-click or Enter: opens the selected item's application and closes the pane.
   void ListBox1DblClick();
+  // A new font keeps the rows one line of it high.
+  void applyPaneFont(const QFont& font, bool followsDefault) override;
 
  protected:
   bool event(QEvent* event) override;
@@ -51,6 +53,8 @@ class TwSelapp : public TwSheet {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void applyItemHeight(int pointSize);
+
   QListWidget* ListBox1 = nullptr;
   SelectAppItemDelegate* delegate_ = nullptr;
 };

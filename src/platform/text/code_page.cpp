@@ -17,6 +17,11 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+constexpr CodePageName kCodePages[] = {
+    {874, "Thai"},     {1250, "Central European"}, {1251, "Cyrillic"}, {1252, "Western European"}, {1253, "Greek"},
+    {1254, "Turkish"}, {1255, "Hebrew"},           {1256, "Arabic"},   {1257, "Baltic"},           {1258, "Vietnamese"},
+};
+
 // One code page as a 256-entry table, built once through iconv byte by byte.
 struct CodePageTable {
   std::array<char32_t, 256> toUnicode{};
@@ -69,7 +74,13 @@ const CodePageTable& tableFor(int codePage) {
 
 }  // namespace
 
-bool isSupportedCodePage(int codePage) { return codePage == 874 || (codePage >= 1250 && codePage <= 1258); }
+std::span<const CodePageName> supportedCodePages() { return kCodePages; }
+
+bool isSupportedCodePage(int codePage) {
+  for (const CodePageName& entry : kCodePages)
+    if (entry.codePage == codePage) return true;
+  return false;
+}
 
 std::string decodeCodePage(std::string_view bytes, int codePage) {
   std::string out;

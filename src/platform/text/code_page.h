@@ -1,12 +1,23 @@
 #pragma once
 // Conversion between Windows single-byte code pages and UTF-8.
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tavimor {
 
-// Whether the code page is one this program can convert (874, 1250 to 1258).
+// A code page this program converts, with the name a user knows it by ("Greek").
+struct CodePageName {
+  int codePage;
+  const char* name;
+};
+
+// Every code page this program converts, in ascending order: the one table that the
+// converter, the command-line options and the Preferences dialog go by.
+std::span<const CodePageName> supportedCodePages();
+
+// Whether the code page is one of supportedCodePages().
 bool isSupportedCodePage(int codePage);
 
 // Decodes text in a Windows code page to UTF-8. A byte the code page leaves undefined

@@ -140,6 +140,7 @@ TEST_F(SelectApplicationPane, AMissingPbIniIsReportedAndThePaneStaysOpenAndEmpty
                                      " was not found. Please correct your preferences."});
   EXPECT_EQ(pane.list()->count(), 0);
   EXPECT_TRUE(form->selectApplicationPaneOpen());
+  EXPECT_EQ(dialogs, std::vector<std::string>{"TwPreferences"});  // so that the user can correct it
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // A main window over a settings file of its own, with message boxes answered from a script.
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,10 @@ class MainWindowFixture {
       answers.pop_front();
       return a;
     });
+    window->setDialogFunction([this](QDialog& dialog) {
+      dialogs.push_back(dialog.objectName().toStdString());
+      return onDialog ? onDialog(dialog) : 0;
+    });
   }
 
   // Shows the window and lets the start chain run (it stops at step 1 without a library
@@ -55,6 +61,8 @@ class MainWindowFixture {
   std::unique_ptr<TMainForm> window;
   std::vector<Box> boxes;
   std::deque<MsgAnswer> answers;
+  std::vector<std::string> dialogs;       // the modal dialogs opened, by object name
+  std::function<int(QDialog&)> onDialog;  // drives an opened dialog; none: cancelled
 };
 
 }  // namespace tavimor::testing

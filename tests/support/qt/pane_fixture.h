@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ class PaneTest : public ::testing::Test {
           messages.push_back(caption + ": " + text);
           return defaultButton;
         });
+    form->setDialogFunction([this](QDialog& dialog) {
+      dialogs.push_back(dialog.objectName().toStdString());
+      return 0;  // cancelled
+    });
     form->resize(800, 600);
     form->show();
     // The start chain's step 0 reads the (missing) settings file, so panes are multi-document
@@ -63,6 +68,7 @@ class PaneTest : public ::testing::Test {
   ScratchDir dir;
   std::unique_ptr<TMainForm> form;
   std::vector<std::string> messages;
+  std::vector<std::string> dialogs;  // the modal dialogs opened, by object name
 };
 
 }  // namespace tavimor::testing
