@@ -73,6 +73,12 @@ class BrowserHost : public UiHost {
   enum class InfoWindow { ObjectInformation, LibraryList, DuplicateObjectsList };
   virtual bool infoWindowOpen(InfoWindow window) { return false; }
   virtual void closeInfoWindow(InfoWindow window) {}
+  // Creates the information window with the main window as owner (it fills itself);
+  // nothing when it is open already.
+  virtual void openInfoWindow(InfoWindow window) {}
+  virtual void bringMainWindowToFront() {}
+  // Gives the open information windows DefaultFontObject at once (a new default font).
+  virtual void applyDefaultFontToInfoWindows() {}
 };
 
 }  // namespace tavimor
