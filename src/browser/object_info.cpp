@@ -60,8 +60,7 @@ std::vector<std::string> objectInfoLines(const TpLibObject& object, const std::v
   return lines;
 }
 
-std::vector<std::string> objectInfoLines(const TController& controller, std::string_view name,
-                                         DateTimeFormat format) {
+std::vector<std::string> objectInfoLines(const TController& controller, std::string_view name, DateTimeFormat format) {
   const TpLibObject* object = FindClassObject(controller, name);
   if (!object || object->Name == kGlobalsName) return {};
   return objectInfoLines(*object, controller.Libraries, format);

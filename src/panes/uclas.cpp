@@ -157,9 +157,13 @@ bool TwClasses::event(QEvent* event) {
   return TwSheet::event(event);
 }
 
-// The Variables, Functions, Hierarchy and Script panes and the information windows that
-// were open join here as they are built; then the Classes pane comes to the front.
-void TwClasses::CreateCompanionPanes() { bringToFront(); }
+// The Variables, Functions, Hierarchy and Script panes join here as they are built; then the
+// information windows that were open with the last application, and the Classes pane comes
+// to the front.
+void TwClasses::CreateCompanionPanes() {
+  mainForm().guarded([this] { OpenRememberedInfoWindows(mainForm().controller()); });
+  bringToFront();
+}
 
 void TwClasses::bringToFront() {
   frameWidget().raise();

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "browser/controller.h"
+#include "browser/info_window_commands.h"
 #include "browser/step_dispatcher.h"
 #include "panes/uclas.h"
 #include "panes/usheet.h"
@@ -159,6 +160,13 @@ void TMainForm::implementCommands() {
   both({command::Cascade1}, [this] { Cascade1Click(); });
   both({command::Layer1}, [this] { Layer1Click(); });
   both({command::ZoomPane1, command::ZoomPane2}, [this] { ZoomPane1Click(); });
+  both({command::FindaClass1, command::FindaClass2, command::tbFindBtn}, [this] { FindaClass1Click(); });
+  both({command::ObjectInformation1},
+       [this] { guarded([this] { ToggleInfoWindow(*controller_, InfoWindow::ObjectInformation); }); });
+  both({command::LibraryList1},
+       [this] { guarded([this] { ToggleInfoWindow(*controller_, InfoWindow::LibraryList); }); });
+  both({command::DuplicatesList1},
+       [this] { guarded([this] { ToggleInfoWindow(*controller_, InfoWindow::DuplicateObjectsList); }); });
   both({command::ExpandAll1}, [this] {
     if (TwSheet* pane = targetPane()) pane->ExpandAll();
   });

@@ -108,10 +108,10 @@ class InfoWindowsTest : public ::testing::Test {
 TEST_F(InfoWindowsTest, AClassStraightFromAWindowShowsItsLibraryFactsAndTwoHierarchyLines) {
   TpLibObject& main = entry("w_main", kKindWindow, "window");
   main.Comment = "The frame";
-  EXPECT_THAT(info("W_MAIN"), ElementsAre("Object: w_main", "Type: window", "PBL: /apps/shared.pbl",
-                                          "Modified: 2026-12-24 14:05:00", "EntrySize: 4096", "SourceSize: 1234",
-                                          "Comment: The frame", " ", " ", "Object Hierarchy:", "  window",
-                                          "    w_main"));
+  EXPECT_THAT(info("W_MAIN"),
+              ElementsAre("Object: w_main", "Type: window", "PBL: /apps/shared.pbl", "Modified: 2026-12-24 14:05:00",
+                          "EntrySize: 4096", "SourceSize: 1234", "Comment: The frame", " ", " ",
+                          "Object Hierarchy:", "  window", "    w_main"));
 }
 
 TEST_F(InfoWindowsTest, TheChainRunsFromTheBuiltInClassDownToTheClassOneLevelDeeperEachLine) {
@@ -191,15 +191,15 @@ TEST_P(FindClassSearch, SelectsTheFirstNameNotLessByCharacterCodes) {
 }
 
 const SearchCase kSearchCases[] = {
-    {"", 0},
-    {"w_", 3},
-    {"w_m", 4},
-    {"w_main", 4},
-    {"w_mz", 6},      // past the names beginning with w_m, and w1 has a smaller code
-    {"y", -1},        // greater than every name
-    {"W_MAIN", 0},    // capitals come before every lower-case letter
-    {"w1", 3},        // "_" has a greater code than "1", though the list sorts it first
-    {"globals", 2},
+    {"", 0},         // the first name
+    {"w_", 3},       // the first name beginning with w_
+    {"w_m", 4},      // the first beginning with w_m
+    {"w_main", 4},   // the name itself
+    {"w_mz", 6},     // past the names beginning with w_m, and w1 has a smaller code
+    {"y", -1},       // greater than every name
+    {"W_MAIN", 0},   // capitals come before every lower-case letter
+    {"w1", 3},       // "_" has a greater code than "1", though the list sorts it first
+    {"globals", 2},  // a name in the middle
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindClassSearch, ::testing::ValuesIn(kSearchCases));
