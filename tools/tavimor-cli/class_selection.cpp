@@ -17,12 +17,17 @@ void printEvents(const TpObject& object, const char* indent, std::FILE* out) {
 
 }  // namespace
 
-int SelectAndPrintClass(TController& controller, const std::string& name, std::FILE* out) {
+bool SelectExistingClass(TController& controller, const std::string& name) {
   if (!FindClassObject(controller, name)) {
     std::fprintf(stderr, "tavimor-cli: the application has no entry %s\n", name.c_str());
-    return kFailure;
+    return false;
   }
   SelectClass(controller, name);
+  return true;
+}
+
+int SelectAndPrintClass(TController& controller, const std::string& name, std::FILE* out) {
+  if (!SelectExistingClass(controller, name)) return kFailure;
   // The selection read entries while pumping; the class is looked up afresh.
   const TpLibObject* object = FindClassObject(controller, name);
   if (!object) return kFailure;

@@ -11,6 +11,10 @@ class TController;
 
 namespace tavimor::cli {
 
+// Selects the class as a click in the Classes pane does. Returns false (with a line on
+// standard error) when the application has no such entry.
+bool SelectExistingClass(TController& controller, const std::string& name);
+
 // Selects the class and prints
 //   class NAME
 //   event NAME: kind K, ancestor only true|false          (the class's events)

@@ -4,7 +4,9 @@
 // hierarchy, one class per line with its leading TABs. Exits 0 after a completed load, 2
 // when the open or the load went back to application selection, 1 on any other failure.
 // Uses, and updates, the browser's own settings file. With --select CLASS the class is then
-// selected and what it holds after completion is printed (class_selection.h).
+// selected and what it holds after completion is printed (class_selection.h). With --pane
+// NAME only what that window shows goes to standard output (info_windows_output.h); the
+// status texts and message boxes go to standard error.
 
 #include <cstdio>
 #include <string>
@@ -18,6 +20,7 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
+#include "info_windows_output.h"
 #include "platform/library_loader.h"
 #include "settings/settings_location.h"
 #include "settings/uini.h"
@@ -33,6 +36,7 @@ struct LoadOptions {
   std::string applicationLibrary;
   bool parseUpFront = false;
   std::string selectClass;
+  std::string pane;
 };
 
 bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& options) {
@@ -51,6 +55,8 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
       if (!value(options.applicationLibrary)) return false;
     } else if (arg == "--select") {
       if (!value(options.selectClass)) return false;
+    } else if (arg == "--pane") {
+      if (!value(options.pane) || !isInfoWindowPane(options.pane)) return false;
     } else if (arg == "--parse-up-front") {
       options.parseUpFront = true;
     } else {
@@ -78,11 +84,11 @@ int runLoad(CliContext& context) {
   if (!parseOptions(context.arguments, options)) {
     std::fprintf(stderr,
                  "usage: tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [--parse-up-front] "
-                 "[--select CLASS] [--code-page N]\n");
+                 "[--select CLASS] [--pane object-info|duplicates|library-list] [--code-page N]\n");
     return kFailure;
   }
 
-  HeadlessHost host(stdout);
+  HeadlessHost host(options.pane.empty() ? stdout : stderr);
   TController controller(host);
   // The settings file of the browser itself (tavimor.ini), not one named after this tool.
   decideSettingsLocation(controller.state, executableDirectory() + "tavimor", {}, controller.Prefix.windowsDirectory());
@@ -105,6 +111,11 @@ int runLoad(CliContext& context) {
 
   if (backToSelection) return kBackToSelection;
   if (!host.classTreeFilled()) return kFailure;
+  if (!options.pane.empty()) {
+    if (!options.selectClass.empty() && !SelectExistingClass(controller, options.selectClass)) return kFailure;
+    printInfoWindowPane(controller, options.pane, stdout);
+    return std::fflush(stdout) == 0 ? kSuccess : kFailure;
+  }
   printHierarchy(host.classTree());
   if (!options.selectClass.empty() && SelectAndPrintClass(controller, options.selectClass, stdout) != kSuccess)
     return kFailure;
