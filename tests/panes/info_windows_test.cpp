@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "browser/entry_lookup.h"
+#include "browser/ucontrol_navigation.h"
 #include "panes/udups.h"
 #include "panes/ufind.h"
 #include "panes/uliblist.h"
@@ -134,13 +135,21 @@ TEST_F(InfoWindows, ObjectInformationShowsTheClassAndEmptiesForTheGlobals) {
   EXPECT_TRUE(info->memo()->toPlainText().isEmpty());
 }
 
-TEST_F(InfoWindows, TheObjectInformationCommandShowsTheCurrentClassAtOnce) {
+TEST_F(InfoWindows, TheObjectInformationCommandShowsTheCurrentClassAtOnceAndThenFollowsTheSelection) {
   openClassesPane();
   addEntry("w_main", "window");
+  addEntry("w_about", "window");
   controller().state.CurrentClassName = "w_main";
   command("ObjectInformation1")->trigger();
   ASSERT_NE(window<TwOInfo>(), nullptr);
   EXPECT_EQ(linesOf(window<TwOInfo>()).front(), "Object: w_main");
+
+  // Then it follows the selection.
+  SelectClass(controller(), "w_about");
+  EXPECT_EQ(linesOf(window<TwOInfo>()).front(), "Object: w_about");
+  SelectClass(controller(), "");
+  EXPECT_TRUE(window<TwOInfo>()->memo()->toPlainText().isEmpty());
+  EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
 }
 
 TEST_F(InfoWindows, ClosingTheClassesPaneClosesTheWindowsAndTheNextLoadReopensThem) {
