@@ -33,10 +33,12 @@ constexpr const char* kClosedOffCommands[] = {
     command::Descendent2, command::tbDescendentBtn, command::LibraryList1,  command::DuplicatesList1,
 };
 
-// Closes the information window when open; its setting records whether it was.
-void closeAndRemember(BrowserHost& host, BrowserHost::InfoWindow window, bool& wasOpen) {
-  wasOpen = host.infoWindowOpen(window);
+// Closes the information window when open; its setting records whether it was. The
+// setting is written last: destroying the window clears it.
+void closeAndRemember(BrowserHost& host, BrowserHost::InfoWindow window, bool& setting) {
+  const bool wasOpen = host.infoWindowOpen(window);
   if (wasOpen) host.closeInfoWindow(window);
+  setting = wasOpen;
 }
 
 }  // namespace
@@ -63,6 +65,15 @@ void EnableBrowseCommands(TController& controller, bool enable) {
   closeAndRemember(host, BrowserHost::InfoWindow::ObjectInformation, settings.ObjectInformation);
   closeAndRemember(host, BrowserHost::InfoWindow::LibraryList, settings.LibraryList);
   closeAndRemember(host, BrowserHost::InfoWindow::DuplicateObjectsList, settings.DuplicateObjectsList);
+}
+
+void OpenRememberedInfoWindows(TController& controller) {
+  BrowserHost& host = controller.host();
+  const Settings& settings = controller.settings;
+  if (settings.ObjectInformation) host.openInfoWindow(BrowserHost::InfoWindow::ObjectInformation);
+  if (settings.DuplicateObjectsList && !controller.Duplicates.empty())
+    host.openInfoWindow(BrowserHost::InfoWindow::DuplicateObjectsList);
+  if (settings.LibraryList) host.openInfoWindow(BrowserHost::InfoWindow::LibraryList);
 }
 
 }  // namespace tavimor

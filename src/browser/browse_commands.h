@@ -12,4 +12,8 @@ class TController;
 
 void EnableBrowseCommands(TController& controller, bool enable);
 
+// The information windows that were open when the last Classes pane closed open again with
+// the panes of the next load; the Duplicate Objects List only when there are duplicates.
+void OpenRememberedInfoWindows(TController& controller);
+
 }  // namespace tavimor

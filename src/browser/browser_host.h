@@ -86,6 +86,10 @@ class BrowserHost : public UiHost {
   // Gives the floating windows that are open (the information windows and the Select
   // Application pane) the new default font.
   virtual void applyDefaultFontToWindows(const FontRecord& font) {}
+  // Creates the information window with the main window as owner (it fills itself);
+  // nothing when it is open already.
+  virtual void openInfoWindow(InfoWindow window) {}
+  virtual void bringMainWindowToFront() {}
 };
 
 }  // namespace tavimor

@@ -122,11 +122,13 @@ bool TwClasses::event(QEvent* event) {
   return TwSheet::event(event);
 }
 
-// The Variables, Functions, Hierarchy and Script panes and the information windows that
-// were open join here as they are built; then the Classes pane comes to the front.
+// The Variables, Functions, Hierarchy and Script panes join here as they are built; then the
+// information windows that were open with the last application, and the Classes pane comes
+// to the front.
 void TwClasses::CreateCompanionPanes() {
   (new TwVariables(mainForm()))->showPane();
   (new TwFunctions(mainForm()))->showPane();
+  mainForm().guarded([this] { OpenRememberedInfoWindows(mainForm().controller()); });
   bringToFront();
 }
 

@@ -29,18 +29,23 @@ int lineHeightFor(int pointSize, bool smallFontsDisplay) {
   return (table[11] * pointSize + 6) / 12;  // beyond the table: in proportion to 12 points
 }
 
-TwSheet::TwSheet(TMainForm& mainForm, std::string className)
+TwSheet::TwSheet(TMainForm& mainForm, std::string className, PaneStyle style)
     : QWidget(nullptr), mainForm_(mainForm), className_(std::move(className)) {
   setObjectName(QString::fromStdString(className_));
   setAttribute(Qt::WA_DeleteOnClose);
   // Style: a multi-document child without system menu, minimise and maximise buttons, or a
-  // top-level window of the main window with minimise and maximise but no system menu.
-  if (mainForm_.mdiPanes()) {
+  // top-level window of the main window with minimise and maximise but no system menu; a
+  // floating window has every button and stays on top, whatever the setting.
+  if (style == PaneStyle::Floating) {
+    setParent(&mainForm_, Qt::Window | Qt::WindowStaysOnTopHint);
+  } else if (mainForm_.mdiPanes()) {
     subWindow_ =
         mainForm_.paneArea()->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   } else {
     setParent(&mainForm_, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
   }
+  // The main window's shortcuts work in a window of its own as well.
+  if (!subWindow_) addActions(mainForm_.actions());
   applyPlacement();
 }
 

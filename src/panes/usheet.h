@@ -32,13 +32,18 @@ void clampPanePlacement(PaneSettings& placement, int32_t screenWidth, int32_t sc
 // and large screen fonts); other sizes scale from the nearest end of the table.
 int lineHeightFor(int pointSize, bool smallFontsDisplay);
 
+// Where a pane's window stands: as the MdiPanes setting says (a multi-document child or a
+// top-level window), or always as a top-level window that floats above the others (the
+// information windows).
+enum class PaneStyle { FollowSetting, Floating };
+
 class TwSheet : public QWidget {
   Q_OBJECT
 
  public:
   // Creates the pane's window for the main window: style, placement and font as stored in
   // the section `className` ("TwClasses", "TwSelapp", ...). It is shown by showPane().
-  TwSheet(TMainForm& mainForm, std::string className);
+  TwSheet(TMainForm& mainForm, std::string className, PaneStyle style = PaneStyle::FollowSetting);
   ~TwSheet() override;
 
   // The settings section and class name of the pane.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace tavimor {
@@ -77,6 +78,14 @@ std::string formatDateTime(DateTime value) {
   char text[128];
   size_t n = std::strftime(text, sizeof text, "%x %X", &tm);
   return std::string(text, n);
+}
+
+std::string formatIsoDateTime(DateTime value) {
+  const DateTimeParts p = decodeDateTime(value);
+  char text[64];
+  const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour,
+                              p.minute, p.second);
+  return std::string(text, n > 0 ? static_cast<size_t>(n) : 0);
 }
 
 }  // namespace tavimor

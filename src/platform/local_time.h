@@ -42,4 +42,7 @@ DateTime localDateTimeOrDefault(int64_t seconds);
 // locale "01/01/80 00:00:00").
 std::string formatDateTime(DateTime value);
 
+// The date and time in ISO form, "2026-12-24 14:05:00", the same in every locale.
+std::string formatIsoDateTime(DateTime value);
+
 }  // namespace tavimor

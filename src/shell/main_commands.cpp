@@ -45,10 +45,10 @@ CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
   // Options
   add(command::Preferences1, "&Preferences...", nullptr, nullptr, true);
   add(command::FindaClass1, "&Find a Class...", nullptr, "Ctrl+N", false);
-  // Checked while the Object Information window is open.
+  // Each of the three information windows checks its command while it is open.
   add(command::ObjectInformation1, "&Object Information", "Object Information", "Ctrl+O", false, -1, true);
-  add(command::LibraryList1, "&Library List", nullptr, "Ctrl+L", false);
-  add(command::DuplicatesList1, "D&uplicate Objects List", nullptr, "Ctrl+T", false);
+  add(command::LibraryList1, "&Library List", nullptr, "Ctrl+L", false, -1, true);
+  add(command::DuplicatesList1, "D&uplicate Objects List", nullptr, "Ctrl+T", false, -1, true);
   add(command::JumptoPBObject1, "Jump to PB Object", nullptr, "Ctrl+J", false);
   add(command::SwitchtoPowerBuilder1, "&Switch to PowerBuilder", "Switch to PowerBuilder", "Ctrl+P", true);
   add(command::Ancestor1, "&Ancestor", nullptr, "Ctrl+U", false);

@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "browser/controller.h"
+#include "browser/info_window_commands.h"
 #include "browser/step_dispatcher.h"
 #include "panes/uclas.h"
 #include "panes/ufunc.h"
@@ -165,6 +166,13 @@ void TMainForm::implementCommands() {
   both({command::Cascade1}, [this] { Cascade1Click(); });
   both({command::Layer1}, [this] { Layer1Click(); });
   both({command::ZoomPane1, command::ZoomPane2}, [this] { ZoomPane1Click(); });
+  both({command::FindaClass1, command::FindaClass2, command::tbFindBtn}, [this] { FindaClass1Click(); });
+  both({command::ObjectInformation1},
+       [this] { guarded([this] { ToggleInfoWindow(*controller_, InfoWindow::ObjectInformation); }); });
+  both({command::LibraryList1},
+       [this] { guarded([this] { ToggleInfoWindow(*controller_, InfoWindow::LibraryList); }); });
+  both({command::DuplicatesList1},
+       [this] { guarded([this] { ToggleInfoWindow(*controller_, InfoWindow::DuplicateObjectsList); }); });
   both({command::ExpandAll1}, [this] {
     if (TwSheet* pane = targetPane()) pane->ExpandAll();
   });
@@ -280,10 +288,10 @@ void TMainForm::applyPaneFont(const std::string& paneClass, const PaneSettings& 
   pane->applyPaneFont(toQFont(font), followsDefault);
 }
 
-// The information windows (Object Information, Duplicate Objects List, Library List) take
-// the new default font here too once they exist.
+// The floating windows: the Select Application pane and the information windows.
 void TMainForm::applyDefaultFontToWindows(const FontRecord& font) {
   if (TwSelapp* selectApp = pane<TwSelapp>()) selectApp->applyPaneFont(toQFont(font), true);
+  applyDefaultFontToInfoWindows(font);
 }
 
 // Creating the Classes pane switches the browsing commands on; it creates its companions.

@@ -36,6 +36,7 @@ namespace tavimor {
 class CommandSet;
 class StepDispatcher;
 class TController;
+class TwInfoWindow;
 
 class TMainForm : public QMainWindow, public BrowserHost {
   Q_OBJECT
@@ -95,6 +96,14 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void bringClassesPaneToFront() override;
   FunctionsPaneView* functionsPane() override;
   VariablesPaneView* variablesPane() override;
+  bool objectInfoOpen() override;
+  void showObjectInfo(const std::string& name) override;
+  bool infoWindowOpen(InfoWindow window) override;
+  void closeInfoWindow(InfoWindow window) override;
+  void openInfoWindow(InfoWindow window) override;
+  void bringMainWindowToFront() override;
+  // The open information windows take the new default font at once.
+  void applyDefaultFontToInfoWindows(const FontRecord& font);
 
   // The panes' side of the main window.
   bool mdiPanes() const;
@@ -111,6 +120,8 @@ class TMainForm : public QMainWindow, public BrowserHost {
   }
   // The open pane of that class name (for panes named in tables), or none.
   TwSheet* findPane(const std::string& className) const;
+  // The information window of that kind while it is open, or none.
+  TwInfoWindow* infoWindow(InfoWindow window) const;
   // The pane a pane command acts on: the active multi-document child when it is a pane,
   // else the current pane.
   TwSheet* targetPane() const;
@@ -148,6 +159,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void Cascade1Click();
   void Layer1Click();
   void ZoomPane1Click();
+  void FindaClass1Click();
   void StatusBarMouseDown(int x);
   // The hint handler: a hint shows in cell 0, an empty one brings the last status back.
   void DisplayHint(const QString& hint);

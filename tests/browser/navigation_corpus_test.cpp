@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "browser/object_info.h"
 #include "browser/ucontrol_navigation.h"
 #include "corpus_application.h"
 #include "navigation_fixture.h"
@@ -21,7 +22,27 @@ void expectConsistentLinks(const TpObject& object, const std::string& where) {
   }
 }
 
-TEST(NavigationCorpusTest, SelectingEveryClassOfTheRealApplicationRaisesNoMessage) {
+// The Object Information of a selected class: its facts, then a chain from a built-in class
+// (never an empty name) down to the class itself, one level deeper each line.
+void expectObjectInformation(const TController& controller, const TpLibObject& object) {
+  const std::vector<std::string> lines = objectInfoLines(controller, object.Name.str());
+  if (&object == controller.GlobalsObject) {
+    EXPECT_TRUE(lines.empty());
+    return;
+  }
+  ASSERT_GT(lines.size(), 11u) << object.Name;
+  EXPECT_EQ(lines[0], "Object: " + object.Name);
+  EXPECT_EQ(lines[2], "PBL: " + controller.Libraries.at(object.LibraryIndex)) << object.Name;
+  EXPECT_EQ(lines[9], "Object Hierarchy:") << object.Name;
+  for (size_t i = 10; i < lines.size(); ++i) {
+    const std::string indent(2 * (i - 9), ' ');
+    EXPECT_TRUE(lines[i].starts_with(indent) && lines[i].size() > indent.size() && lines[i][indent.size()] != ' ')
+        << object.Name << ": " << lines[i];
+  }
+  EXPECT_EQ(lines.back(), std::string(2 * (lines.size() - 10), ' ') + object.Name.str());
+}
+
+TEST(NavigationCorpusTest, SelectingEveryClassOfTheRealApplicationRaisesNoMessageAndShowsItsInformation) {
   NavigationUiHost host;
   TController controller(host);
   if (const std::string missing = loadCorpusApplication(controller); !missing.empty()) GTEST_SKIP() << missing;
@@ -40,6 +61,7 @@ TEST(NavigationCorpusTest, SelectingEveryClassOfTheRealApplicationRaisesNoMessag
     EXPECT_TRUE(object->Parsed) << name;
     if (object != controller.GlobalsObject) EXPECT_TRUE(object->AncestryResolved) << name;
     expectConsistentLinks(*object, name);
+    expectObjectInformation(controller, *object);
     for (const TpControl* c : object->Controls) {
       expectConsistentLinks(*c, name + "." + c->Name.str());
       if (c->Inherited) {

@@ -82,5 +82,11 @@ TEST(LocalTimeTest, FormatFollowsTheProcessLocale) {
   EXPECT_EQ(formatDateTime(encodeDateTime({2024, 3, 1, 18, 5, 9})), "03/01/24 18:05:09");
 }
 
+TEST(LocalTimeTest, IsoFormatIsFixedWidthWhateverTheLocale) {
+  EXPECT_EQ(formatIsoDateTime(encodeDateTime({2026, 12, 24, 14, 5, 0})), "2026-12-24 14:05:00");
+  EXPECT_EQ(formatIsoDateTime(kUnconvertedTimeStamp), "1980-01-01 00:00:00");
+  EXPECT_EQ(formatIsoDateTime(0), "1899-12-30 00:00:00");  // a time stamp never filled
+}
+
 }  // namespace
 }  // namespace tavimor

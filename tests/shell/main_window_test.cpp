@@ -315,12 +315,12 @@ TEST(MainWindowCommands, OnlyBuiltCommandsEverWorkAndBusyRefusesTheDangerousOnes
   }
 
   // The core switches commands on; unbuilt ones stay off whatever it asks.
-  for (const char* name : {"Cancel1", "tbCancelBtn", "RefreshApplication1", "FindaClass1", "HelpContents1"}) {
+  for (const char* name : {"Cancel1", "tbCancelBtn", "RefreshApplication1", "JumptoPBObject1", "HelpContents1"}) {
     w.setCommandEnabled(name, true);
   }
   EXPECT_TRUE(enabled("Cancel1"));
   EXPECT_TRUE(enabled("RefreshApplication1"));
-  EXPECT_FALSE(enabled("FindaClass1"));
+  EXPECT_FALSE(enabled("JumptoPBObject1"));
   EXPECT_FALSE(enabled("HelpContents1"));
 
   w.busyChanged(true);

@@ -4,11 +4,11 @@
 // hierarchy, one class per line with its leading TABs. Exits 0 after a completed load, 2
 // when the open or the load went back to application selection, 1 on any other failure.
 // Reads the browser's own settings file and never writes it. With --select CLASS the class is then
-// selected and what it holds after completion is printed (class_selection.h). With --pane
-// variables|functions standard output carries only what that pane shows for the selected
-// class (variables_functions_output.h); the load's texts go to standard error. The settings
-// options --ancestor-variables, --ancestor-functions, --show-arguments and --export-globals
-// (on|off) override the settings file for the run.
+// selected and what it holds after completion is printed (class_selection.h). With --pane NAME
+// standard output carries only what that pane or window shows for the selected class
+// (variables_functions_output.h, info_windows_output.h); the load's texts go to standard
+// error. The settings options --ancestor-variables, --ancestor-functions, --show-arguments and
+// --export-globals (on|off) override the settings file for the run.
 
 #include <cstdio>
 #include <string>
@@ -24,6 +24,7 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
+#include "info_windows_output.h"
 #include "platform/library_loader.h"
 #include "settings/settings_location.h"
 #include "settings/uini.h"
@@ -82,7 +83,9 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
     } else if (arg == "--parse-up-front") {
       options.parseUpFront = true;
     } else if (arg == "--pane") {
-      if (!value(options.pane) || (options.pane != "variables" && options.pane != "functions")) return false;
+      if (!value(options.pane) ||
+          !(isInfoWindowPane(options.pane) || options.pane == "variables" || options.pane == "functions"))
+        return false;
     } else if (bool Settings::*setting = nullptr; settingOption(arg, setting)) {
       std::string onOff;
       if (!value(onOff) || (onOff != "on" && onOff != "off")) return false;
@@ -112,9 +115,9 @@ int runLoad(CliContext& context) {
   if (!parseOptions(context.arguments, options)) {
     std::fprintf(stderr,
                  "usage: tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [--parse-up-front] "
-                 "[--select CLASS] [--pane variables|functions] [--ancestor-variables on|off] "
-                 "[--ancestor-functions on|off] [--show-arguments on|off] [--export-globals on|off] "
-                 "[--code-page N]\n");
+                 "[--select CLASS] [--pane variables|functions|object-info|duplicates|library-list] "
+                 "[--ancestor-variables on|off] [--ancestor-functions on|off] [--show-arguments on|off] "
+                 "[--export-globals on|off] [--code-page N]\n");
     return kFailure;
   }
 
@@ -147,8 +150,10 @@ int runLoad(CliContext& context) {
     if (!options.selectClass.empty() && SelectNamedClass(controller, options.selectClass) != kSuccess) return kFailure;
     if (options.pane == "variables")
       printVariablesPane(controller, stdout);
-    else
+    else if (options.pane == "functions")
       printFunctionsPane(controller, stdout);
+    else
+      printInfoWindowPane(controller, options.pane, stdout);
     return std::fflush(stdout) == 0 ? kSuccess : kFailure;
   }
   printHierarchy(host.classTree());

@@ -1,0 +1,29 @@
+#pragma once
+// What the Find a Class dialog lists and which name it selects: the names of the loaded
+// application's entries in their sorted order, the caption with their count, and the
+// incremental search that both the preselection (of the current class) and each change of
+// the typed text use.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavimor {
+
+struct EntryRef;
+
+inline constexpr const char* kFindClassCaption = "Find a Class";
+
+// Every entry's name, in the order of the (sorted) entries.
+std::vector<std::string> findClassNames(const std::vector<EntryRef>& entries);
+
+// "Find a Class (12 Objects)".
+std::string findClassCaption(size_t nameCount);
+
+// The position of the first name, in list order, that is not less than `text` when compared
+// by character codes (so letter case counts); none when every name is less.
+std::optional<size_t> firstNameNotLess(const std::vector<std::string>& names, std::string_view text);
+
+}  // namespace tavimor
