@@ -65,6 +65,7 @@ struct Settings {
   bool AllScripts = false;
   bool DuplicateObjectsList = false;
   bool LibraryList = false;
+  bool SyntaxHighlight = true;  // the Script pane colours PowerScript
   bool operator==(const Settings&) const = default;
 };
 

@@ -18,6 +18,7 @@ struct SettingsLocation {
   std::string SettingsDirectory;  // the per-user configuration folder ($XDG_CONFIG_HOME/tavimor/), or the Windows
                                   // directory with "/s"
   std::string SettingsPath;       // SettingsDirectory + ExeBaseName + ".ini"
+  bool ReadOnly = false;          // the file is read, never written (the command-line tool)
 };
 
 // The settings, the recent classes and the three font records.

@@ -68,6 +68,7 @@ void writeFontSection(ProfileDocument& doc, const PaneSettings& record, const st
 // Applies `edit` to the settings file in one safe replacement. The settings directory is
 // created on the first write. A refused write is reported once, naming the file.
 bool updateSettingsFile(const SettingsContext& store, const std::function<void(ProfileDocument&)>& edit) {
+  if (store.location.ReadOnly) return true;
   const std::string& path = store.location.SettingsPath;
   std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) {
@@ -135,6 +136,7 @@ void LoadSettings(const SettingsContext& store) {
   s.AllScripts = flag("AllScripts", false);
   s.DuplicateObjectsList = flag("DuplicateObjectsList", false);
   s.LibraryList = flag("LibraryList", false);
+  s.SyntaxHighlight = flag("SyntaxHighlight", true);
 
   store.record.RecentClasses.clear();
   for (int n = 1; n <= kRecentSlots; ++n) {
@@ -191,6 +193,8 @@ bool SaveSettings(const SettingsContext& store) {
       size_t i = static_cast<size_t>(n - 1);
       text(recentKey(n).c_str(), i < recent.size() ? cutToChars(recent[i], kRecentClassCapacity) : "");
     }
+    // Keys of our own follow the recent classes.
+    flag("SyntaxHighlight", s.SyntaxHighlight);
 
     writeFontSection(doc, store.record.DefaultFont, kDefaultFontSection);
     writeFontSection(doc, store.record.PrintHeaderFont, "PrintHeaderFont");

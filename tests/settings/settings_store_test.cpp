@@ -74,9 +74,22 @@ class SettingsStore : public ::testing::Test {
     EXPECT_EQ(host.messages[0].caption, "Settings File Error");
   }
 
+  // Each operation of the store that writes the file, by name.
+  std::vector<std::pair<const char*, std::function<bool()>>> everyWrite() {
+    return {
+        {"SaveSettings", [this] { return SaveSettings(controller.settingsContext()); }},
+        {"WriteLastApplication",
+         [this] { return WriteLastApplication(controller.settingsContext(), "pay", "c:\\pay.pbl"); }},
+        {"WriteFormPlacement", [this] { return WriteFormPlacement(controller.settingsContext(), mainForm); }},
+        {"WriteFontSection",
+         [this] { return WriteFontSection(controller.settingsContext(), controller.DefaultFont, "DefaultFont"); }},
+    };
+  }
+
   ScratchDir dir;
   RecordingUiHost host;
   RecordOwner controller{host};
+  FakeForm mainForm{"TMainForm", false};
 };
 
 TEST_F(SettingsStore, NoFileGivesTheDefaultsSilentlyAndCreatesNothing) {
@@ -127,6 +140,7 @@ TEST_F(SettingsStore, LoadsStoredValuesWithTheirCorrections) {
       {"MDI=2", [](const Settings& s) { return std::to_string(s.MdiPanes); }, "1"},
       {"MDI=0", [](const Settings& s) { return std::to_string(s.MdiPanes); }, "0"},
       {"ParseUpFront=0x1", [](const Settings& s) { return std::to_string(s.ParseUpFront); }, "1"},
+      {"SyntaxHighlight=0", [](const Settings& s) { return std::to_string(s.SyntaxHighlight); }, "0"},
   };
   for (const auto& c : cases) {
     writeFile("[startup]\r\n" + c.line + "\r\n");
@@ -192,7 +206,8 @@ TEST_F(SettingsStore, SavesANewFileInTheFixedOrderCreatingItsDirectory) {
                                                                   "MRU6X",
                                                                   "MRU7X",
                                                                   "MRU8X",
-                                                                  "MRU9X"}));
+                                                                  "MRU9X",
+                                                                  "SyntaxHighlight"}));
   EXPECT_EQ(doc.sectionKeys("PrintDetailFont"),
             (std::vector<std::string>{"FontName", "FontSize", "Bold", "Italic", "Underline", "Strikeout"}));
   EXPECT_EQ(doc.readString("StartUp", "MaxObjectSize", ""), "250000");
@@ -214,6 +229,7 @@ TEST_F(SettingsStore, SaveThenLoadGivesBackWhatWasSaved) {
   s.MaxObjectSize = 1000000;
   s.ShowArguments = true;
   s.LibraryList = true;
+  s.SyntaxHighlight = false;
   std::string longName(60, 'w');
   controller.RecentClasses = {"w_main", longName, "u_x"};
   controller.DefaultFont.FontName = "Courier New";
@@ -255,29 +271,40 @@ TEST_F(SettingsStore, SaveKeepsEverythingElseInTheFile) {
   std::string text = fileText();
   EXPECT_EQ(text.rfind("[StartUp]\r\nGlobals = 1\r\nAppName=pay\r\nAppLib=c:\\pay.pbl\r\nApplication=1\r\n", 0), 0u)
       << text;
-  EXPECT_NE(text.find("MRU9X=\r\n" + others), std::string::npos) << text;
+  EXPECT_NE(text.find("MRU9X=\r\nSyntaxHighlight=1\r\n" + others), std::string::npos) << text;
 }
 
 TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing) {
   const std::string original = "[StartUp]\r\nGlobals=0\r\n";
   writeFile(original);
   ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
-  FakeForm mainForm("TMainForm", false);
-
-  const std::pair<const char*, std::function<bool()>> writes[] = {
-      {"SaveSettings", [&] { return SaveSettings(controller.settingsContext()); }},
-      {"WriteLastApplication",
-       [&] { return WriteLastApplication(controller.settingsContext(), "pay", "c:\\pay.pbl"); }},
-      {"WriteFormPlacement", [&] { return WriteFormPlacement(controller.settingsContext(), mainForm); }},
-      {"WriteFontSection",
-       [&] { return WriteFontSection(controller.settingsContext(), controller.DefaultFont, "DefaultFont"); }},
-  };
+  const auto writes = everyWrite();
   for (const auto& [name, write] : writes) {
     host.messages.clear();
     EXPECT_FALSE(write()) << name;
     expectOneWriteRefusal();
     EXPECT_EQ(fileText(), original) << name;
   }
+}
+
+// The command-line tool reads the settings file and never writes it, not even a new one.
+TEST_F(SettingsStore, AReadOnlyLocationIsReadButNeverWritten) {
+  const auto writes = everyWrite();
+  controller.state.ReadOnly = true;
+  for (const bool exists : {false, true}) {
+    const std::string original = "[StartUp]\r\nGlobals=0\r\n";
+    if (exists) writeFile(original);
+    for (const auto& [name, write] : writes) {
+      EXPECT_TRUE(write()) << name;
+      if (exists)
+        EXPECT_EQ(fileText(), original) << name;
+      else
+        EXPECT_FALSE(std::filesystem::exists(path())) << name;
+    }
+  }
+  LoadSettings(controller.settingsContext());
+  EXPECT_FALSE(controller.settings.ExportGlobals);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(SettingsStore, FontSectionsFollowTheDefaultFontWhenAskedTo) {
