@@ -1,9 +1,10 @@
 // The tree of the Hierarchy pane for a completed class: the order of its nodes, their kinds
 // and parents, and which events the "Ancestor Events" setting leaves out.
 
+#include "browser/hierarchy_view.h"
+
 #include <gtest/gtest.h>
 
-#include "browser/hierarchy_view.h"
 #include "browser/ucontrol_navigation.h"
 #include "navigation_fixture.h"
 
