@@ -37,8 +37,10 @@ std::size_t prototypeEnd(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (quote) {
-      if (c == '~') ++i;  // the escaped character never closes the quotes
-      else if (c == quote) quote = 0;
+      if (c == '~')
+        ++i;  // the escaped character never closes the quotes
+      else if (c == quote)
+        quote = 0;
     } else if (c == '"' || c == '\'') {
       quote = c;
     } else if (c == ';') {
@@ -131,7 +133,8 @@ void layOutEvent(TScanner& scanner, ScriptContent& content, const TpEvent& event
     line = "Event: " + content.ScriptClassName + "::" + event.Name;
   }
   setHeaderLine(content, std::move(line));
-  content.HeaderLines = static_cast<int16_t>(content.HeaderLines + appendEventDeclaration(scanner, event, content.Header));
+  content.HeaderLines =
+      static_cast<int16_t>(content.HeaderLines + appendEventDeclaration(scanner, event, content.Header));
   content.Body = eventBody(event);
   content.RowOffset = !event.OverridesAncestor && !event.AncestorOnly ? 1 : 0;
 }
@@ -141,12 +144,13 @@ void layOutFunction(TController& controller, ScriptContent& content, const TpFun
   const std::string owner = ownerName(function);
   const std::string firstLine = kind + ": " + owner + "." + function.Name;
   content.ReportTitle = firstLine + "()";
-  content.Header = firstLine + kLineEnd + "Scope: " + function.Access + " " + function.Scope + " " +
-                   asciiLower(kind) + kLineEnd;
+  content.Header =
+      firstLine + kLineEnd + "Scope: " + function.Access + " " + function.Scope + " " + asciiLower(kind) + kLineEnd;
 
   const std::string& text = function.Text;
   const std::size_t semicolon = prototypeEnd(text);
-  const std::string_view prototype = semicolon == npos ? std::string_view(text) : std::string_view(text).substr(0, semicolon + 1);
+  const std::string_view prototype =
+      semicolon == npos ? std::string_view(text) : std::string_view(text).substr(0, semicolon + 1);
   content.HeaderLines = static_cast<int16_t>(
       2 + appendArgumentLayout(*controller.Parser, "Prototype: " + std::string(prototype), content.Header));
 

@@ -2,11 +2,12 @@
 // title, class name and library, the search of an event's declaration up the ancestors,
 // the argument layout, the script bodies with their row offset, and the caret report.
 
+#include "browser/script_view.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "browser/script_view.h"
 #include "browser/ucontrol_navigation.h"
 #include "navigation_fixture.h"
 #include "parser/scanner.h"
@@ -51,10 +52,10 @@ class ScriptView : public NavigationTest {
   // The application, its global function and structure in demo.pbl; the windows in
   // windows.pbl.
   void loadTwoLibraries() {
-    appLibrary = writeFixture(dir, "demo.pbl",
-                              {sourceEntry("demo.sra", kApplication), sourceEntry("of_log.srf", kLog),
-                               sourceEntry("s_point.srs", kPoint)},
-                              ansiLibrary());
+    appLibrary = writeFixture(
+        dir, "demo.pbl",
+        {sourceEntry("demo.sra", kApplication), sourceEntry("of_log.srf", kLog), sourceEntry("s_point.srs", kPoint)},
+        ansiLibrary());
     windowLibrary = writeFixture(dir, "windows.pbl",
                                  {sourceEntry("w_base.srw", kBase), sourceEntry("w_main.srw", kMain)}, ansiLibrary());
     controller.state.CurrentAppName = "demo";
@@ -85,8 +86,8 @@ TEST_F(ScriptView, EveryKindOfEntityHasItsHeaderTitleClassLibraryAndBody) {
     int headerLines;
   };
   const Case cases[] = {
-      {"class", [&]() -> TpRoot* { return main(); }, "Object: w_main   from w_base\r\n",
-       "Object: w_main   from w_base", "w_main", &windowLibrary, "integer width = 200\r\ncb_ok cb_ok\r\n", 1},
+      {"class", [&]() -> TpRoot* { return main(); }, "Object: w_main   from w_base\r\n", "Object: w_main   from w_base",
+       "w_main", &windowLibrary, "integer width = 200\r\ncb_ok cb_ok\r\n", 1},
       {"control", [&]() -> TpRoot* { return main()->Controls.find("cb_ok"); },
        "Control: w_main.cb_ok   from commandbutton\r\n", "Control: w_main.cb_ok   from commandbutton", "w_main",
        &windowLibrary, "string text = \"OK\"\r\n", 1},
@@ -188,11 +189,12 @@ std::string longScript(size_t lines) {
 TEST_F(NavigationTest, AFunctionBodyOver32000CharactersIsCutAfterAMessageAndAnEventScriptIsShownWhole) {
   const std::string function = longScript(4000);  // 36000 characters
   const std::string event = longScript(8000);     // 72000 characters
-  load({{"w_long.srw", "forward\r\nglobal type w_long from window\r\nend type\r\nend forward\r\n\r\n"
-                       "global type w_long from window\r\nend type\r\nglobal w_long w_long\r\n\r\n"
-                       "forward prototypes\r\npublic subroutine of_long ()\r\nend prototypes\r\n\r\n"
-                       "public subroutine of_long ();" +
-                           function + "end subroutine\r\n\r\nevent open;" + event + "end event\r\n"}});
+  load({{"w_long.srw",
+         "forward\r\nglobal type w_long from window\r\nend type\r\nend forward\r\n\r\n"
+         "global type w_long from window\r\nend type\r\nglobal w_long w_long\r\n\r\n"
+         "forward prototypes\r\npublic subroutine of_long ()\r\nend prototypes\r\n\r\n"
+         "public subroutine of_long ();" +
+             function + "end subroutine\r\n\r\nevent open;" + event + "end event\r\n"}});
   SelectClass(controller, "w_long");
   TpLibObject* window = object("w_long");
   ASSERT_NE(window, nullptr);
@@ -290,8 +292,7 @@ TEST(CaretReport, CountsFromOneWithoutTheAncestorsCallLine) {
     int row, column, rowOffset;
     const char* expected;
   } cases[] = {
-      {0, 0, 0, "0001:0001"},
-      {11, 4, 0, "0012:0005"},
+      {0, 0, 0, "0001:0001"},           {11, 4, 0, "0012:0005"},
       {1, 0, 1, "0001:0001"},  // the first line of the event's own code
       {0, 7, 1, "0000:0008"},  // the call line itself
       {12344, 99998, 0, "12345:99999"},
