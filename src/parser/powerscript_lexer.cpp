@@ -7,27 +7,21 @@
 namespace tavimor {
 namespace {
 
-// Sorted, lower case.
+// The reserved words, sorted, in lower case.
+// clang-format off
 constexpr std::string_view kKeywords[] = {
-    "_debug",        "alias",         "and",         "autoinstantiate", "call",        "case",
-    "catch",         "choose",        "close",       "commit",          "connect",     "constant",
-    "continue",      "create",        "cursor",      "declare",         "delete",      "describe",
-    "descriptor",    "destroy",       "disconnect",  "do",              "dynamic",     "else",
-    "elseif",        "end",           "enumerated",  "event",           "execute",     "exit",
-    "external",      "false",         "fetch",       "finally",         "first",       "for",
-    "forward",       "from",          "function",    "global",          "goto",        "halt",
-    "if",            "immediate",     "indirect",    "insert",          "into",        "intrinsic",
-    "is",            "last",          "library",     "loop",            "namespace",   "native",
-    "next",          "not",           "of",          "on",              "open",        "or",
-    "parent",        "post",          "prepare",     "prior",           "private",     "privateread",
-    "privatewrite",  "procedure",     "protected",   "protectedread",   "protectedwrite", "prototypes",
-    "public",        "readonly",      "ref",         "return",          "rollback",    "rpcfunc",
-    "select",        "selectblob",    "shared",      "static",          "step",        "subroutine",
-    "super",         "system",        "systemread",  "systemwrite",     "then",        "this",
-    "throw",         "throws",        "to",          "trigger",         "true",        "try",
-    "type",          "until",         "update",      "updateblob",      "using",       "variables",
-    "while",         "with",          "within",      "xor",
+    "_debug", "alias", "and", "autoinstantiate", "call", "case", "catch", "choose", "close", "commit", "connect",
+    "constant", "continue", "create", "cursor", "declare", "delete", "describe", "descriptor", "destroy",
+    "disconnect", "do", "dynamic", "else", "elseif", "end", "enumerated", "event", "execute", "exit", "external",
+    "false", "fetch", "finally", "first", "for", "forward", "from", "function", "global", "goto", "halt", "if",
+    "immediate", "indirect", "insert", "into", "intrinsic", "is", "last", "library", "loop", "namespace", "native",
+    "next", "not", "of", "on", "open", "or", "parent", "post", "prepare", "prior", "private", "privateread",
+    "privatewrite", "procedure", "protected", "protectedread", "protectedwrite", "prototypes", "public", "readonly",
+    "ref", "return", "rollback", "rpcfunc", "select", "selectblob", "shared", "static", "step", "subroutine", "super",
+    "system", "systemread", "systemwrite", "then", "this", "throw", "throws", "to", "trigger", "true", "try", "type",
+    "until", "update", "updateblob", "using", "variables", "while", "with", "within", "xor",
 };
+// clang-format on
 
 constexpr std::size_t kLongestKeyword = 15;
 
