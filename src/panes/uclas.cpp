@@ -11,6 +11,8 @@
 #include "browser/browse_commands.h"
 #include "browser/controller.h"
 #include "browser/ucontrol_navigation.h"
+#include "panes/uhier.h"
+#include "panes/uscript.h"
 #include "shell/mdiframe.h"
 #include "shell/step_event.h"
 
@@ -23,57 +25,25 @@ constexpr const char* kCompanionPanes[] = {"TwVariables", "TwFunctions", "TwHier
 
 constexpr int kIndexRole = Qt::UserRole;  // a node's position in ClassIndex
 
+template <class Pane>
+TwSheet* createPane(TMainForm& mainForm) {
+  return new Pane(mainForm);
+}
+
+// The companion panes in the order they are created: Variables, Functions, Hierarchy, Script.
+constexpr TwSheet* (*kCompanionPaneFactories[])(TMainForm&) = {
+    createPane<TwHierarchy>,
+    createPane<TwScript>,
+};
+
 }  // namespace
-
-void RefusingSelectionModel::setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) {
-  if (refuse_()) return;
-  QItemSelectionModel::setCurrentIndex(index, command);
-}
-
-void RefusingSelectionModel::select(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) {
-  if (refuse_()) return;
-  QItemSelectionModel::select(index, command);
-}
-
-void RefusingSelectionModel::select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command) {
-  if (refuse_()) return;
-  QItemSelectionModel::select(selection, command);
-}
-
-void RefusingSelectionModel::clearCurrentIndex() {
-  if (refuse_()) return;
-  QItemSelectionModel::clearCurrentIndex();
-}
 
 TwClasses::TwClasses(TMainForm& mainForm) : TwSheet(mainForm, "TwClasses") {
   setWindowTitle(QStringLiteral("Classes"));
 
-  TreeView1 = new QTreeWidget(this);
-  TreeView1->setObjectName(QStringLiteral("TreeView1"));
-  TreeView1->setHeaderHidden(true);
-  TreeView1->setColumnCount(1);
-  TreeView1->setIndentation(19);
-  TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
-  TreeView1->setIconSize(QSize(16, 15));
-  // The selection stays as visible when the tree loses the focus.
-  QPalette palette = TreeView1->palette();
-  palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
-  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                   palette.color(QPalette::Active, QPalette::HighlightedText));
-  TreeView1->setPalette(palette);
-  // While a long operation runs the selection does not move at all. (The view owns the
-  // selection model it replaces.)
-  TreeView1->setSelectionModel(new RefusingSelectionModel(
-      TreeView1->model(), [&controller = mainForm.controller()] { return controller.state.Busy; }, TreeView1));
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(TreeView1);
-
-  TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+  // While a long operation runs the selection does not move at all.
+  TreeView1 = createPaneTree(*this, mainForm.controller().state.Busy);
   connect(TreeView1, &QWidget::customContextMenuRequested, this, &TwClasses::TreeView1MouseDown);
-  keepSelectionOnRightClick(TreeView1);
   connectTreeHandlers();
 
   this->mainForm().guarded([this] { EnableBrowseCommands(this->mainForm().controller(), true); });
@@ -157,9 +127,14 @@ bool TwClasses::event(QEvent* event) {
   return TwSheet::event(event);
 }
 
-// The Variables, Functions, Hierarchy and Script panes and the information windows that
-// were open join here as they are built; then the Classes pane comes to the front.
-void TwClasses::CreateCompanionPanes() { bringToFront(); }
+// The information windows that were open join here as they are built; then the Classes pane
+// comes to the front.
+void TwClasses::CreateCompanionPanes() {
+  mainForm().guarded([this] {
+    for (auto create : kCompanionPaneFactories) create(mainForm())->showPane();
+  });
+  bringToFront();
+}
 
 void TwClasses::bringToFront() {
   frameWidget().raise();

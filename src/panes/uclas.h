@@ -5,35 +5,16 @@
 // creates them after it is on screen and closes them with itself. The tree's content and
 // the node a selection lands on are decided by the core (analysis/class_tree.h).
 
-#include <QItemSelectionModel>
 #include <QTreeWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "hierarchy/class_tree.h"
+#include "panes/pane_tree.h"
 #include "panes/usheet.h"
 
 namespace tavimor {
-
-// A selection model that refuses every change of the current item and the selection while
-// `refuse` says so: the change never happens, so no handler sees it and nothing needs
-// to be put back.
-class RefusingSelectionModel : public QItemSelectionModel {
-  Q_OBJECT
-
- public:
-  RefusingSelectionModel(QAbstractItemModel* model, std::function<bool()> refuse, QObject* parent)
-      : QItemSelectionModel(model, parent), refuse_(std::move(refuse)) {}
-
-  void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override;
-  void select(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override;
-  void select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command) override;
-  void clearCurrentIndex() override;
-
- private:
-  std::function<bool()> refuse_;
-};
 
 class TwClasses : public TwSheet {
   Q_OBJECT

@@ -21,6 +21,8 @@
 #include "browser/controller.h"
 #include "browser/step_dispatcher.h"
 #include "panes/uclas.h"
+#include "panes/uhier.h"
+#include "panes/uscript.h"
 #include "panes/usheet.h"
 #include "pbaccess/qt/uselapp.h"
 #include "platform/command_names.h"
@@ -270,6 +272,10 @@ bool TMainForm::selectClassNode(const std::string& name) {
 void TMainForm::bringClassesPaneToFront() {
   if (TwClasses* classes = pane<TwClasses>()) classes->bringToFront();
 }
+
+HierarchyPaneView* TMainForm::hierarchyPane() { return pane<TwHierarchy>(); }
+
+ScriptPaneView* TMainForm::scriptPane() { return pane<TwScript>(); }
 
 void TMainForm::addPaneMenuItems() {
   if (PaneMenuAdded) return;

@@ -82,6 +82,8 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void fillClassTree(const std::string& hierarchyText) override;
   bool selectClassNode(const std::string& name) override;
   void bringClassesPaneToFront() override;
+  HierarchyPaneView* hierarchyPane() override;
+  ScriptPaneView* scriptPane() override;
 
   // The panes' side of the main window.
   bool mdiPanes() const;
