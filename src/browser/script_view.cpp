@@ -1,5 +1,6 @@
 #include "browser/script_view.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "browser/controller.h"
@@ -57,6 +58,21 @@ void setHeaderLine(ScriptContent& content, std::string line) {
   content.ReportTitle = std::move(line);
 }
 
+bool isNameCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '$' || c == '#' || c == '%' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Whether the name stands in the text as a whole name: "close" is not in "ue_closequery".
+bool containsName(std::string_view text, std::string_view name) {
+  for (std::size_t at = text.find(name); at != npos; at = text.find(name, at + 1)) {
+    const bool startsName = at == 0 || !isNameCharacter(text[at - 1]);
+    const std::size_t end = at + name.size();
+    if (startsName && (end == text.size() || !isNameCharacter(text[end]))) return true;
+  }
+  return false;
+}
+
 // What the search of one declaration text found.
 enum class DeclarationSearch { Found, Ended, NotHere };
 
@@ -76,8 +92,7 @@ DeclarationSearch searchDeclaration(TScanner& scanner, std::string_view text, co
     const std::string_view rest = text.substr(at + kTyped.size());
     const std::size_t open = rest.find('(');
     if (open == npos) return DeclarationSearch::Ended;
-    const std::size_t named = rest.find(name);
-    if (named != npos && named <= open) {
+    if (!name.empty() && containsName(rest.substr(0, open), name)) {
       const std::size_t cr = rest.find('\r');
       if (cr == npos) return DeclarationSearch::Ended;
       lines += appendArgumentLayout(scanner, "Declaration: " + std::string(rest.substr(0, cr)), header);

@@ -233,6 +233,10 @@ TEST(EventDeclaration, IsSearchedUpTheChainInBothForms) {
       {"a typed declaration of another event is passed over",
        "event type long ue_other (string ue_x)\r\nevent type integer ue_x ()\r\n", "",
        "Declaration: integer ue_x ()\r\n", 1},
+      // Only the whole name counts: ue_x is not ue_xy's, nor u_ue_x's.
+      {"a longer name holding the event's is not its declaration",
+       "event type long ue_xy (string a)\r\nevent type long u_ue_x ()\r\n", "event ue_x ( )\r\n",
+       "Declaration: ue_x ( )\r\n", 1},
       {"typed form without \"(\" ends the search", "event type long ue_x\r\n", "event ue_x ( )\r\n", "", 0},
       {"declared nowhere", "integer width = 1\r\n", "integer height = 2\r\n", "", 0},
   };
