@@ -8,7 +8,6 @@
 
 #include "browser/ucontrol_navigation.h"
 #include "navigation_fixture.h"
-#include "support/orca_corpus.h"
 
 namespace tavimor::testing {
 namespace {
@@ -32,18 +31,8 @@ TEST(NavigationCorpusTest, SelectingEveryClassOfTheRealApplicationRaisesNoMessag
 
   NavigationUiHost host;
   TController controller(host);
-  controller.settings.OrcaName = kDefaultOrcaName;
-  controller.settings.CodePage = 1253;
-  controller.state.LibraryAccessReady = true;
-  controller.state.CurrentAppName = "openpay";
-  const std::string app = (corpus / "openpay.pbl").string();
-  // The application library, then the library list, which starts with it again.
-  controller.Libraries = {app};
-  for (const std::string& name : testing::openpayLibraries()) controller.Libraries.push_back((corpus / name).string());
-  ASSERT_TRUE(bindLibraryAccess(controller)) << ::testing::PrintToString(host.messageLines());
-  LoadApplication(controller);
-  ASSERT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
-  ASSERT_GT(controller.Entries.size(), 200u);
+  loadOpenpay(controller, host, corpus.string());
+  if (::testing::Test::HasFatalFailure()) return;
 
   std::vector<std::string> names;
   for (const EntryRef& e : controller.Entries) names.push_back(e.Name);

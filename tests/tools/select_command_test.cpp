@@ -167,7 +167,9 @@ TEST_F(SelectCommandTest, WhatDoesNotExistExitsFourAndBadUsageTwo) {
     ProcessResult run = load(c.options);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.message << "\n" << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    if (c.exitCode == 4) EXPECT_EQ(run.out.find("# "), std::string::npos) << run.out;
+    if (c.exitCode == 4) {
+      EXPECT_EQ(run.out.find("# "), std::string::npos) << run.out;
+    }
   }
   ProcessResult help = runTool("tavimor-cli", {"load", "--help"});
   EXPECT_EQ(help.exitCode, 0);
