@@ -9,7 +9,7 @@
 #include <string>
 
 #include "browser/browser_host.h"
-#include "headless_panes.h"
+#include "browser/headless_panes.h"
 #include "hierarchy/class_tree.h"
 
 namespace tavimor {

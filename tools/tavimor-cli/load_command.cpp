@@ -17,6 +17,7 @@
 
 #include "browser/application_selection.h"
 #include "browser/controller.h"
+#include "browser/headless_panes.h"
 #include "browser/start_steps.h"
 #include "browser/step_dispatcher.h"
 #include "browser/ucontrol_navigation.h"
@@ -24,7 +25,6 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
-#include "headless_panes.h"
 #include "pane_output.h"
 #include "settings/uini.h"
 #include "settings_options.h"

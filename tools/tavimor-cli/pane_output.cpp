@@ -1,6 +1,6 @@
 #include "pane_output.h"
 
-#include "headless_panes.h"
+#include "browser/headless_panes.h"
 
 namespace tavimor::cli {
 namespace {

@@ -8,11 +8,10 @@
 
 namespace tavimor {
 class TController;
-}
+struct HeadlessPanes;
+}  // namespace tavimor
 
 namespace tavimor::cli {
-
-struct HeadlessPanes;
 
 struct PaneOutputContext {
   TController& controller;

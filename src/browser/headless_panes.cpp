@@ -1,10 +1,10 @@
-#include "headless_panes.h"
+#include "browser/headless_panes.h"
 
 #include "browser/controller.h"
 #include "browser/object_locator.h"
 #include "browser/ucontrol_navigation.h"
 
-namespace tavimor::cli {
+namespace tavimor {
 
 void HeadlessHierarchyPane::ShowHierarchy(TpLibObject* object) {
   nodes_ = hierarchyNodes(object, controller_.settings.AncestorEvents);
@@ -26,4 +26,4 @@ void HeadlessScriptPane::ShowScript(TpRoot* object) {
   content_ = object ? ScriptPaneContent(controller_, *object) : ScriptContent{};
 }
 
-}  // namespace tavimor::cli
+}  // namespace tavimor

@@ -1,7 +1,7 @@
 #pragma once
-// The browser panes of tavimor-cli: what the windows would show, computed by the same core
-// functions and kept for --pane to print. The host hands them to the controller as the main
-// window hands out its panes.
+// Browser panes without windows (tavimor-cli, the benchmarks): what the windows would show,
+// computed by the same core functions and kept to be printed or measured. A host hands them
+// to the controller as the main window hands out its panes.
 
 #include <vector>
 
@@ -10,10 +10,8 @@
 #include "browser/script_view.h"
 
 namespace tavimor {
-class TController;
-}
 
-namespace tavimor::cli {
+class TController;
 
 class HeadlessHierarchyPane : public HierarchyPaneView {
  public:
@@ -52,4 +50,4 @@ struct HeadlessPanes {
   HeadlessScriptPane script;
 };
 
-}  // namespace tavimor::cli
+}  // namespace tavimor
