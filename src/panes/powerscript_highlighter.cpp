@@ -1,12 +1,16 @@
 #include "panes/powerscript_highlighter.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
 #include <string_view>
 
 namespace tavimor {
 namespace {
 
-// The block state that says a "/*" is still open at the block's end.
+// Block states: a "/*" is still open at the line's end; the line waits for its colours.
 constexpr int kInBlockComment = 1;
+constexpr int kWaiting = 2;
 
 QTextCharFormat coloured(const QColor& colour, bool bold = false, bool italic = false) {
   QTextCharFormat format;
@@ -27,6 +31,15 @@ PowerScriptHighlighter::PowerScriptHighlighter(QTextDocument* document) : QSynta
 }
 
 void PowerScriptHighlighter::highlightBlock(const QString& text) {
+  // Once this turn's slice is used up, the line waits; the next slice begins with it.
+  if (linesLeft_ <= 0) {
+    setCurrentBlockState(kWaiting);
+    waiting_ = true;
+    scheduleSlice();
+    return;
+  }
+  --linesLeft_;
+  scheduleSlice();  // a fresh slice for the next change
   bool inBlockComment = previousBlockState() == kInBlockComment;
   tokens_.clear();
   lexScriptLine(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())),
@@ -34,6 +47,28 @@ void PowerScriptHighlighter::highlightBlock(const QString& text) {
   for (const ScriptToken& token : tokens_)
     setFormat(static_cast<int>(token.Start), static_cast<int>(token.Length), format(token.Kind));
   setCurrentBlockState(inBlockComment ? kInBlockComment : 0);
+}
+
+void PowerScriptHighlighter::scheduleSlice() {
+  if (sliceScheduled_) return;
+  sliceScheduled_ = true;
+  QTimer::singleShot(0, this, &PowerScriptHighlighter::colourNextSlice);
+}
+
+// Colours from the first waiting line on; colouring it changes its state, so the
+// highlighter goes on with the lines after it until the slice is used up.
+void PowerScriptHighlighter::colourNextSlice() {
+  sliceScheduled_ = false;
+  linesLeft_ = kLinesPerSlice;
+  QTextDocument* text = document();
+  if (!text || !waiting_) return;
+  waiting_ = false;
+  for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+    if (block.userState() == kWaiting) {
+      rehighlightBlock(block);
+      return;
+    }
+  }
 }
 
 }  // namespace tavimor

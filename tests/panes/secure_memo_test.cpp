@@ -16,6 +16,7 @@
 
 #include "panes/powerscript_highlighter.h"
 #include "panes/smemo.h"
+#include "support/qt/gui_app.h"
 
 namespace tavimor {
 namespace {
@@ -154,6 +155,32 @@ TEST(PowerScriptColours, ColourTheTokensAndLeaveTheTextAsItWas) {
 
   delete highlighter;
   EXPECT_FALSE(colourAt(*memo.document(), 1, 9).isValid()) << "no colours without the highlighter";
+}
+
+// A long script is on screen with its first lines coloured; the others follow from the event
+// loop a slice at a time, a comment open across a slice's end included.
+TEST(PowerScriptColours, ALongScriptIsColouredASliceAtATime) {
+  TSecureMemo memo;
+  auto* highlighter = new PowerScriptHighlighter(memo.document());
+  const int slice = PowerScriptHighlighter::kLinesPerSlice;
+  QStringList lines;
+  for (int i = 0; i < 2 * slice + 500; ++i) lines << QStringLiteral("if x then return 1");
+  lines[slice - 1] = QStringLiteral("/* opened here");
+  lines[slice] = QStringLiteral("if still a comment");
+  lines[slice + 1] = QStringLiteral("closed */ if");
+  memo.setPlainText(lines.join(QLatin1Char('\n')));
+  const QColor keyword = highlighter->format(ScriptTokenKind::Keyword).foreground().color();
+  const QColor comment = highlighter->format(ScriptTokenKind::Comment).foreground().color();
+  EXPECT_EQ(colourAt(*memo.document(), 0, 0), keyword);
+  EXPECT_EQ(colourAt(*memo.document(), slice - 2, 0), keyword);
+  EXPECT_FALSE(colourAt(*memo.document(), slice + 10, 0).isValid()) << "not yet";
+  EXPECT_TRUE(highlighter->colouring());
+
+  ASSERT_TRUE(testing::processEventsUntil([&] { return !highlighter->colouring(); }));
+  EXPECT_EQ(colourAt(*memo.document(), slice, 0), comment);
+  EXPECT_EQ(colourAt(*memo.document(), slice + 1, 10), keyword);
+  EXPECT_EQ(colourAt(*memo.document(), 2 * slice + 499, 0), keyword);
+  EXPECT_EQ(memo.toPlainText(), lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace
