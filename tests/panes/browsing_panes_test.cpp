@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -146,6 +147,8 @@ TEST_F(BrowsingPanes, ANodeSelectionFillsTheScriptPaneAndStartsTheHistory) {
                             script().Memo2->fontMetrics().lineSpacing());
   EXPECT_EQ(script().Panel1->sizes().value(0), line * 5 + 6);
   EXPECT_EQ(script().Panel1->handleWidth(), 4);
+  // A tab stop every 6 dialog units: a dialog unit is a quarter of the average character width.
+  EXPECT_DOUBLE_EQ(script().Memo1->tabStopDistance(), 6 * QFontMetricsF(script().Memo1->font()).averageCharWidth() / 4);
 
   click(nodeNamed("clicked"));
   EXPECT_EQ(header(), "Event: w_main`cb_ok::clicked");
