@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_host.h"
 #include "browser/controller.h"
 #include "browser/start_steps.h"
 #include "browser/ucontrol_load.h"
@@ -31,21 +32,12 @@ using Clock = std::chrono::steady_clock;
 constexpr int kLibraries = 50;
 constexpr int kEntriesPerLibrary = 100;
 
-class BenchHost : public BrowserHost {
+class LoadHost : public bench::BenchHost {
  public:
-  MsgAnswer messageBox(const std::string& text, const std::string& caption, MsgButtons, MsgIcon,
-                       MsgAnswer defaultButton) override {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    ++messages;
-    return defaultButton;
-  }
-  void createClassesPane() override { paneOpen = true; }
   void fillClassTree(const std::string& text) override { treeBytes = paneOpen ? text.size() : 0; }
   void setStatusCell(int cell, const std::string& text) override {
     if (cell == 0) lastStatus = text;
   }
-  int messages = 0;
-  bool paneOpen = false;
   size_t treeBytes = 0;
   std::string lastStatus;
 };
@@ -192,7 +184,7 @@ int main(int argc, char** argv) {
   }
   const auto generated = Clock::now();
 
-  BenchHost host;
+  LoadHost host;
   auto controller = std::make_unique<TController>(host);
   controller->settings.ParseUpFront = parseUpFront;
   controller->state.CurrentAppName = "bench";

@@ -135,6 +135,20 @@ y=0
 width=1090
 height=620
 FontName=default
+
+[TwHierarchy]
+x=300
+y=0
+width=250
+height=620
+FontName=default
+
+[TwScript]
+x=550
+y=0
+width=540
+height=620
+FontName=default
 ]=])
 string(CONFIGURE "${settings}" settings @ONLY)
 write_windows_text("${DEMO_DIR}/config/tavimor/tavimor.ini" "${settings}")

@@ -5,7 +5,7 @@
 namespace tavimor {
 namespace {
 
-int firstNamed(const std::vector<HierarchyNodeName>& nodes, std::string_view name) {
+int firstNamed(const std::vector<HierarchyNode>& nodes, std::string_view name) {
   for (size_t i = 0; i < nodes.size(); ++i)
     if (sameName(nodes[i].Name, name)) return static_cast<int>(i);
   return -1;
@@ -13,7 +13,7 @@ int firstNamed(const std::vector<HierarchyNodeName>& nodes, std::string_view nam
 
 }  // namespace
 
-int locateHierarchyNode(const std::vector<HierarchyNodeName>& nodes, const ObjectLocator& locator) {
+int locateHierarchyNode(const std::vector<HierarchyNode>& nodes, const ObjectLocator& locator) {
   if (locator.Kind == ObjectLocator::kSelectClass) return firstNamed(nodes, locator.ClassName);
   if (locator.Kind != ObjectLocator::kSelectItem) return -1;
   if (locator.ObjectName.empty()) return firstNamed(nodes, locator.ItemName);

@@ -4,10 +4,10 @@
 // from the PowerBuilder painter; any other kind selects nothing.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "browser/hierarchy_view.h"
 #include "model/fixed_text.h"
 
 namespace tavimor {
@@ -30,18 +30,11 @@ struct ObjectLocator {
   }
 };
 
-// One node of the Hierarchy tree as the pane added it: its text and its depth (0 for the
-// root, 1 for the class's items, 2 for a control's events).
-struct HierarchyNodeName {
-  std::string Name;
-  int Depth = 0;
-};
-
 // The index of the node the locator names in the tree's nodes (top to bottom), or -1.
 // Kind 1: the first node whose name equals the class name, letter case ignored. Kind 2 with
 // an object name: the first node equal to the object name (case ignored); then, among that
 // node's own children, the first whose name is exactly the item name, else the object's
 // node. Kind 2 without an object name: the first node equal to the item name (case ignored).
-int locateHierarchyNode(const std::vector<HierarchyNodeName>& nodes, const ObjectLocator& locator);
+int locateHierarchyNode(const std::vector<HierarchyNode>& nodes, const ObjectLocator& locator);
 
 }  // namespace tavimor

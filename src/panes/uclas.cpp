@@ -11,6 +11,8 @@
 #include "browser/controller.h"
 #include "browser/ucontrol_navigation.h"
 #include "panes/ufunc.h"
+#include "panes/uhier.h"
+#include "panes/uscript.h"
 #include "panes/uvars.h"
 #include "shell/mdiframe.h"
 #include "shell/step_event.h"
@@ -23,6 +25,19 @@ namespace {
 constexpr const char* kCompanionPanes[] = {"TwVariables", "TwFunctions", "TwHierarchy", "TwScript"};
 
 constexpr int kIndexRole = Qt::UserRole;  // a node's position in ClassIndex
+
+template <class Pane>
+TwSheet* createPane(TMainForm& mainForm) {
+  return new Pane(mainForm);
+}
+
+// The companion panes in the order they are created: Variables, Functions, Hierarchy, Script.
+constexpr TwSheet* (*kCompanionPaneFactories[])(TMainForm&) = {
+    createPane<TwVariables>,
+    createPane<TwFunctions>,
+    createPane<TwHierarchy>,
+    createPane<TwScript>,
+};
 
 }  // namespace
 
@@ -122,13 +137,13 @@ bool TwClasses::event(QEvent* event) {
   return TwSheet::event(event);
 }
 
-// The Variables, Functions, Hierarchy and Script panes join here as they are built; then the
-// information windows that were open with the last application, and the Classes pane comes
-// to the front.
+// The Variables, Functions, Hierarchy and Script panes, then the information windows that
+// were open with the last application; then the Classes pane comes to the front.
 void TwClasses::CreateCompanionPanes() {
-  (new TwVariables(mainForm()))->showPane();
-  (new TwFunctions(mainForm()))->showPane();
-  mainForm().guarded([this] { OpenRememberedInfoWindows(mainForm().controller()); });
+  mainForm().guarded([this] {
+    for (auto create : kCompanionPaneFactories) create(mainForm())->showPane();
+    OpenRememberedInfoWindows(mainForm().controller());
+  });
   bringToFront();
 }
 

@@ -152,7 +152,7 @@ void TwSheet::keepSelectionOnRightClick(QAbstractItemView* view) {
   view->viewport()->installEventFilter(new RightButtonFilter(view->viewport()));
 }
 
-void TwSheet::keepSelectionVisible(QAbstractItemView* view) {
+void TwSheet::keepSelectionVisible(QWidget* view) {
   QPalette palette = view->palette();
   palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText,

@@ -68,7 +68,7 @@ class TwSheet : public QWidget {
   // double-clicks stop before the view, and only the pane menu opens.
   static void keepSelectionOnRightClick(QAbstractItemView* view);
   // The selection of `view` looks the same when the view loses the focus.
-  static void keepSelectionVisible(QAbstractItemView* view);
+  static void keepSelectionVisible(QWidget* view);
 
   // The operations the main window's commands reach.
   virtual void ShowSelectedItem() {}

@@ -3,7 +3,8 @@
 // window placements between memory and the settings file (store.location.SettingsPath).
 // Every operation opens the file for the call and closes it again. A missing file, section
 // or key gives the defaults; a refused write is reported once through the UI host with a
-// message naming the file, and the operation stops.
+// message naming the file, and the operation stops. A read-only location is never written:
+// every write succeeds without touching the file.
 
 #include <functional>
 #include <string>

@@ -24,6 +24,8 @@
 #include "browser/step_dispatcher.h"
 #include "panes/uclas.h"
 #include "panes/ufunc.h"
+#include "panes/uhier.h"
+#include "panes/uscript.h"
 #include "panes/usheet.h"
 #include "panes/uvars.h"
 #include "pbaccess/qt/uselapp.h"
@@ -316,6 +318,10 @@ void TMainForm::bringClassesPaneToFront() {
 FunctionsPaneView* TMainForm::functionsPane() { return pane<TwFunctions>(); }
 
 VariablesPaneView* TMainForm::variablesPane() { return pane<TwVariables>(); }
+
+HierarchyPaneView* TMainForm::hierarchyPane() { return pane<TwHierarchy>(); }
+
+ScriptPaneView* TMainForm::scriptPane() { return pane<TwScript>(); }
 
 void TMainForm::addPaneMenuItems() {
   if (PaneMenuAdded) return;

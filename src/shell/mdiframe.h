@@ -96,6 +96,8 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void bringClassesPaneToFront() override;
   FunctionsPaneView* functionsPane() override;
   VariablesPaneView* variablesPane() override;
+  HierarchyPaneView* hierarchyPane() override;
+  ScriptPaneView* scriptPane() override;
   bool objectInfoOpen() override;
   void showObjectInfo(const std::string& name) override;
   bool infoWindowOpen(InfoWindow window) override;

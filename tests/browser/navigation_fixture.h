@@ -12,6 +12,7 @@
 #include "hierarchy/class_tree.h"
 #include "load_fixture.h"
 #include "support/fake_panes.h"
+#include "support/orca_corpus.h"
 
 namespace tavimor::testing {
 
@@ -31,6 +32,22 @@ class NavigationUiHost : public LoadUiHost {
   int classesPaneFronts = 0;
   std::vector<std::string> selectedNodes;
 };
+
+// Loads the real application of the shared corpus (PowerBuilder 6, code page 1253) from
+// `corpus`, the folder of its libraries, as the browser loads it.
+inline void loadOpenpay(TController& controller, RecordingUiHost& host, const std::string& corpus) {
+  controller.settings.OrcaName = kDefaultOrcaName;
+  controller.settings.CodePage = 1253;
+  controller.state.LibraryAccessReady = true;
+  controller.state.CurrentAppName = "openpay";
+  // The application library, then the library list, which starts with it again.
+  controller.Libraries = {corpus + "/openpay.pbl"};
+  for (const std::string& name : openpayLibraries()) controller.Libraries.push_back(corpus + "/" + name);
+  ASSERT_TRUE(bindLibraryAccess(controller)) << ::testing::PrintToString(host.messageLines());
+  LoadApplication(controller);
+  ASSERT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
+  ASSERT_GT(controller.Entries.size(), 200u);
+}
 
 // An event section: name and script (its first line, after the ";").
 using EventSpec = std::pair<std::string, std::string>;

@@ -216,7 +216,7 @@ TEST(RecentClasses, NineNewestFirstAndNoRebuildForTheHead) {
 }
 
 TEST(ObjectLocator, FindsTheNodeItNames) {
-  const std::vector<HierarchyNodeName> nodes = {
+  const std::vector<HierarchyNode> nodes = {
       {"w_main", 0}, {"open", 1},    {"ue_init", 1},   {"of_reset", 1},
       {"cb_ok", 1},  {"clicked", 2}, {"cb_cancel", 1}, {"Clicked", 2},
   };

@@ -1,7 +1,7 @@
 #pragma once
 // Browser panes for tests: each records what the controller asks it to show. The Hierarchy
-// pane builds its node names the way the real pane lists them (root, events, functions,
-// structures, controls each followed by its events) and selects through locateHierarchyNode.
+// pane lists the nodes the real pane shows (hierarchyNodes, ancestor events included) and
+// selects through locateHierarchyNode.
 
 #include <string>
 #include <vector>
@@ -29,9 +29,9 @@ class FakeHierarchyPane : public HierarchyPaneView {
   bool SelectHierarchyItem(const ObjectLocator& locator) override;
 
   std::vector<TpLibObject*> shown;
-  std::vector<ObjectLocator> locators;   // every SelectHierarchyItem request
-  std::vector<HierarchyNodeName> nodes;  // of the object shown last
-  int selected = -1;                     // node index selected last, -1 for none
+  std::vector<ObjectLocator> locators;  // every SelectHierarchyItem request
+  std::vector<HierarchyNode> nodes;     // of the object shown last
+  int selected = -1;                    // node index selected last, -1 for none
 };
 
 class FakeScriptPane : public ScriptPaneView {

@@ -104,7 +104,7 @@ TEST_F(InfoWindowsCli, WithoutAClassObjectInformationIsItsCaptionAlone) {
     EXPECT_EQ(run.out, "Object Information\n");
   }
   ProcessResult missing = pane("object-info", {"--select", "w_gone"});
-  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.exitCode, 4);
   EXPECT_NE(missing.err.find("no entry w_gone"), std::string::npos) << missing.err;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/profile_file.h"
 #include "platform/text/names.h"
 #include "run_process.h"
 #include "support/entry_sources.h"
@@ -89,12 +90,11 @@ class LoadCommandTest : public ::testing::Test {
   bool hadConfigHome_ = false;
 };
 
-TEST_F(LoadCommandTest, PrintsTheStatusTextsThenTheHierarchyAndLeavesTheSettingsFileAlone) {
+TEST_F(LoadCommandTest, PrintsTheStatusTextsThenTheHierarchyAndWritesNoSettings) {
   writeDemo();
   writePbIni("demo", first, {first, second});
   ProcessResult run = load("demo", first);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-  EXPECT_FALSE(std::filesystem::exists(settingsPath())) << "no settings file is created";
 
   const std::vector<std::string> lines = linesOf(run.out);
   std::vector<std::string> fromProgress;
@@ -103,13 +103,12 @@ TEST_F(LoadCommandTest, PrintsTheStatusTextsThenTheHierarchyAndLeavesTheSettings
   EXPECT_EQ(fromProgress, (std::vector<std::string>{"Exporting... 33%", "Exporting... 66%", "Exporting... 100%",
                                                     "Objects = 4", "application", "\tdemo", "globals", "\tglobals",
                                                     "window", "\tw_base", "\t\tw_main"}));
-
-  // An existing file stays byte for byte as it was.
+  // The browser remembers the application it opened; the tool leaves the file alone.
+  EXPECT_FALSE(std::filesystem::exists(settingsPath()));
   std::filesystem::create_directories(dir.file("config/tavimor"));
-  const std::string settings = "[StartUp]\r\nAppName=other\r\nAppLib=c:\\other.pbl\r\nMRU1X=w_old\r\n";
+  const std::string settings = "[StartUp]\r\nAppName=other\r\n";
   dir.write("config/tavimor/tavimor.ini", settings);
-  run = load("demo", first, {"--select", "w_main"});
-  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  ASSERT_EQ(load("demo", first).exitCode, 0);
   EXPECT_EQ(ScratchDir::read(settingsPath()), settings);
 }
 
@@ -121,8 +120,8 @@ TEST_F(LoadCommandTest, ParseUpFrontStillPrintsTheSameHierarchy) {
   EXPECT_EQ(hierarchyLines(linesOf(run.out)).size(), 7u) << run.out;
 }
 
-// Each way back to application selection exits 2, after the question answered by default.
-TEST_F(LoadCommandTest, GoingBackToApplicationSelectionExitsTwo) {
+// Each way back to application selection exits 3, after the question answered by default.
+TEST_F(LoadCommandTest, GoingBackToApplicationSelectionExitsThree) {
   writeDemo();
   struct Case {
     const char* what;
@@ -139,17 +138,19 @@ TEST_F(LoadCommandTest, GoingBackToApplicationSelectionExitsTwo) {
     const std::string pbIni = writePbIni(c.application, first, c.list);
     const std::string before = ScratchDir::read(pbIni);
     ProcessResult run = load(c.application, first);
-    EXPECT_EQ(run.exitCode, 2) << c.what << "\n" << run.out << run.err;
+    EXPECT_EQ(run.exitCode, 3) << c.what << "\n" << run.out << run.err;
     EXPECT_NE(run.out.find(c.expectedCaption), std::string::npos) << c.what << "\n" << run.out;
     EXPECT_EQ(ScratchDir::read(pbIni), before) << c.what;  // the default answer keeps PB.INI
     EXPECT_TRUE(hierarchyLines(linesOf(run.out)).empty()) << c.what;
   }
 }
 
-TEST_F(LoadCommandTest, OtherFailuresExitOne) {
+TEST_F(LoadCommandTest, AMissingArgumentIsAUsageErrorAndOtherFailuresExitOne) {
   writeDemo();
   writePbIni("demo", first, {first, second});
-  EXPECT_EQ(runTool("tavimor-cli", {"load", "--pbini", dir.file("PB.INI"), "--app", "demo"}).exitCode, 1);
+  ProcessResult usage = runTool("tavimor-cli", {"load", "--pbini", dir.file("PB.INI"), "--app", "demo"});
+  EXPECT_EQ(usage.exitCode, 2);
+  EXPECT_NE(usage.err.find("usage: tavimor-cli load"), std::string::npos) << usage.err;
 
   // The browser's settings name an ORCA library that does not exist.
   std::filesystem::create_directories(dir.file("config/tavimor"));

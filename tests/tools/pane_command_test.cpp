@@ -97,12 +97,12 @@ TEST_F(PaneCommandTest, BadOptionsAndUnknownClassesFailWithAMessage) {
                                           {"--pane", "functions", "--ancestor-functions"}};
   for (const std::vector<std::string>& options : bad) {
     const ProcessResult run = load(options);
-    EXPECT_NE(run.exitCode, 0) << ::testing::PrintToString(options);
+    EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(options);
     EXPECT_NE(run.err.find("usage: "), std::string::npos) << ::testing::PrintToString(options);
     EXPECT_EQ(run.out, "");
   }
   const ProcessResult run = load({"--select", "w_gone", "--pane", "variables"});
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.exitCode, 4) << "a class the application lacks";
   EXPECT_NE(run.err.find("no entry w_gone"), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "");
 }

@@ -17,17 +17,12 @@ void printEvents(const TpObject& object, const char* indent, std::FILE* out) {
 
 }  // namespace
 
-int SelectNamedClass(TController& controller, const std::string& name) {
+int SelectAndPrintClass(TController& controller, const std::string& name, std::FILE* out) {
   if (!FindClassObject(controller, name)) {
     std::fprintf(stderr, "tavimor-cli: the application has no entry %s\n", name.c_str());
-    return kFailure;
+    return kNotFound;
   }
   SelectClass(controller, name);
-  return kSuccess;
-}
-
-int SelectAndPrintClass(TController& controller, const std::string& name, std::FILE* out) {
-  if (SelectNamedClass(controller, name) != kSuccess) return kFailure;
   // The selection read entries while pumping; the class is looked up afresh.
   const TpLibObject* object = FindClassObject(controller, name);
   if (!object) return kFailure;
@@ -39,6 +34,20 @@ int SelectAndPrintClass(TController& controller, const std::string& name, std::F
     printEvents(*control, "  ", out);
   }
   return kSuccess;
+}
+
+ObjectLocator itemLocator(std::string_view item, std::string_view className) {
+  if (item.empty()) return ObjectLocator::forClass(className);
+  ObjectLocator locator;
+  locator.Kind = ObjectLocator::kSelectItem;
+  const size_t dot = item.find('.');
+  if (dot == std::string_view::npos) {
+    locator.ItemName = item;
+  } else {
+    locator.ObjectName = item.substr(0, dot);
+    locator.ItemName = item.substr(dot + 1);
+  }
+  return locator;
 }
 
 }  // namespace tavimor::cli

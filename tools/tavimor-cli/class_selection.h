@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+
+#include "browser/object_locator.h"
 
 namespace tavimor {
 class TController;
@@ -11,17 +14,17 @@ class TController;
 
 namespace tavimor::cli {
 
-// Selects the class as a click in the Classes pane does. Returns kFailure (with a line on
-// standard error) when the application has no such entry.
-int SelectNamedClass(TController& controller, const std::string& name);
-
 // Selects the class and prints
 //   class NAME
 //   event NAME: kind K, ancestor only true|false          (the class's events)
 //   control NAME: ancestor TYPE, kind K, inherited true|false
 //     event NAME: kind K, ancestor only true|false        (that control's events)
-// with controls and events in list order. Returns kFailure (with a line on standard error)
+// with controls and events in list order. Returns kNotFound (with a line on standard error)
 // when the application has no such entry.
 int SelectAndPrintClass(TController& controller, const std::string& name, std::FILE* out);
+
+// The node of the Hierarchy pane that `--item` names: "EVENT" or "FUNCTION" (an item of the
+// class), "CONTROL.EVENT", or "CONTROL"; an empty text names the class's own node.
+ObjectLocator itemLocator(std::string_view item, std::string_view className);
 
 }  // namespace tavimor::cli

@@ -8,6 +8,8 @@ struct CliContext;
 inline constexpr int kSuccess = 0;
 inline constexpr int kFailure = 1;
 inline constexpr int kUsageError = 2;
+inline constexpr int kBackToSelection = 3;  // the load went back to application selection
+inline constexpr int kNotFound = 4;         // the named class or item does not exist
 
 int runList(CliContext& context);
 int runExport(CliContext& context);

@@ -20,7 +20,13 @@ void HeadlessHost::setHint(const std::string& text) { printLine(text); }
 void HeadlessHost::fillClassTree(const std::string& hierarchyText) {
   if (!classesPaneOpen_) return;
   classTree_ = hierarchyText;
+  classIndex_ = parseClassHierarchy(hierarchyText, *this);
   classTreeFilled_ = true;
+}
+
+// The node the Classes pane would select; only whether the class has one of its own matters.
+bool HeadlessHost::selectClassNode(const std::string& name) {
+  return classTreeFilled_ && chooseClassNode(classIndex_, name, *this).Found;
 }
 
 void HeadlessHost::runSteps(StepDispatcher& dispatcher) {

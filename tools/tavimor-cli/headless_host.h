@@ -9,6 +9,8 @@
 #include <string>
 
 #include "browser/browser_host.h"
+#include "browser/headless_panes.h"
+#include "hierarchy/class_tree.h"
 
 namespace tavimor {
 class StepDispatcher;
@@ -30,7 +32,13 @@ class HeadlessHost : public BrowserHost {
   void closeClassesPane() override { classesPaneOpen_ = false; }
   void createClassesPane() override { classesPaneOpen_ = true; }
   void fillClassTree(const std::string& hierarchyText) override;
+  bool selectClassNode(const std::string& name) override;
   void closeMainWindow() override { mainWindowClosed_ = true; }
+
+  // The panes handed to the controller, once set.
+  HeadlessPanes* panes = nullptr;
+  HierarchyPaneView* hierarchyPane() override { return panes ? &panes->hierarchy : nullptr; }
+  ScriptPaneView* scriptPane() override { return panes ? &panes->script : nullptr; }
 
   // Runs the posted steps in order, those they post included, until none is left or the
   // main window has closed.
@@ -49,6 +57,7 @@ class HeadlessHost : public BrowserHost {
   bool classTreeFilled_ = false;
   bool mainWindowClosed_ = false;
   std::string classTree_;
+  ClassIndex classIndex_;
 };
 
 }  // namespace tavimor::cli

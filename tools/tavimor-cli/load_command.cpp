@@ -1,74 +1,67 @@
-// tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [--parse-up-front]: opens the
+// tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [OPTIONS]: opens the
 // application listed in PB.INI and loads it as the browser does, without windows. Prints
 // every status text and message box (as "caption: text") as it is shown, then the class
-// hierarchy, one class per line with its leading TABs. Exits 0 after a completed load, 2
-// when the open or the load went back to application selection, 1 on any other failure.
-// Reads the browser's own settings file and never writes it. With --select CLASS the class is then
-// selected and what it holds after completion is printed (class_selection.h). With --pane NAME
-// standard output carries only what that pane or window shows for the selected class
-// (variables_functions_output.h, info_windows_output.h); the load's texts go to standard
-// error. The settings options --ancestor-variables, --ancestor-functions, --show-arguments and
-// --export-globals (on|off) override the settings file for the run.
+// hierarchy, one class per line with its leading TABs. With --select CLASS the class is then
+// selected and what it holds after completion is printed (class_selection.h); --item selects
+// a node of its Hierarchy pane. With --pane NAME only what that pane shows goes to standard
+// output (pane_output.h), the status texts and message boxes to standard error.
+// Reads the browser's settings file and never writes it (settings_options.h).
+// Exits 0 after a completed load, 1 when the work failed, 2 on a usage error, 3 when the
+// open or the load went back to application selection, 4 when the class or item named
+// does not exist.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "browser/application_selection.h"
 #include "browser/controller.h"
+#include "browser/headless_panes.h"
 #include "browser/start_steps.h"
 #include "browser/step_dispatcher.h"
+#include "browser/ucontrol_navigation.h"
 #include "class_selection.h"
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
-#include "info_windows_output.h"
-#include "platform/library_loader.h"
-#include "settings/settings_location.h"
+#include "pane_output.h"
 #include "settings/uini.h"
-#include "variables_functions_output.h"
+#include "settings_options.h"
 
 namespace tavimor::cli {
 namespace {
-
-constexpr int kBackToSelection = 2;
 
 struct LoadOptions {
   std::string pbIni;
   std::string application;
   std::string applicationLibrary;
-  bool parseUpFront = false;
   std::string selectClass;
+  std::optional<std::string> item;
   std::string pane;
-  // Settings given on the command line, applied over the settings file.
-  std::vector<std::pair<bool Settings::*, bool>> settings;
+  bool help = false;
+  SettingsOptions settings;
 };
 
-// The boolean settings that an option "on" or "off" sets.
-constexpr std::pair<const char*, bool Settings::*> kSettingOptions[] = {
-    {"--ancestor-variables", &Settings::AncestorVariables},
-    {"--ancestor-functions", &Settings::AncestorFunctions},
-    {"--show-arguments", &Settings::ShowArguments},
-    {"--export-globals", &Settings::ExportGlobals},
-};
-
-bool settingOption(const std::string& arg, bool Settings::*& setting) {
-  for (const auto& [name, member] : kSettingOptions) {
-    if (arg == name) {
-      setting = member;
-      return true;
-    }
-  }
-  return false;
+std::string usage() {
+  return "usage: tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [--code-page N] " +
+         SettingsOptions::usage() + " [--select CLASS [--item LOCATOR]] [--pane " + paneNames("|") + "]\n";
 }
 
-bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& options) {
+// False with the reason in *error when the arguments are not a valid command.
+bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& options, std::string* error) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
+    switch (options.settings.take(arguments, i, error)) {
+      case SettingsOptions::Take::Taken: continue;
+      case SettingsOptions::Take::Invalid: return false;
+      case SettingsOptions::Take::NotOurs: break;
+    }
     auto value = [&](std::string& target) {
-      if (i + 1 >= arguments.size()) return false;
+      if (i + 1 >= arguments.size()) {
+        *error = arg + " needs a value";
+        return false;
+      }
       target = arguments[++i];
       return true;
     };
@@ -80,21 +73,31 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
       if (!value(options.applicationLibrary)) return false;
     } else if (arg == "--select") {
       if (!value(options.selectClass)) return false;
-    } else if (arg == "--parse-up-front") {
-      options.parseUpFront = true;
+    } else if (arg == "--item") {
+      if (!value(options.item.emplace())) return false;
     } else if (arg == "--pane") {
-      if (!value(options.pane) ||
-          !(isInfoWindowPane(options.pane) || options.pane == "variables" || options.pane == "functions"))
+      if (!value(options.pane)) return false;
+      if (!findPanePrinter(options.pane)) {
+        *error = "unknown pane " + options.pane + " (panes: " + paneNames(", ") + ")";
         return false;
-    } else if (bool Settings::*setting = nullptr; settingOption(arg, setting)) {
-      std::string onOff;
-      if (!value(onOff) || (onOff != "on" && onOff != "off")) return false;
-      options.settings.emplace_back(setting, onOff == "on");
+      }
+    } else if (arg == "--help") {
+      options.help = true;
     } else {
+      *error = "unknown option " + arg;
       return false;
     }
   }
-  return !options.pbIni.empty() && !options.application.empty() && !options.applicationLibrary.empty();
+  if (options.help) return true;
+  if (options.pbIni.empty() || options.application.empty() || options.applicationLibrary.empty()) {
+    *error = "--pbini, --app and --applib are needed";
+    return false;
+  }
+  if (options.item && options.selectClass.empty()) {
+    *error = "--item needs --select";
+    return false;
+  }
+  return true;
 }
 
 // The hierarchy text has CR LF line ends; the output has the platform's.
@@ -108,28 +111,52 @@ void printHierarchy(const std::string& text) {
   }
 }
 
+// --select and --item: the class as a click in the Classes pane selects it (with its
+// contents printed unless a pane is), then the item as the Hierarchy pane selects it.
+int selectWhatToShow(TController& controller, HeadlessPanes& panes, const LoadOptions& options) {
+  if (options.selectClass.empty()) return kSuccess;
+  if (options.pane.empty()) {
+    const int result = SelectAndPrintClass(controller, options.selectClass, stdout);
+    if (result != kSuccess) return result;
+  } else if (!FindClassObject(controller, options.selectClass)) {
+    std::fprintf(stderr, "tavimor-cli: the application has no entry %s\n", options.selectClass.c_str());
+    return kNotFound;
+  } else {
+    SelectClass(controller, options.selectClass);
+  }
+  if (options.item && !panes.hierarchy.SelectHierarchyItem(itemLocator(*options.item, options.selectClass))) {
+    std::fprintf(stderr, "tavimor-cli: %s has no item %s\n", options.selectClass.c_str(), options.item->c_str());
+    return kNotFound;
+  }
+  return kSuccess;
+}
+
 }  // namespace
 
 int runLoad(CliContext& context) {
   LoadOptions options;
-  if (!parseOptions(context.arguments, options)) {
-    std::fprintf(stderr,
-                 "usage: tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [--parse-up-front] "
-                 "[--select CLASS] [--pane variables|functions|object-info|duplicates|library-list] "
-                 "[--ancestor-variables on|off] [--ancestor-functions on|off] [--show-arguments on|off] "
-                 "[--export-globals on|off] [--code-page N]\n");
-    return kFailure;
+  std::string error;
+  if (!parseOptions(context.arguments, options, &error)) {
+    std::fprintf(stderr, "tavimor-cli: %s\n%s", error.c_str(), usage().c_str());
+    return kUsageError;
+  }
+  if (options.help) {
+    std::fputs(usage().c_str(), stdout);
+    return kSuccess;
   }
 
+  // With --pane, standard output carries the pane alone.
   HeadlessHost host(options.pane.empty() ? stdout : stderr);
   TController controller(host);
-  // The settings file of the browser itself (tavimor.ini), not one named after this tool.
-  decideSettingsLocation(controller.state, executableDirectory() + "tavimor", {}, controller.Prefix.windowsDirectory());
-  controller.state.readOnly = true;
+  HeadlessPanes panes(controller);
+  host.panes = &panes;
+  if (!options.settings.chooseLocation(controller.state, controller.Prefix.windowsDirectory(), &error)) {
+    std::fprintf(stderr, "tavimor-cli: %s\n", error.c_str());
+    return kUsageError;
+  }
   LoadSettings(controller.settingsContext());
+  options.settings.apply(controller.settings);
   controller.settings.CodePage = context.codePage;
-  if (options.parseUpFront) controller.settings.ParseUpFront = true;
-  for (const auto& [setting, on] : options.settings) controller.settings.*setting = on;
   controller.state.PbIniPath = controller.Prefix.toLocalPath(options.pbIni);
 
   bool backToSelection = false;
@@ -146,19 +173,12 @@ int runLoad(CliContext& context) {
 
   if (backToSelection) return kBackToSelection;
   if (!host.classTreeFilled()) return kFailure;
+  if (options.pane.empty()) printHierarchy(host.classTree());
+  if (const int result = selectWhatToShow(controller, panes, options); result != kSuccess) return result;
   if (!options.pane.empty()) {
-    if (!options.selectClass.empty() && SelectNamedClass(controller, options.selectClass) != kSuccess) return kFailure;
-    if (options.pane == "variables")
-      printVariablesPane(controller, stdout);
-    else if (options.pane == "functions")
-      printFunctionsPane(controller, stdout);
-    else
-      printInfoWindowPane(controller, options.pane, stdout);
-    return std::fflush(stdout) == 0 ? kSuccess : kFailure;
+    PaneOutputContext output{controller, panes, options.item.has_value(), stdout};
+    findPanePrinter(options.pane)(output);
   }
-  printHierarchy(host.classTree());
-  if (!options.selectClass.empty() && SelectAndPrintClass(controller, options.selectClass, stdout) != kSuccess)
-    return kFailure;
   return std::fflush(stdout) == 0 ? kSuccess : kFailure;
 }
 

@@ -2,9 +2,7 @@
 //
 //   tavimor-cli list [--code-page N] LIBRARY...
 //   tavimor-cli export [--code-page N] LIBRARY NAME TYPE
-//   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [--parse-up-front] [--select CLASS]
-//                    [--pane variables|functions] [--ancestor-variables|--ancestor-functions|--show-arguments|
-//                    --export-globals on|off]
+//   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [OPTIONS] (load --help)
 
 #include <cstdio>
 #include <cstdlib>
