@@ -1,15 +1,11 @@
 #pragma once
-// The text view of the Object Information window. It stands in for the Script pane's memo
-// (TSecureMemo) until that memo is available to this window; this declaration is the only
-// place that changes then.
+// The text view of the Object Information window: the Script pane's memo, so the text can be
+// selected and read the same way.
 
-#include <QPlainTextEdit>
+#include "panes/smemo.h"
 
 namespace tavimor {
 
-class ObjectInfoMemo : public QPlainTextEdit {
- public:
-  using QPlainTextEdit::QPlainTextEdit;
-};
+using ObjectInfoMemo = TSecureMemo;
 
 }  // namespace tavimor
