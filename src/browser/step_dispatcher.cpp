@@ -120,4 +120,9 @@ bool StepDispatcher::toggleDisplay(bool Settings::*setting) {
   return value;
 }
 
+void StepDispatcher::stepAncestryCommand(HistoryDirection direction) {
+  if (StepAncestry) StepAncestry(controller_, direction);
+  controller_.host().postStep(kStepCurrentPaneToFront);
+}
+
 }  // namespace tavimor

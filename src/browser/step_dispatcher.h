@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "browser/ucontrol_navigation.h"
+
 namespace tavimor {
 
 class TController;
@@ -55,6 +57,9 @@ class StepDispatcher {
   // ShowArguments): flips the setting in memory and shows the current class again.
   // Returns the new value.
   bool toggleDisplay(bool Settings::*setting);
+  // Ancestor and Descendent: one step through the script history, then step 5 is posted so
+  // that the current pane comes back to the front after what the step showed.
+  void stepAncestryCommand(HistoryDirection direction);
 
   // Hooks set by the modules that own these parts.
   std::function<void(TController&)> LoadSettings;       // settings store
@@ -64,6 +69,7 @@ class StepDispatcher {
   std::function<void(TController&)> RefreshApplication;
   std::function<void(TController&, const std::string&)> SelectClass;
   std::function<void(TController&)> ReselectClass;
+  std::function<void(TController&, HistoryDirection)> StepAncestry;
 
  private:
   void startUp();

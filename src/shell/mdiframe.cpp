@@ -172,6 +172,10 @@ void TMainForm::implementCommands() {
   both({command::tbAncestorFunctionsBtn},
        [this] { toggleDisplay(&Settings::AncestorFunctions, command::tbAncestorFunctionsBtn); });
   both({command::tbShowArgumentsBtn}, [this] { toggleDisplay(&Settings::ShowArguments, command::tbShowArgumentsBtn); });
+  both({command::Ancestor1, command::Ancestor2, command::tbAncestorBtn},
+       [this] { guarded([this] { dispatcher_->stepAncestryCommand(HistoryDirection::Ancestor); }); });
+  both({command::Descendent1, command::Descendent2, command::tbDescendentBtn},
+       [this] { guarded([this] { dispatcher_->stepAncestryCommand(HistoryDirection::Descendent); }); });
 }
 
 // ---------------------------------------------------------------- UiHost

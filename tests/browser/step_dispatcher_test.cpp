@@ -255,5 +255,18 @@ TEST_F(StepDispatcherTest, DisplayTogglesFlipTheirSettingAndShowTheClassAgain) {
   EXPECT_EQ(reselects, 3);
 }
 
+TEST_F(StepDispatcherTest, AncestorAndDescendentStepTheHistoryThenPostTheFrontStep) {
+  std::vector<HistoryDirection> steps;
+  dispatcher.StepAncestry = [&](TController&, HistoryDirection d) {
+    steps.push_back(d);
+    EXPECT_TRUE(host.postedSteps.empty()) << "posted after the step, so it runs after what the step showed";
+  };
+  dispatcher.stepAncestryCommand(HistoryDirection::Ancestor);
+  host.postedSteps.clear();
+  dispatcher.stepAncestryCommand(HistoryDirection::Descendent);
+  EXPECT_EQ(steps, (std::vector<HistoryDirection>{HistoryDirection::Ancestor, HistoryDirection::Descendent}));
+  EXPECT_EQ(host.postedSteps, (std::vector<int>{kStepCurrentPaneToFront}));
+}
+
 }  // namespace
 }  // namespace tavimor
