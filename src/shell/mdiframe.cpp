@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -27,6 +28,7 @@
 #include "settings/uini.h"
 #include "shell/main_commands.h"
 #include "shell/message_box.h"
+#include "shell/repaint_throttle.h"
 #include "shell/splash.h"
 #include "shell/step_event.h"
 #include "shell/widget_geometry.h"
@@ -40,6 +42,8 @@ constexpr const char* kClassesPaneClass = "TwClasses";
 constexpr const char* kSelectApplicationPaneClass = "TwSelapp";
 // The five browser panes: closing any of them closes the Classes pane, which closes the rest.
 constexpr const char* kBrowserPaneClasses[] = {"TwClasses", "TwVariables", "TwFunctions", "TwHierarchy", "TwScript"};
+// The status bar is painted at most once per frame while an operation runs.
+constexpr int kStatusRepaintMs = 16;
 
 bool isBrowserPane(const TwSheet* pane) {
   for (const char* name : kBrowserPaneClasses) {
@@ -119,6 +123,14 @@ void TMainForm::buildWindow() {
     bar->addWidget(cellLabels_[i]);
   }
   bar->installEventFilter(this);
+  // The load's progress covers cell 2, which a load leaves alone.
+  progressBar_ = new QProgressBar(cellLabels_[2]);
+  progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+  progressBar_->setRange(0, 100);
+  progressBar_->hide();
+  cellLabels_[2]->installEventFilter(this);
+  statusRepaint_ = new RepaintThrottle(
+      kStatusRepaintMs, [this] { showStatusBar(); }, this);
   bar->setContextMenuPolicy(Qt::CustomContextMenu);
   statusMenu_ = new QMenu(this);
   cellAction_ = statusMenu_->addAction(QStringLiteral("Maximize Cell"));
@@ -192,7 +204,22 @@ void TMainForm::postStep(int step) { QCoreApplication::postEvent(this, new StepE
 
 void TMainForm::setStatusCell(int cell, const std::string& text) {
   if (cell < 0 || cell > 2) return;
-  cellLabels_[cell]->setText(toQString(text));
+  cellTexts_[cell] = toQString(text);
+  statusRepaint_->request(controller_->state.Busy);
+}
+
+void TMainForm::showProgress(int percent) {
+  progress_ = percent;
+  // Removed at once: the load is over.
+  statusRepaint_->request(controller_->state.Busy && percent >= 0);
+}
+
+void TMainForm::showStatusBar() {
+  for (int i = 0; i < 3; ++i) {
+    if (cellLabels_[i]->text() != cellTexts_[i]) cellLabels_[i]->setText(cellTexts_[i]);
+  }
+  if (progress_ >= 0) progressBar_->setValue(progress_);
+  progressBar_->setVisible(progress_ >= 0);
 }
 
 void TMainForm::setHint(const std::string& text) { DisplayHint(toQString(text)); }
@@ -213,7 +240,10 @@ void TMainForm::setCommandEnabled(const std::string& name, bool enabled) { comma
 
 void TMainForm::setCommandChecked(const std::string& name, bool checked) { commands_->setChecked(name, checked); }
 
-void TMainForm::busyChanged(bool busy) { commands_->setBusy(busy); }
+void TMainForm::busyChanged(bool busy) {
+  commands_->setBusy(busy);
+  if (!busy) statusRepaint_->request(false);
+}
 
 void TMainForm::startUpMainWindow() {
   CurrentPane = nullptr;
@@ -420,6 +450,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == statusBar() && event->type() == QEvent::MouseButtonPress) {
     StatusBarMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint().x());
   }
+  if (watched == cellLabels_[2] && event->type() == QEvent::Resize) {
+    progressBar_->setGeometry(cellLabels_[2]->contentsRect());
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -462,7 +495,8 @@ void TMainForm::HandleAppException(const std::string& message) {
 
 void TMainForm::DisplayHint(const QString& hint) {
   if (!hint.isEmpty()) {
-    cellLabels_[0]->setText(hint);
+    cellTexts_[0] = hint;
+    statusRepaint_->request(controller_->state.Busy);
   } else {
     controller_->ShowStatus(controller_->state.LastStatusText);
   }

@@ -27,11 +27,13 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QPrinter;
+class QProgressBar;
 class QToolBar;
 
 namespace tavimor {
 
 class CommandSet;
+class RepaintThrottle;
 class StepDispatcher;
 class TController;
 
@@ -66,6 +68,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void setCommandEnabled(const std::string& name, bool enabled) override;
   void setCommandChecked(const std::string& name, bool checked) override;
   void rebuildRecentMenu(const std::vector<std::string>& recentClasses) override;
+  void showProgress(int percent) override;
   void busyChanged(bool busy) override;
   void startUpMainWindow() override;
   void applyToolbarStyle(bool flat) override;
@@ -114,6 +117,8 @@ class TMainForm : public QMainWindow, public BrowserHost {
   char paneArrangement() const { return PaneArrangement; }
   const StatusCellState& statusCells() const { return cells_; }
   QLabel* statusCell(int cell) const { return cellLabels_[cell]; }
+  // The load's progress, over status cell 2 while a load runs.
+  QProgressBar* progressBar() const { return progressBar_; }
   QMenu* statusMenu() const { return statusMenu_; }
   QToolBar* toolBar() const { return toolBar_; }
 
@@ -168,6 +173,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void FormClose();
   void FormResize();
   void applyCellWidths();
+  void showStatusBar();
   void applyArrangement();
   void tile(bool horizontal);
   void cascadePanes();
@@ -188,6 +194,12 @@ class TMainForm : public QMainWindow, public BrowserHost {
   QToolBar* toolBar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;
   QLabel* cellLabels_[3] = {};
+  // What the status cells and the progress are to show; while Busy they are painted at most
+  // once per frame.
+  QString cellTexts_[3];
+  int progress_ = -1;
+  QProgressBar* progressBar_ = nullptr;
+  RepaintThrottle* statusRepaint_ = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QMenu* statusMenu_ = nullptr;
   QAction* cellAction_ = nullptr;

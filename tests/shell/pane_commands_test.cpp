@@ -49,7 +49,8 @@ TEST(PaneCommands, AncestorAndDescendentFromMenuPopUpAndToolBarStepAndBringThePa
     w.commands().action(name)->trigger();
   }
   using D = HistoryDirection;
-  EXPECT_EQ(steps, (std::vector<D>{D::Ancestor, D::Ancestor, D::Ancestor, D::Descendent, D::Descendent, D::Descendent}));
+  EXPECT_EQ(steps,
+            (std::vector<D>{D::Ancestor, D::Ancestor, D::Ancestor, D::Descendent, D::Descendent, D::Descendent}));
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   EXPECT_TRUE(QTest::qWaitForWindowActive(pane)) << "the posted step 5 brings the current pane forward";
