@@ -17,8 +17,9 @@ char foldAsciiLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c
 size_t findForward(std::string_view text, std::string_view pattern, size_t from, bool matchCase) {
   if (pattern.empty() || from > text.size()) return std::string_view::npos;
   if (matchCase) return text.find(pattern, from);
-  const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), pattern.begin(),
-                                 pattern.end(), [](char a, char b) { return foldAsciiLetter(a) == foldAsciiLetter(b); });
+  const auto found =
+      std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), pattern.begin(), pattern.end(),
+                  [](char a, char b) { return foldAsciiLetter(a) == foldAsciiLetter(b); });
   return found == text.end() ? std::string_view::npos : static_cast<size_t>(found - text.begin());
 }
 

@@ -29,8 +29,10 @@
 #include "shell/main_commands.h"
 #include "shell/message_box.h"
 #include "shell/repaint_throttle.h"
+#include "shell/script_memo.h"
 #include "shell/splash.h"
 #include "shell/step_event.h"
+#include "shell/text_commands.h"
 #include "shell/widget_geometry.h"
 #include "shell/window_arrangement.h"
 
@@ -188,6 +190,8 @@ void TMainForm::implementCommands() {
        [this] { guarded([this] { dispatcher_->stepAncestryCommand(HistoryDirection::Ancestor); }); });
   both({command::Descendent1, command::Descendent2, command::tbDescendentBtn},
        [this] { guarded([this] { dispatcher_->stepAncestryCommand(HistoryDirection::Descendent); }); });
+  textCommands_ = new TextCommands(*this);
+  textCommands_->implement(c);
 }
 
 // ---------------------------------------------------------------- UiHost
@@ -322,20 +326,24 @@ void TMainForm::addPaneMenuItems() {
   for (const PaneItem& item : kItems) {
     const std::string paneClass = item.paneClass;
     connect(menu->addAction(QString::fromLatin1(item.caption)), &QAction::triggered, this, [this, paneClass] {
-      if (TwSheet* pane = findPane(paneClass)) {
-        pane->frameWidget().raise();
-        pane->frameWidget().activateWindow();
-      }
+      if (TwSheet* pane = findPane(paneClass)) bringPaneToFront(*pane);
     });
   }
   PaneMenuAdded = true;
 }
 
 void TMainForm::bringCurrentPaneToFront() {
-  if (!CurrentPane) return;
-  QWidget& frame = CurrentPane->frameWidget();
+  if (CurrentPane) bringPaneToFront(*CurrentPane);
+}
+
+void TMainForm::bringPaneToFront(TwSheet& pane) {
+  QWidget& frame = pane.frameWidget();
   frame.raise();
-  frame.activateWindow();
+  if (QMdiSubWindow* window = pane.subWindow()) {
+    mdiArea_->setActiveSubWindow(window);
+  } else {
+    frame.activateWindow();
+  }
 }
 
 // ---------------------------------------------------------------- panes
@@ -354,6 +362,18 @@ TwSheet* TMainForm::targetPane() const {
     if (auto* pane = qobject_cast<TwSheet*>(active->widget()); pane && !pane->isClosed()) return pane;
   }
   return CurrentPane;
+}
+
+ScriptMemoPane* TMainForm::scriptMemoPane() const {
+  for (TwSheet* pane : findChildren<TwSheet*>()) {
+    if (auto* script = dynamic_cast<ScriptMemoPane*>(pane); script && !pane->isClosed()) return script;
+  }
+  return nullptr;
+}
+
+QPlainTextEdit* TMainForm::scriptMemo() const {
+  ScriptMemoPane* script = scriptMemoPane();
+  return script ? script->scriptMemo() : nullptr;
 }
 
 void TMainForm::onSubWindowActivated(QMdiSubWindow* window) {

@@ -26,6 +26,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPlainTextEdit;
 class QPrinter;
 class QProgressBar;
 class QToolBar;
@@ -34,6 +35,8 @@ namespace tavimor {
 
 class CommandSet;
 class RepaintThrottle;
+class ScriptMemoPane;
+class TextCommands;
 class StepDispatcher;
 class TController;
 
@@ -49,6 +52,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   TController& controller() { return *controller_; }
   StepDispatcher& dispatcher() { return *dispatcher_; }
   CommandSet& commands() { return *commands_; }
+  TextCommands& textCommands() { return *textCommands_; }
   const KindImageList& kindImages() const { return ImageListRes; }
 
   // Message boxes go through this function (tests answer them without showing a box).
@@ -104,6 +108,12 @@ class TMainForm : public QMainWindow, public BrowserHost {
   // The pane a pane command acts on: the active multi-document child when it is a pane,
   // else the current pane.
   TwSheet* targetPane() const;
+  // The open Script pane's side of the memo commands, and its script memo; null while there
+  // is no Script pane.
+  ScriptMemoPane* scriptMemoPane() const;
+  QPlainTextEdit* scriptMemo() const;
+  // Raises the pane and activates it (as a multi-document child, or as a window of its own).
+  void bringPaneToFront(TwSheet& pane);
   QMenu* paneMenu() const { return PopupMenu1; }
   void popupPaneMenu(const QPoint& globalPos);
   // The 10 ms timer lent to the panes: one handler at a time, dropped when its borrower is
@@ -189,6 +199,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   std::unique_ptr<TController> controller_;
   std::unique_ptr<StepDispatcher> dispatcher_;
   CommandSet* commands_ = nullptr;
+  TextCommands* textCommands_ = nullptr;
   MessageBoxFunction messageBoxFunction_;
 
   QToolBar* toolBar_ = nullptr;

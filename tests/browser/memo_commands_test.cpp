@@ -23,20 +23,19 @@ TEST(WordAtCaret, TakesTheWordAroundTheCaretOrTheSelection) {
   };
   const std::string farOut = std::string(70, ' ') + "w_far|away.open()";
   for (const Case& c : {
-           Case{"w_m|ain.open", "w_main"},         // three characters after the start
-           Case{"w_main|.open", "w_main"},         // right after the word
-           Case{"w_main.|open", "."},              // right after a delimiter: that character alone
-           Case{"open(|w_main)", "("},             // after an opening parenthesis
-           Case{"w_main |x", " "},                 // after a space
-           Case{"|w_main.open", "w_main"},         // at the line start: the word that begins it
-           Case{"|.open", ""},                     // a line that begins with a delimiter
+           Case{"w_m|ain.open", "w_main"},              // three characters after the start
+           Case{"w_main|.open", "w_main"},              // right after the word
+           Case{"w_main.|open", "."},                   // right after a delimiter: that character alone
+           Case{"open(|w_main)", "("},                  // after an opening parenthesis
+           Case{"w_main |x", " "},                      // after a space
+           Case{"|w_main.open", "w_main"},              // at the line start: the word that begins it
+           Case{"|.open", ""},                          // a line that begins with a delimiter
            Case{"first line\nw_main.op|en()", "open"},  // only the caret's own line
-           Case{"w_main\n|", ""},                  // an empty last line
-           Case{"a;b:c,d(e)f g.h|", "h"},          // every delimiter bounds a word
-           Case{"x = ä_wö|rter(1)", "ä_wörter"},   // letters beyond ASCII belong to the word
-           Case{"call [super::open] now", "super::open"},
-           Case{"[w_main.open\nnext]", "w_main.open\nnext"},
-           Case{farOut.c_str(), "w_faraway"},      // beyond column 60 the whole line counts
+           Case{"w_main\n|", ""},                       // an empty last line
+           Case{"a;b:c,d(e)f g.h|", "h"},               // every delimiter bounds a word
+           Case{"x = ä_wö|rter(1)", "ä_wörter"},        // letters beyond ASCII belong to the word
+           Case{"call [super::open] now", "super::open"}, Case{"[w_main.open\nnext]", "w_main.open\nnext"},
+           Case{farOut.c_str(), "w_faraway"},  // beyond column 60 the whole line counts
        }) {
     EXPECT_EQ(WordAtCaret(FakeMemo(c.memo)), c.word) << c.memo;
   }
@@ -54,7 +53,7 @@ TEST(ClearMemo, DeletesTheSelectionOrTheOneCharacterAfterTheCaret) {
   for (const Case& c : {
            Case{"ab|cd", "ab|d"},
            Case{"ab[cd]ef", "ab|ef"},
-           Case{"abcd|", "abcd|"},    // at the end of the text nothing is deleted
+           Case{"abcd|", "abcd|"},  // at the end of the text nothing is deleted
            Case{"|", "|"},
            Case{"ab|\ncd", "ab|cd"},  // the line break after the caret joins the lines
            Case{"a|éb", "a|b"},       // a character, not a byte
@@ -102,13 +101,13 @@ TEST_F(SaveScriptAsTest, ARefusedWriteSaysWhyAndLeavesTheOldFile) {
   struct Case {
     std::string path, reason;
   };
-  for (const Case& c : {Case{dir.file("ro/new.scr"), "the directory is read-only"},
-                        Case{kept, "the directory is read-only"}, Case{readOnlyFile, "the file is read-only"},
-                        Case{dir.file("missing/new.scr"), "No such file or directory"}}) {
+  for (const Case& c :
+       {Case{dir.file("ro/new.scr"), "the directory is read-only"}, Case{kept, "the directory is read-only"},
+        Case{readOnlyFile, "the file is read-only"}, Case{dir.file("missing/new.scr"), "No such file or directory"}}) {
     host.messages.clear();
     EXPECT_FALSE(SaveScriptAs(host, c.path, "lost")) << c.path;
-    ASSERT_EQ(host.messageLines(),
-              std::vector<std::string>{"Save As Failed: Unable to save the script to " + c.path + ": " + c.reason + "."});
+    ASSERT_EQ(host.messageLines(), std::vector<std::string>{"Save As Failed: Unable to save the script to " + c.path +
+                                                            ": " + c.reason + "."});
   }
   EXPECT_EQ(ScratchDir::read(kept), "keep me");
   EXPECT_EQ(ScratchDir::read(readOnlyFile), "keep me too");

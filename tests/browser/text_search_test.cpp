@@ -30,7 +30,7 @@ TEST(FindForward, FoldsOnlyAToZAndStartsWhereItIsTold) {
            Case{"abcabc", "abc", 3, true, 3},
            Case{"abcabc", "abc", 4, true, npos},
            Case{"abc", "abc", 9, false, npos},
-           Case{"abc", "", 0, false, npos},  // an empty text is found nowhere
+           Case{"abc", "", 0, false, npos},      // an empty text is found nowhere
            Case{"ÄBC äbc", "äbc", 0, false, 5},  // Ä is no A: only A to Z fold
            Case{"Straße STRASSE", "strasse", 0, false, 8},
        }) {
