@@ -36,9 +36,9 @@ namespace tavimor {
 class CommandSet;
 class RepaintThrottle;
 class ScriptMemoPane;
-class TextCommands;
 class StepDispatcher;
 class TController;
+class TextCommands;
 
 class TMainForm : public QMainWindow, public BrowserHost {
   Q_OBJECT

@@ -8,21 +8,29 @@ namespace tavimor {
 
 // The document's characters one for one (toPlainText would turn a no-break space into a
 // space), with the paragraph separators as line breaks.
-QString QtMemoText::documentText() const {
-  QString text = memo_.document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  return text;
+const QString& QtMemoText::documentText() const {
+  if (!text_) {
+    text_ = memo_.document()->toRawText();
+    text_->replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  }
+  return *text_;
 }
 
-std::string QtMemoText::text() const { return documentText().toStdString(); }
+const QByteArray& QtMemoText::documentUtf8() const {
+  if (!utf8_) utf8_ = documentText().toUtf8();
+  return *utf8_;
+}
+
+std::string QtMemoText::text() const { return documentUtf8().toStdString(); }
 
 size_t QtMemoText::byteOffset(int position) const {
-  return static_cast<size_t>(documentText().left(position).toUtf8().size());
+  return static_cast<size_t>(QStringView(documentText()).left(position).toUtf8().size());
 }
 
 int QtMemoText::position(size_t byteOffset) const {
-  const QByteArray utf8 = documentText().toUtf8();
-  return static_cast<int>(QString::fromUtf8(utf8.constData(), std::min<qsizetype>(byteOffset, utf8.size())).size());
+  const QByteArray& utf8 = documentUtf8();
+  const qsizetype bytes = std::min(static_cast<qsizetype>(byteOffset), utf8.size());
+  return static_cast<int>(QString::fromUtf8(utf8.constData(), bytes).size());
 }
 
 size_t QtMemoText::selectionStart() const { return byteOffset(memo_.textCursor().selectionStart()); }
@@ -41,6 +49,8 @@ void QtMemoText::select(size_t start, size_t length) {
 }
 
 void QtMemoText::replaceSelection(const std::string& replacement) {
+  text_.reset();
+  utf8_.reset();
   QTextCursor cursor = memo_.textCursor();
   cursor.insertText(QString::fromStdString(replacement));
   memo_.setTextCursor(cursor);

@@ -1,8 +1,11 @@
 #pragma once
 // A QPlainTextEdit as the core's memo commands see it: the text as UTF-8 with "\n" between
-// lines, positions as byte offsets into it (the document counts UTF-16 units).
+// lines, positions as byte offsets into it (the document counts UTF-16 units). Made for one
+// command and dropped after it.
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "browser/memo_text.h"
@@ -22,11 +25,16 @@ class QtMemoText : public MemoText {
   void replaceSelection(const std::string& replacement) override;
 
  private:
-  QString documentText() const;
+  // The document's text, read once and kept until this adapter changes it: nothing else
+  // edits the memo while one command runs.
+  const QString& documentText() const;
+  const QByteArray& documentUtf8() const;
   size_t byteOffset(int position) const;
   int position(size_t byteOffset) const;
 
   QPlainTextEdit& memo_;
+  mutable std::optional<QString> text_;
+  mutable std::optional<QByteArray> utf8_;
 };
 
 }  // namespace tavimor

@@ -113,18 +113,17 @@ void TextCommands::JumptoClass2Click() {
   if (focused && secureKind(focused)) memo.emplace(*focused);
   const ScriptMemoPane* script = window_.scriptMemoPane();
   const std::string className = script ? script->scriptClassName() : std::string();
-  window_.guarded([&] {
-    window_.dispatcher().jumpToClassCommand(memo ? &*memo : nullptr, script ? &className : nullptr);
-  });
+  window_.guarded(
+      [&] { window_.dispatcher().jumpToClassCommand(memo ? &*memo : nullptr, script ? &className : nullptr); });
 }
 
 void TextCommands::SaveAs1Click() {
   if (!window_.scriptMemo()) return;
   std::string directory;
   window_.guarded([&] { directory = saveAsDirectory(window_.controller()); });
-  const QString path = saveFileName_({QStringLiteral("Save Script Pane Contents As"),
-                                      QStringLiteral("Script file (*.scr)"), QStringLiteral("scr"),
-                                      toQString(directory)});
+  const QString path =
+      saveFileName_({QStringLiteral("Save Script Pane Contents As"), QStringLiteral("Script file (*.scr)"),
+                     QStringLiteral("scr"), toQString(directory)});
   // Asked again: the pane may have gone while the dialog was open.
   QPlainTextEdit* memo = window_.scriptMemo();
   if (path.isEmpty() || !memo) return;

@@ -49,9 +49,9 @@ class TestScriptPane : public TwSheet, public ScriptMemoPane {
 
  private:
   void enableCommands(bool enable) {
-    for (const char* name : {command::Undo1, command::Cut1, command::Copy1, command::Paste1, command::Clear1,
-                             command::SelectAll1, command::SaveAs1, command::SaveAs2, command::FindText1,
-                             command::ReplaceText1, command::GoToLine1}) {
+    for (const char* name :
+         {command::Undo1, command::Cut1, command::Copy1, command::Paste1, command::Clear1, command::SelectAll1,
+          command::SaveAs1, command::SaveAs2, command::FindText1, command::ReplaceText1, command::GoToLine1}) {
       window_.setCommandEnabled(name, enable);
     }
   }
