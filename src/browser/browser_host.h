@@ -23,6 +23,10 @@ class BrowserHost : public UiHost {
   // Rebuilds the recent-classes items of the File menu from the list, most recent first.
   virtual void rebuildRecentMenu(const std::vector<std::string>& recentClasses) {}
 
+  // The progress of a load in percent, shown beside the status cells while it runs; a
+  // negative value removes it.
+  virtual void showProgress(int percent) {}
+
   // Called by the operation bracket when Busy is set or cleared, so that the commands that
   // are refused while Busy (Select Application, Refresh Application, Preferences) follow it.
   virtual void busyChanged(bool busy) {}

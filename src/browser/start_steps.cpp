@@ -23,6 +23,7 @@ void connectStartSteps(StepDispatcher& dispatcher) {
   dispatcher.LoadApplication = LoadApplication;
   dispatcher.SelectClass = [](TController& controller, const std::string& name) { SelectClass(controller, name); };
   dispatcher.ReselectClass = ReselectClass;
+  dispatcher.StepAncestry = StepAncestry;
 }
 
 }  // namespace tavimor

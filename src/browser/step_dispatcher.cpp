@@ -1,6 +1,7 @@
 #include "browser/step_dispatcher.h"
 
 #include "browser/controller.h"
+#include "browser/memo_commands.h"
 #include "model/kind_table.h"
 #include "platform/command_names.h"
 #include "platform/text/utf.h"
@@ -126,6 +127,21 @@ bool StepDispatcher::toggleDisplay(bool Settings::*setting) {
   value = !value;
   if (ReselectClass) ReselectClass(controller_);
   return value;
+}
+
+void StepDispatcher::stepAncestryCommand(HistoryDirection direction) {
+  if (StepAncestry) StepAncestry(controller_, direction);
+  controller_.host().postStep(kStepCurrentPaneToFront);
+}
+
+void StepDispatcher::jumpToClassCommand(const MemoText* focusedMemo, const std::string* scriptClassName) {
+  if (controller_.state.Busy || !SelectClass) return;
+  std::string name = focusedMemo ? WordAtCaret(*focusedMemo) : std::string();
+  if (name.empty() && scriptClassName && !scriptClassName->empty() &&
+      *scriptClassName != controller_.state.CurrentClassName) {
+    name = *scriptClassName;
+  }
+  if (!name.empty()) SelectClass(controller_, name);
 }
 
 }  // namespace tavimor

@@ -11,9 +11,12 @@
 #include <functional>
 #include <string>
 
+#include "browser/ucontrol_navigation.h"
+
 namespace tavimor {
 
 class BrowserHost;
+class MemoText;
 class TController;
 struct Settings;
 
@@ -63,6 +66,15 @@ class StepDispatcher {
   // ShowArguments): flips the setting in memory and shows the current class again.
   // Returns the new value.
   bool toggleDisplay(bool Settings::*setting);
+  // Ancestor and Descendent: one step through the script history, then step 5 is posted so
+  // that the current pane comes back to the front after what the step showed.
+  void stepAncestryCommand(HistoryDirection direction);
+  // Jump to Class: selects the class named by the selection or the word at the caret of
+  // `focusedMemo` (a memo of the Script pane or of the Object Information window that has
+  // the focus, else null); without such a word, the class of the script shown
+  // (`scriptClassName`, null without a Script pane) when it is not the current class.
+  // Refused while Busy: a selection does not start inside another.
+  void jumpToClassCommand(const MemoText* focusedMemo, const std::string* scriptClassName);
 
   // Hooks set by the modules that own these parts.
   std::function<void(TController&)> LoadSettings;       // settings store
@@ -72,6 +84,7 @@ class StepDispatcher {
   std::function<void(TController&)> RefreshApplication;
   std::function<void(TController&, const std::string&)> SelectClass;
   std::function<void(TController&)> ReselectClass;
+  std::function<void(TController&, HistoryDirection)> StepAncestry;
 
  private:
   void startUp();

@@ -21,9 +21,23 @@ bool hasEntryNamed(const std::vector<EntryRef>& entries, const std::string& name
   return std::any_of(entries.begin(), entries.end(), [&](const EntryRef& e) { return sameName(e.Name, name); });
 }
 
+int progressPercent(size_t done, size_t count) { return static_cast<int>(done * 100 / count); }
+
 std::string progressText(size_t done, size_t count) {
-  return "Exporting... " + std::to_string(done * 100 / count) + "%";
+  return "Exporting... " + std::to_string(progressPercent(done, count)) + "%";
 }
+
+// The progress shown while the entries are read goes when the load ends, however it ends.
+class ProgressShown {
+ public:
+  explicit ProgressShown(BrowserHost& host) : host_(host) {}
+  ~ProgressShown() { host_.showProgress(-1); }
+  ProgressShown(const ProgressShown&) = delete;
+  ProgressShown& operator=(const ProgressShown&) = delete;
+
+ private:
+  BrowserHost& host_;
+};
 
 // The model object of one exported entry, from its record.
 TpLibObject* newEntryObject(TController& controller, const TLibEntryInfo& record) {
@@ -109,6 +123,7 @@ void LoadApplication(TController& controller) {
   controller.GlobalsObject = controller.ObjectManager->newGlobalsObject();
 
   const size_t count = controller.Entries.size();
+  ProgressShown progress(host);
   for (size_t i = 0; i < count; ++i) {
     host.pumpMessages();
     if (state.CancelRequested) return CancelOperation(controller);
@@ -119,6 +134,7 @@ void LoadApplication(TController& controller) {
     const bool full =
         (controller.CurrentEntry && isFullParseType(controller.CurrentEntry->EntryType)) || settings.ParseUpFront;
     controller.ShowStatus(progressText(i + 1, count));
+    host.showProgress(progressPercent(i + 1, count));
     controller.ShowObjectName(name);
 
     const bool exported =

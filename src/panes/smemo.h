@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <cstdint>
 
+#include "shell/script_memo.h"
+
 namespace tavimor {
 
-class TSecureMemo : public QPlainTextEdit {
+class TSecureMemo : public QPlainTextEdit, public SecureMemoFlag {
   Q_OBJECT
 
  public:
@@ -18,7 +20,7 @@ class TSecureMemo : public QPlainTextEdit {
   // While Secure, cut and copy do nothing and leave the clipboard as it was; paste still
   // works. Nothing reaches the primary selection either, and a drag out of the memo
   // carries nothing.
-  bool Secure() const { return secure_; }
+  bool Secure() const override { return secure_; }
   void setSecure(bool secure) { secure_ = secure; }
 
   // The line (from 0) of the selection's start, where the caret stands.

@@ -86,15 +86,23 @@ void TwClasses::FillTree(const std::string& text) {
   nodes_.clear();
   nodes_.reserve(ClassIndex.size());
   const KindImageList& images = mainForm().kindImages();
+  // Built apart from the tree and inserted in one batch: the view hears of one insertion,
+  // not of thousands.
+  QList<QTreeWidgetItem*> roots;
   for (size_t i = 0; i < ClassIndex.size(); ++i) {
     const ClassTreeNode& entry = ClassIndex[i];
-    QTreeWidgetItem* item =
-        entry.Parent >= 0 ? new QTreeWidgetItem(nodes_[entry.Parent]) : new QTreeWidgetItem(TreeView1);
+    auto* item = new QTreeWidgetItem();
     item->setText(0, QString::fromStdString(entry.Text));
     item->setIcon(0, images.icon(entry.ImageIndex));
     item->setData(0, kIndexRole, static_cast<int>(i));
+    if (entry.Parent >= 0) {
+      nodes_[entry.Parent]->addChild(item);
+    } else {
+      roots.push_back(item);
+    }
     nodes_.push_back(item);
   }
+  TreeView1->addTopLevelItems(roots);
   TreeView1->expandAll();
   TreeView1->scrollToTop();
   TreeView1->setUpdatesEnabled(true);

@@ -79,6 +79,8 @@ TwScript::TwScript(TMainForm& mainForm) : TwSheet(mainForm, "TwScript") {
   enableEditCommands(true);
 }
 
+QPlainTextEdit* TwScript::scriptMemo() const { return Memo1; }
+
 TwScript::~TwScript() = default;
 
 void TwScript::enableEditCommands(bool enable) {

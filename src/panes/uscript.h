@@ -12,15 +12,21 @@
 #include "browser/pane_views.h"
 #include "panes/smemo.h"
 #include "panes/usheet.h"
+#include "shell/script_memo.h"
 
 namespace tavimor {
 
 class PowerScriptHighlighter;
 
-class TwScript : public TwSheet, public ScriptPaneView {
+class TwScript : public TwSheet, public ScriptPaneView, public ScriptMemoPane {
   Q_OBJECT
 
  public:
+  // What the main window's memo commands work on.
+  QPlainTextEdit* scriptMemo() const override;
+  int16_t scriptRowOffset() const override { return RowOffset; }
+  std::string scriptClassName() const override { return ScriptClassName; }
+
   // Creates the pane (caption "Script") and enables the eleven edit, search and Save As
   // commands; closing it disables them again.
   explicit TwScript(TMainForm& mainForm);

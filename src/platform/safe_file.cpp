@@ -11,9 +11,15 @@
 namespace tavimor {
 namespace {
 
-std::string failure(const std::string& path, const std::string& reason) {
-  return "Unable to write " + path + ": " + reason;
-}
+// Why a write failed: the text naming the file, and the reason alone, each where asked for.
+struct WriteFailure {
+  std::string* error;
+  std::string* reason;
+  void operator()(const std::string& path, const std::string& why) const {
+    if (error) *error = "Unable to write " + path + ": " + why;
+    if (reason) *reason = why;
+  }
+};
 
 std::string systemReason(int err) { return std::strerror(err); }
 
@@ -25,7 +31,7 @@ std::string directoryOf(const std::string& path) {
 }
 
 // Follows symbolic links to the file they finally name (which need not exist yet).
-bool resolveLinks(const std::string& path, std::string& resolved, std::string* error) {
+bool resolveLinks(const std::string& path, std::string& resolved, const WriteFailure& failure) {
   resolved = path;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st;
@@ -33,13 +39,13 @@ bool resolveLinks(const std::string& path, std::string& resolved, std::string* e
     std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
     ssize_t n = readlink(resolved.c_str(), target.data(), target.size());
     if (n < 0) {
-      if (error) *error = failure(path, systemReason(errno));
+      failure(path, systemReason(errno));
       return false;
     }
     target.resize(static_cast<size_t>(n));
     resolved = (!target.empty() && target[0] == '/') ? target : directoryOf(resolved) + "/" + target;
   }
-  if (error) *error = failure(path, "too many levels of symbolic links");
+  failure(path, "too many levels of symbolic links");
   return false;
 }
 
@@ -100,42 +106,51 @@ ReadStatus readWholeFile(const std::string& path, std::string& contents, std::st
   return ReadStatus::Ok;
 }
 
-bool replaceFileContents(const std::string& path, std::string_view contents, std::string* error) {
+bool replaceFileContents(const std::string& path, std::string_view contents, std::string* error, std::string* reason) {
+  const WriteFailure failure{error, reason};
   std::string target;
-  if (!resolveLinks(path, target, error)) return false;
+  if (!resolveLinks(path, target, failure)) return false;
 
   struct stat st;
   bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists) {
     if (!S_ISREG(st.st_mode)) {
-      if (error) *error = failure(path, "not a regular file");
+      failure(path, "not a regular file");
       return false;
     }
     // The permission bits are checked by hand: a privileged user could write the file
     // anyway, but a read-only file is a refused write for everyone.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-      if (error) *error = failure(path, "the file is read-only");
+      failure(path, "the file is read-only");
       return false;
     }
     if (::access(target.c_str(), W_OK) != 0) {
-      if (error) *error = failure(path, systemReason(errno));
+      failure(path, systemReason(errno));
       return false;
     }
   } else if (errno != ENOENT) {
-    if (error) *error = failure(path, systemReason(errno));
+    failure(path, systemReason(errno));
+    return false;
+  }
+  // The temporary file and the rename need the directory: a read-only one is a refused
+  // write for everyone too.
+  struct stat dirStat;
+  if (::stat(directoryOf(target).c_str(), &dirStat) == 0 && S_ISDIR(dirStat.st_mode) &&
+      (dirStat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    failure(path, "the directory is read-only");
     return false;
   }
 
   std::string tempPath;
   int fd = createTemporary(target, tempPath);
   if (fd < 0) {
-    if (error) *error = failure(path, systemReason(errno));
+    failure(path, systemReason(errno));
     return false;
   }
   auto abandon = [&](int err) {
     ::close(fd);
     ::unlink(tempPath.c_str());
-    if (error) *error = failure(path, systemReason(err));
+    failure(path, systemReason(err));
     return false;
   };
   if (exists) {
@@ -149,13 +164,13 @@ bool replaceFileContents(const std::string& path, std::string_view contents, std
   if (::close(fd) != 0) {
     int err = errno;
     ::unlink(tempPath.c_str());
-    if (error) *error = failure(path, systemReason(err));
+    failure(path, systemReason(err));
     return false;
   }
   if (::rename(tempPath.c_str(), target.c_str()) != 0) {
     int err = errno;
     ::unlink(tempPath.c_str());
-    if (error) *error = failure(path, systemReason(err));
+    failure(path, systemReason(err));
     return false;
   }
   // Make the rename itself durable; a failure here leaves a complete file either way.

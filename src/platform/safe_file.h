@@ -17,13 +17,15 @@ ReadStatus readWholeFile(const std::string& path, std::string& contents, std::st
 
 // Replaces the whole contents of `path` with `contents`:
 //  - a symbolic link is followed, and its final target is the file replaced;
-//  - an existing target that is read-only (no write bit in its mode) or not writable is a
-//    refused write, whoever runs the program;
+//  - an existing target that is read-only (no write bit in its mode) or not writable, or a
+//    target in a read-only directory, is a refused write, whoever runs the program;
 //  - the new contents go to a temporary file beside the target, which gets the target's
 //    mode (and owner, where allowed; a new file gets 0666 less the umask), is flushed to
 //    disk and then renamed over the target.
-// The directory must exist. On failure the target is unchanged, false is returned and
-// *error holds a text that names the file and the reason.
-bool replaceFileContents(const std::string& path, std::string_view contents, std::string* error = nullptr);
+// The directory must exist. On failure the target is unchanged, false is returned,
+// *error holds a text that names the file and the reason, and *reason the reason alone
+// ("Permission denied", "the file is read-only").
+bool replaceFileContents(const std::string& path, std::string_view contents, std::string* error = nullptr,
+                         std::string* reason = nullptr);
 
 }  // namespace tavimor

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -35,8 +36,11 @@
 #include "settings/uini.h"
 #include "shell/main_commands.h"
 #include "shell/message_box.h"
+#include "shell/repaint_throttle.h"
+#include "shell/script_memo.h"
 #include "shell/splash.h"
 #include "shell/step_event.h"
+#include "shell/text_commands.h"
 #include "shell/widget_geometry.h"
 #include "shell/window_arrangement.h"
 
@@ -48,6 +52,8 @@ constexpr const char* kClassesPaneClass = "TwClasses";
 constexpr const char* kSelectApplicationPaneClass = "TwSelapp";
 // The five browser panes: closing any of them closes the Classes pane, which closes the rest.
 constexpr const char* kBrowserPaneClasses[] = {"TwClasses", "TwVariables", "TwFunctions", "TwHierarchy", "TwScript"};
+// The status bar is painted at most once per frame while an operation runs.
+constexpr int kStatusRepaintMs = 16;
 
 bool isBrowserPane(const TwSheet* pane) {
   for (const char* name : kBrowserPaneClasses) {
@@ -127,6 +133,14 @@ void TMainForm::buildWindow() {
     bar->addWidget(cellLabels_[i]);
   }
   bar->installEventFilter(this);
+  // The load's progress covers cell 2, which a load leaves alone.
+  progressBar_ = new QProgressBar(cellLabels_[2]);
+  progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+  progressBar_->setRange(0, 100);
+  progressBar_->hide();
+  cellLabels_[2]->installEventFilter(this);
+  statusRepaint_ = new RepaintThrottle(
+      kStatusRepaintMs, [this] { showStatusBar(); }, this);
   bar->setContextMenuPolicy(Qt::CustomContextMenu);
   statusMenu_ = new QMenu(this);
   cellAction_ = statusMenu_->addAction(QStringLiteral("Maximize Cell"));
@@ -188,6 +202,12 @@ void TMainForm::implementCommands() {
   both({command::tbAncestorFunctionsBtn},
        [this] { toggleDisplay(&Settings::AncestorFunctions, command::tbAncestorFunctionsBtn); });
   both({command::tbShowArgumentsBtn}, [this] { toggleDisplay(&Settings::ShowArguments, command::tbShowArgumentsBtn); });
+  both({command::Ancestor1, command::Ancestor2, command::tbAncestorBtn},
+       [this] { guarded([this] { dispatcher_->stepAncestryCommand(HistoryDirection::Ancestor); }); });
+  both({command::Descendent1, command::Descendent2, command::tbDescendentBtn},
+       [this] { guarded([this] { dispatcher_->stepAncestryCommand(HistoryDirection::Descendent); }); });
+  textCommands_ = new TextCommands(*this);
+  textCommands_->implement(c);
 }
 
 // ---------------------------------------------------------------- UiHost
@@ -204,7 +224,22 @@ void TMainForm::postStep(int step) { QCoreApplication::postEvent(this, new StepE
 
 void TMainForm::setStatusCell(int cell, const std::string& text) {
   if (cell < 0 || cell > 2) return;
-  cellLabels_[cell]->setText(toQString(text));
+  cellTexts_[cell] = toQString(text);
+  statusRepaint_->request(controller_->state.Busy);
+}
+
+void TMainForm::showProgress(int percent) {
+  progress_ = percent;
+  // Removed at once: the load is over.
+  statusRepaint_->request(controller_->state.Busy && percent >= 0);
+}
+
+void TMainForm::showStatusBar() {
+  for (int i = 0; i < 3; ++i) {
+    if (cellLabels_[i]->text() != cellTexts_[i]) cellLabels_[i]->setText(cellTexts_[i]);
+  }
+  if (progress_ >= 0) progressBar_->setValue(progress_);
+  progressBar_->setVisible(progress_ >= 0);
 }
 
 void TMainForm::setHint(const std::string& text) { DisplayHint(toQString(text)); }
@@ -225,7 +260,10 @@ void TMainForm::setCommandEnabled(const std::string& name, bool enabled) { comma
 
 void TMainForm::setCommandChecked(const std::string& name, bool checked) { commands_->setChecked(name, checked); }
 
-void TMainForm::busyChanged(bool busy) { commands_->setBusy(busy); }
+void TMainForm::busyChanged(bool busy) {
+  commands_->setBusy(busy);
+  if (!busy) statusRepaint_->request(false);
+}
 
 void TMainForm::startUpMainWindow() {
   CurrentPane = nullptr;
@@ -340,20 +378,24 @@ void TMainForm::addPaneMenuItems() {
   for (const PaneItem& item : kItems) {
     const std::string paneClass = item.paneClass;
     connect(menu->addAction(QString::fromLatin1(item.caption)), &QAction::triggered, this, [this, paneClass] {
-      if (TwSheet* pane = findPane(paneClass)) {
-        pane->frameWidget().raise();
-        pane->frameWidget().activateWindow();
-      }
+      if (TwSheet* pane = findPane(paneClass)) bringPaneToFront(*pane);
     });
   }
   PaneMenuAdded = true;
 }
 
 void TMainForm::bringCurrentPaneToFront() {
-  if (!CurrentPane) return;
-  QWidget& frame = CurrentPane->frameWidget();
+  if (CurrentPane) bringPaneToFront(*CurrentPane);
+}
+
+void TMainForm::bringPaneToFront(TwSheet& pane) {
+  QWidget& frame = pane.frameWidget();
   frame.raise();
-  frame.activateWindow();
+  if (QMdiSubWindow* window = pane.subWindow()) {
+    mdiArea_->setActiveSubWindow(window);
+  } else {
+    frame.activateWindow();
+  }
 }
 
 // ---------------------------------------------------------------- panes
@@ -372,6 +414,18 @@ TwSheet* TMainForm::targetPane() const {
     if (auto* pane = qobject_cast<TwSheet*>(active->widget()); pane && !pane->isClosed()) return pane;
   }
   return CurrentPane;
+}
+
+ScriptMemoPane* TMainForm::scriptMemoPane() const {
+  for (TwSheet* pane : findChildren<TwSheet*>()) {
+    if (auto* script = dynamic_cast<ScriptMemoPane*>(pane); script && !pane->isClosed()) return script;
+  }
+  return nullptr;
+}
+
+QPlainTextEdit* TMainForm::scriptMemo() const {
+  ScriptMemoPane* script = scriptMemoPane();
+  return script ? script->scriptMemo() : nullptr;
 }
 
 void TMainForm::onSubWindowActivated(QMdiSubWindow* window) {
@@ -468,6 +522,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == statusBar() && event->type() == QEvent::MouseButtonPress) {
     StatusBarMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint().x());
   }
+  if (watched == cellLabels_[2] && event->type() == QEvent::Resize) {
+    progressBar_->setGeometry(cellLabels_[2]->contentsRect());
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -510,7 +567,8 @@ void TMainForm::HandleAppException(const std::string& message) {
 
 void TMainForm::DisplayHint(const QString& hint) {
   if (!hint.isEmpty()) {
-    cellLabels_[0]->setText(hint);
+    cellTexts_[0] = hint;
+    statusRepaint_->request(controller_->state.Busy);
   } else {
     controller_->ShowStatus(controller_->state.LastStatusText);
   }

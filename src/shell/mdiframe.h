@@ -28,14 +28,19 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPlainTextEdit;
 class QPrinter;
+class QProgressBar;
 class QToolBar;
 
 namespace tavimor {
 
 class CommandSet;
+class RepaintThrottle;
+class ScriptMemoPane;
 class StepDispatcher;
 class TController;
+class TextCommands;
 class TwInfoWindow;
 
 class TMainForm : public QMainWindow, public BrowserHost {
@@ -50,6 +55,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   TController& controller() { return *controller_; }
   StepDispatcher& dispatcher() { return *dispatcher_; }
   CommandSet& commands() { return *commands_; }
+  TextCommands& textCommands() { return *textCommands_; }
   const KindImageList& kindImages() const { return ImageListRes; }
 
   // Message boxes go through this function (tests answer them without showing a box).
@@ -74,6 +80,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void setCommandEnabled(const std::string& name, bool enabled) override;
   void setCommandChecked(const std::string& name, bool checked) override;
   void rebuildRecentMenu(const std::vector<std::string>& recentClasses) override;
+  void showProgress(int percent) override;
   void busyChanged(bool busy) override;
   void startUpMainWindow() override;
   void applyToolbarStyle(bool flat) override;
@@ -127,6 +134,12 @@ class TMainForm : public QMainWindow, public BrowserHost {
   // The pane a pane command acts on: the active multi-document child when it is a pane,
   // else the current pane.
   TwSheet* targetPane() const;
+  // The open Script pane's side of the memo commands, and its script memo; null while there
+  // is no Script pane.
+  ScriptMemoPane* scriptMemoPane() const;
+  QPlainTextEdit* scriptMemo() const;
+  // Raises the pane and activates it (as a multi-document child, or as a window of its own).
+  void bringPaneToFront(TwSheet& pane);
   QMenu* paneMenu() const { return PopupMenu1; }
   void popupPaneMenu(const QPoint& globalPos);
   // The 10 ms timer lent to the panes: one handler at a time, dropped when its borrower is
@@ -140,6 +153,8 @@ class TMainForm : public QMainWindow, public BrowserHost {
   char paneArrangement() const { return PaneArrangement; }
   const StatusCellState& statusCells() const { return cells_; }
   QLabel* statusCell(int cell) const { return cellLabels_[cell]; }
+  // The load's progress, over status cell 2 while a load runs.
+  QProgressBar* progressBar() const { return progressBar_; }
   QMenu* statusMenu() const { return statusMenu_; }
   QToolBar* toolBar() const { return toolBar_; }
 
@@ -196,6 +211,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void FormClose();
   void FormResize();
   void applyCellWidths();
+  void showStatusBar();
   void applyArrangement();
   void tile(bool horizontal);
   void cascadePanes();
@@ -211,12 +227,19 @@ class TMainForm : public QMainWindow, public BrowserHost {
   std::unique_ptr<TController> controller_;
   std::unique_ptr<StepDispatcher> dispatcher_;
   CommandSet* commands_ = nullptr;
+  TextCommands* textCommands_ = nullptr;
   MessageBoxFunction messageBoxFunction_;
   DialogFunction dialogFunction_;
 
   QToolBar* toolBar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;
   QLabel* cellLabels_[3] = {};
+  // What the status cells and the progress are to show; while Busy they are painted at most
+  // once per frame.
+  QString cellTexts_[3];
+  int progress_ = -1;
+  QProgressBar* progressBar_ = nullptr;
+  RepaintThrottle* statusRepaint_ = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QMenu* statusMenu_ = nullptr;
   QAction* cellAction_ = nullptr;

@@ -49,6 +49,7 @@ TEST_F(LoadPipelineTest, CompletedLoadHoldsEveryEntryPlusGlobalsSortedWithTheHie
               ElementsAre("Clearing Old App...", "Reading PBL Directories", "Reading PBL 1 of 2", "Reading PBL 2 of 2",
                           "Exporting... 33%", "Exporting... 66%", "Exporting... 100%", "Objects = 4"));
   EXPECT_EQ(host.statusCells[0], "Objects = 4");
+  EXPECT_THAT(host.progress, ElementsAre(33, 66, 100, -1)) << "the progress follows the texts and goes at the end";
   EXPECT_THAT(entryNames(), ElementsAre("demo", "globals", "w_base", "w_main"));
 
   EXPECT_EQ(host.classesPaneCreations, 1);
@@ -227,6 +228,8 @@ TEST_P(LoadCancelTest, StopsTheLoadThroughCancelOperation) {
   EXPECT_GE(pumps, c.pumpAfterLastProgress);
   EXPECT_THAT(host.hints, ElementsAre("Operation Cancelled"));
   EXPECT_EQ(host.classesPaneCreations, 0);
+  ASSERT_FALSE(host.progress.empty());
+  EXPECT_EQ(host.progress.back(), -1) << "a cancelled load removes its progress";
   EXPECT_FALSE(controller.state.Busy);
   EXPECT_FALSE(controller.state.CancelRequested);
   EXPECT_FALSE(host.commandEnabled["Cancel1"]);

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "browser/controller.h"
 #include "model/kind_table.h"
+#include "support/fake_memo.h"
 #include "support/recording_ui_host.h"
 
 namespace tavimor {
@@ -265,6 +267,54 @@ TEST_F(StepDispatcherTest, DisplayTogglesFlipTheirSettingAndShowTheClassAgain) {
   EXPECT_TRUE(controller.settings.ShowArguments);
   EXPECT_TRUE(controller.settings.AncestorVariables) << "untouched";
   EXPECT_EQ(reselects, 3);
+}
+
+TEST_F(StepDispatcherTest, AncestorAndDescendentStepTheHistoryThenPostTheFrontStep) {
+  std::vector<HistoryDirection> steps;
+  dispatcher.StepAncestry = [&](TController&, HistoryDirection d) {
+    steps.push_back(d);
+    EXPECT_TRUE(host.postedSteps.empty()) << "posted after the step, so it runs after what the step showed";
+  };
+  dispatcher.stepAncestryCommand(HistoryDirection::Ancestor);
+  host.postedSteps.clear();
+  dispatcher.stepAncestryCommand(HistoryDirection::Descendent);
+  EXPECT_EQ(steps, (std::vector<HistoryDirection>{HistoryDirection::Ancestor, HistoryDirection::Descendent}));
+  EXPECT_EQ(host.postedSteps, (std::vector<int>{kStepCurrentPaneToFront}));
+}
+
+TEST_F(StepDispatcherTest, JumpToClassTakesTheWordAtTheCaretElseTheScriptsClass) {
+  struct Case {
+    const char* memo;         // the focused memo, null for none
+    const char* scriptClass;  // null: no Script pane
+    const char* selected;     // null: nothing selected
+  };
+  controller.state.CurrentClassName = "w_main";
+  for (const Case& c : {
+           Case{"w_m|ain.open", "w_other", "w_main"},
+           Case{"open(|w_child)", nullptr, "("},  // which the Classes pane does not have
+           Case{"call [u_base]::open", nullptr, "u_base"},
+           Case{"|.open", "w_other", "w_other"},  // no word: the class of the script shown
+           Case{nullptr, "w_other", "w_other"},
+           Case{nullptr, "w_main", nullptr},  // the current class already
+           Case{nullptr, "", nullptr},
+           Case{nullptr, nullptr, nullptr},
+       }) {
+    std::vector<std::string> selected;
+    dispatcher.SelectClass = [&](TController&, const std::string& name) { selected.push_back(name); };
+    std::optional<testing::FakeMemo> memo;
+    if (c.memo) memo.emplace(c.memo);
+    const std::string scriptClass = c.scriptClass ? c.scriptClass : "";
+    dispatcher.jumpToClassCommand(memo ? &*memo : nullptr, c.scriptClass ? &scriptClass : nullptr);
+    EXPECT_EQ(selected, c.selected ? std::vector<std::string>{c.selected} : std::vector<std::string>{})
+        << (c.memo ? c.memo : "no memo");
+  }
+
+  int selections = 0;
+  dispatcher.SelectClass = [&](TController&, const std::string&) { ++selections; };
+  controller.state.Busy = true;
+  testing::FakeMemo memo("w_m|ain");
+  dispatcher.jumpToClassCommand(&memo, nullptr);
+  EXPECT_EQ(selections, 0) << "no selection starts inside an operation";
 }
 
 }  // namespace

@@ -199,6 +199,7 @@ TEST_F(BrowsingPanes, WhileBusyNodeSelectionsAndCaretReportsAreRefused) {
   EXPECT_EQ(header(), "Event: w_main::open");
   controller().ShowStatus("busy");
   QTest::mouseClick(script().Memo1->viewport(), Qt::LeftButton, {}, {5, 5});
+  QTest::qWait(50);  // while Busy the status bar is repainted at most every 16 ms
   EXPECT_EQ(form->statusCell(0)->text(), "busy");
   controller().state.Busy = false;
   click(nodeNamed("of_add"));

@@ -69,6 +69,22 @@ TEST(SafeFile, ReadOnlyTargetIsRefusedEvenForAPrivilegedUser) {
   EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"ro.ini"});
 }
 
+TEST(SafeFile, AReadOnlyDirectoryIsRefusedEvenForAPrivilegedUserAndTheReasonIsGivenAlone) {
+  ScratchDir dir;
+  fs::create_directory(dir.file("ro"));
+  std::string kept = dir.write("ro/old.scr", "keep me");
+  ASSERT_EQ(::chmod(dir.file("ro").c_str(), 0555), 0);
+  for (const std::string& path : {dir.file("ro/new.scr"), kept}) {
+    std::string error, reason;
+    EXPECT_FALSE(replaceFileContents(path, "lost", &error, &reason)) << path;
+    EXPECT_EQ(reason, "the directory is read-only");
+    EXPECT_EQ(error, "Unable to write " + path + ": the directory is read-only");
+  }
+  EXPECT_EQ(ScratchDir::read(kept), "keep me");
+  EXPECT_EQ(entriesOf(dir.file("ro")), std::vector<std::string>{"old.scr"});
+  ASSERT_EQ(::chmod(dir.file("ro").c_str(), 0755), 0);  // so that the scratch directory can go
+}
+
 TEST(SafeFile, FollowsSymbolicLinksToTheRealTarget) {
   ScratchDir dir;
   fs::create_directory(dir.file("real"));

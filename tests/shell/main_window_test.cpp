@@ -305,12 +305,12 @@ TEST(MainWindowCommands, OnlyBuiltCommandsEverWorkAndBusyRefusesTheDangerousOnes
   auto enabled = [&](const char* name) { return c.action(name)->isEnabled(); };
   for (const char* on : {"SelectApplication1", "tbOpenBtn", "PrintSetup1", "Close1", "tbCloseBtn", "ExitItem",
                          "ResetMRUList1", "TileHorizontal1", "Cascade1", "ZoomPane1", "ZoomPane2", "About1",
-                         "ExpandAll1", "CollapseAll1", "Preferences1", "ToolButton25"}) {
+                         "ExpandAll1", "CollapseAll1", "Preferences1", "ToolButton25", "JumptoClass2"}) {
     EXPECT_TRUE(enabled(on)) << on;
   }
   for (const char* off : {"RefreshApplication1", "Cancel1", "tbCancelBtn", "tbAncestorEventsBtn",
                           // listed as on at start, but not built yet
-                          "SwitchtoPowerBuilder1", "HelpContents1", "JumptoClass2"}) {
+                          "SwitchtoPowerBuilder1", "HelpContents1"}) {
     EXPECT_FALSE(enabled(off)) << off;
   }
 

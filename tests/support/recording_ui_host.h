@@ -33,6 +33,7 @@ class RecordingUiHost : public BrowserHost {
   void setCommandEnabled(const std::string& name, bool enabled) override { commandEnabled[name] = enabled; }
   void setCommandChecked(const std::string& name, bool checked) override { commandChecked[name] = checked; }
   void rebuildRecentMenu(const std::vector<std::string>& recent) override { recentMenu = recent; }
+  void showProgress(int percent) override { progress.push_back(percent); }
 
   // The next message boxes are answered with these, in order; then the default button.
   std::deque<MsgAnswer> answers;
@@ -47,6 +48,7 @@ class RecordingUiHost : public BrowserHost {
   std::map<std::string, bool> commandEnabled;
   std::map<std::string, bool> commandChecked;
   std::vector<std::string> recentMenu;
+  std::vector<int> progress;  // every showProgress, -1 when it was removed
   int pumps = 0;
   int beeps = 0;
   bool busyCursor = false;

@@ -1,0 +1,125 @@
+// Loads one generated application of 2000 entries in 20 libraries both ways in one run:
+// headless, as bench_load_generated does, and in the main window on the offscreen platform
+// (every status text and pump, the progress bar, the class tree, up to the painted window),
+// and prints the best time of each over a few rounds and their ratio. The window's load
+// should take at most 1.5 times the headless one; the exit status is 1 when it takes longer.
+//
+//   bench_load_window [ROUNDS]   (default 3)
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "browser/controller.h"
+#include "browser/start_steps.h"
+#include "browser/ucontrol_load.h"
+#include "generated_application.h"
+#include "shell/mdiframe.h"
+
+namespace {
+
+using namespace tavimor;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLibraries = 20;
+constexpr int kEntriesPerLibrary = 100;
+constexpr double kTargetRatio = 1.5;
+
+double seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+void prepare(TController& controller, const bench::GeneratedApplication& application) {
+  controller.state.CurrentAppName = bench::kGeneratedAppName;
+  controller.Libraries = bench::applicationLibraryList(application);
+}
+
+double headlessLoad(const bench::GeneratedApplication& application) {
+  bench::HeadlessBenchHost host;
+  TController controller(host);
+  prepare(controller, application);
+  if (!bindLibraryAccess(controller)) return -1;
+  const auto start = Clock::now();
+  LoadApplication(controller);
+  const double time = seconds(start, Clock::now());
+  return host.messages == 0 && host.paneOpen ? time : -1;
+}
+
+void settle() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// From the start of the load to the painted window with the filled class tree.
+double windowLoad(TMainForm& window) {
+  TController& controller = window.controller();
+  if (!bindLibraryAccess(controller)) return -1;
+  const auto start = Clock::now();
+  LoadApplication(controller);
+  settle();
+  window.repaint();
+  const double time = seconds(start, Clock::now());
+  window.closeClassesPane();
+  settle();
+  return time;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+
+  const std::string directory = bench::makeTemporaryDirectory();
+  if (directory.empty()) {
+    std::fprintf(stderr, "cannot create a temporary directory\n");
+    return 1;
+  }
+  bench::GeneratedApplication application;
+  if (!bench::writeGeneratedApplication(directory, kLibraries, kEntriesPerLibrary, application)) return 1;
+
+  AppState start;
+  start.ExeBaseName = "tavimor";
+  start.SettingsDirectory = directory + "/";
+  start.SettingsPath = directory + "/tavimor.ini";
+  int messages = 0;
+  auto window = std::make_unique<TMainForm>(start);
+  window->setMessageBoxFunction(
+      [&messages](const std::string& text, const std::string& caption, MsgButtons, MsgIcon, MsgAnswer answer) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        ++messages;
+        return answer;
+      });
+  window->resize(1000, 700);
+  window->show();
+  // Start step 0 reads the settings and the kind icons; step 1 stops without a library access.
+  while (window->kindImages().count() == 0) settle();
+  prepare(window->controller(), application);
+
+  double headless = 1e9;
+  double windowed = 1e9;
+  for (int round = 0; round < rounds; ++round) {
+    const double h = headlessLoad(application);
+    const double w = windowLoad(*window);
+    if (h < 0 || w < 0 || messages > 0) {
+      std::fprintf(stderr, "the load failed\n");
+      return 1;
+    }
+    std::printf("round %d: headless %.3f s, window %.3f s\n", round + 1, h, w);
+    headless = std::min(headless, h);
+    windowed = std::min(windowed, w);
+  }
+  const double ratio = windowed / headless;
+  std::printf("%d entries: headless %.3f s, window %.3f s, ratio %.2f (target at most %.1f)\n",
+              kLibraries * kEntriesPerLibrary, headless, windowed, ratio, kTargetRatio);
+
+  window->hide();
+  window.reset();
+  std::filesystem::remove_all(directory);
+  return ratio <= kTargetRatio ? 0 : 1;
+}
