@@ -36,11 +36,16 @@ std::string findIgnoringCase(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
+std::string withDefaultDllExtension(const std::string& name) {
+  if (name.find('/') != std::string::npos || name.find('.') != std::string::npos) return name;
+  return name + ".DLL";
+}
+
 std::unique_ptr<LoadedLibrary> LoadedLibrary::open(const std::string& name, std::string* error,
                                                    const std::string& searchDirectory) {
-  std::string target = name;
-  if (name.find('/') == std::string::npos) {
-    std::string found = findIgnoringCase(searchDirectory.empty() ? executableDirectory() : searchDirectory, name);
+  std::string target = withDefaultDllExtension(name);
+  if (target.find('/') == std::string::npos) {
+    std::string found = findIgnoringCase(searchDirectory.empty() ? executableDirectory() : searchDirectory, target);
     if (!found.empty()) target = found;
   }
   dlerror();
