@@ -180,7 +180,7 @@ int TParser::ParseTypePrototypes(std::string_view text, TpLibObject& entry) {
     if (cursor.size() < 3) break;
     bool endOfLine = false;
     std::string word = GetToken(cursor, endOfLine);
-    if (word.empty()) continue;  // a comment line
+    if (isBlank(word)) continue;  // a comment line (an indented one gives its blanks)
     std::string access = "(public)";
     if (isAccessWord(word)) {
       access = word;

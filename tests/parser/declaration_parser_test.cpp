@@ -498,5 +498,19 @@ TEST(ParseTypePrototypes, ExternalDeclarations) {
   }
 }
 
+TEST(ParseTypePrototypes, IndentedCommentLinesLoseNothingOfTheNextDeclaration) {
+  // The word read from an indented comment line is its blanks: still a comment line.
+  const std::string text =
+      "   // c\r\n"
+      "function long X1() library \"a.dll\"\r\n"
+      "\t/* block */\r\n"
+      "function long X2() library \"a.dll\"\r\n";
+  ParserFixture f;
+  TpLibObject& window = f.newEntry("w_x", 7);
+  EXPECT_EQ(f.parser.ParseTypePrototypes(text, window), 0);
+  EXPECT_EQ(namesOf(window.Functions), (std::vector<std::string>{"X1", "X2"}));
+  EXPECT_TRUE(f.host.messages.empty()) << ::testing::PrintToString(f.host.messageLines());
+}
+
 }  // namespace
 }  // namespace tavimor
