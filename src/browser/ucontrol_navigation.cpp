@@ -48,12 +48,12 @@ void selectEntryClass(TController& controller, const std::string& name) {
   state.CurrentLibraryPath = ShowLibraryOf(controller, name);
 
   TpLibObject* object = FindClassObject(controller, name);
-  if (ResolveClassAncestry(controller, *object)) {
-    // Completing pumped messages, which may have replaced the model: look the class up again.
-    object = FindClassObject(controller, name);
-    if (object) EnsureParsed(controller, *object);
-  }
-  // After a cancel the class is shown with whatever it holds; it is not read again.
+  ResolveClassAncestry(controller, *object);
+  // Completing pumped messages, which may have replaced the model: look the class up again.
+  // A cancelled completion has ended its operation; the class the user asked for is still
+  // read, as a request of its own, unless the main window is closing.
+  object = FindClassObject(controller, name);
+  if (object && !state.ClosePending) EnsureParsed(controller, *object);
   object = FindClassObject(controller, name);
   state.CurrentClass = object;
   if (!object) return;
