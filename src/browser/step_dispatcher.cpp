@@ -3,7 +3,6 @@
 #include "browser/controller.h"
 #include "model/kind_table.h"
 #include "platform/command_names.h"
-#include "platform/text/utf.h"
 
 namespace tavimor {
 
@@ -106,7 +105,7 @@ void StepDispatcher::refreshApplicationCommand() {
 
 void StepDispatcher::recentClassCommand(const std::string& className) {
   if (!controller_.host().classesPaneExists()) return;
-  if (SelectClass) SelectClass(controller_, cutToChars(className, 40));
+  if (SelectClass) SelectClass(controller_, className);
 }
 
 void StepDispatcher::resetRecentClasses() { controller_.RecentClasses.clear(); }

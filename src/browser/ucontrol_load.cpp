@@ -188,7 +188,7 @@ int ResolveAncestry(const std::vector<EntryRef>& entries, std::string_view name,
     // A class met a second time means an ancestor cycle: the walk ends as a broken chain.
     if (!object || std::find(chain.begin(), chain.end(), object) != chain.end()) return -1;
     chain.push_back(object);
-    current = asciiLower(object->AncestorName.str());
+    current = asciiLower(object->AncestorName);
   }
 }
 

@@ -155,7 +155,7 @@ int TParser::ParseType(std::string_view text, TpLibObject& target, TpObject*& cu
     if (tokens_[0].starts_with("m_-")) return 0;  // menu separators
     auto control = objects().NewControl();
     control->Name = tokens_[0];
-    if (TpControl* existing = target.Controls.find(control->Name.str())) {
+    if (TpControl* existing = target.Controls.find(control->Name)) {
       currentObject = existing;  // declared twice: the first declaration stays
       return 0;
     }

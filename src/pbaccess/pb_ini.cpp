@@ -59,8 +59,6 @@ std::string applicationKey(const std::string& name, const std::string& library) 
 void ReadStartupApplication(const SettingsContext& store, const std::string& file, std::string& name,
                             std::string& library) {
   ReadLastApplication(store, file, name, library);
-  name = cutToChars(name, 255);
-  library = cutToChars(library, 255);
 }
 
 void ReadLibraryList(const SettingsContext& store, const std::string& name, const std::string& library,

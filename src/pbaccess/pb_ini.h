@@ -29,7 +29,7 @@ std::string winIniPath(const WinePrefix& prefix);
 // The key of an application's library list: "$" + library + "(" + name + ")".
 std::string applicationKey(const std::string& name, const std::string& library);
 
-// ReadLastApplication of the settings store on `file`, each result at most 255 characters.
+// ReadLastApplication of the settings store on `file`: the name and the library, whole.
 void ReadStartupApplication(const SettingsContext& store, const std::string& file, std::string& name,
                             std::string& library);
 

@@ -16,7 +16,6 @@ constexpr const char* kDefaultFontSection = "DefaultFont";
 constexpr size_t kValueCapacity = 1023;  // longest value read from the file
 constexpr size_t kTextCapacity = 255;
 constexpr size_t kOrcaNameCapacity = 40;
-constexpr size_t kRecentClassCapacity = 40;
 constexpr int kRecentSlots = 9;
 constexpr int32_t kDefaultMaxObjectSize = 250000;
 constexpr int32_t kSmallestMaxObjectSize = 60000;
@@ -138,7 +137,7 @@ void LoadSettings(const SettingsContext& store) {
 
   store.record.RecentClasses.clear();
   for (int n = 1; n <= kRecentSlots; ++n) {
-    std::string name = doc.readString(section, recentKey(n), "", kValueCapacity);
+    std::string name = doc.readString(section, recentKey(n), "");  // a class name, whole
     if (name.empty() || name == " ") continue;
     store.record.RecentClasses.push_back(std::move(name));
   }
@@ -189,7 +188,7 @@ bool SaveSettings(const SettingsContext& store) {
     const auto& recent = store.record.RecentClasses;
     for (int n = 1; n <= kRecentSlots; ++n) {
       size_t i = static_cast<size_t>(n - 1);
-      text(recentKey(n).c_str(), i < recent.size() ? cutToChars(recent[i], kRecentClassCapacity) : "");
+      text(recentKey(n).c_str(), i < recent.size() ? recent[i] : "");
     }
 
     writeFontSection(doc, store.record.DefaultFont, kDefaultFontSection);
@@ -263,8 +262,8 @@ void ReadLastApplication(const SettingsContext& store, const std::string& file, 
                          std::string& library) {
   const char* section = file == store.pbIniPath ? "Application" : kStartUp;
   ProfileDocument doc = ProfileDocument::load(file);
-  name = readText(doc, section, "AppName", "", kTextCapacity);
-  library = readText(doc, section, "AppLib", "", kTextCapacity);
+  name = doc.readString(section, "AppName", "");
+  library = doc.readString(section, "AppLib", "");
 }
 
 bool WriteLastApplication(const SettingsContext& store, const std::string& name, const std::string& library) {

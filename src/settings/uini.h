@@ -45,7 +45,8 @@ void ReadFontSection(const SettingsContext& store, PaneSettings& record, const s
 bool WriteFontSection(const SettingsContext& store, const PaneSettings& record, const std::string& section);
 
 // The application recorded in `file`: keys AppName and AppLib of section "Application"
-// when `file` is PbIniPath, else of "StartUp"; empty when missing; each cut to 255 characters.
+// when `file` is PbIniPath, else of "StartUp"; empty when missing; both whole (an application
+// name and a library path).
 void ReadLastApplication(const SettingsContext& store, const std::string& file, std::string& name,
                          std::string& library);
 // Writes AppName and AppLib into "StartUp" of the settings file.

@@ -58,7 +58,7 @@ TEST(NavigationCorpusTest, SelectingEveryClassOfTheRealApplicationRaisesNoMessag
     if (object != controller.GlobalsObject) EXPECT_TRUE(object->AncestryResolved) << name;
     expectConsistentLinks(*object, name);
     for (const TpControl* c : object->Controls) {
-      expectConsistentLinks(*c, name + "." + c->Name.str());
+      expectConsistentLinks(*c, name + "." + c->Name);
       if (c->Inherited) {
         ++inheritedControls;
         EXPECT_NE(c->AncestorLink, nullptr) << name << "." << c->Name;

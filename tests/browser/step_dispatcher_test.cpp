@@ -220,7 +220,7 @@ TEST_F(StepDispatcherTest, SelectAndRefreshApplicationAreRefusedWhileBusy) {
   EXPECT_EQ(refreshes, 1);
 }
 
-TEST_F(StepDispatcherTest, RecentClassesSelectOnlyWithAClassesPaneAndCutTheName) {
+TEST_F(StepDispatcherTest, RecentClassesSelectOnlyWithAClassesPaneAndByTheWholeName) {
   std::vector<std::string> selected;
   dispatcher.SelectClass = [&](TController&, const std::string& name) { selected.push_back(name); };
   dispatcher.recentClassCommand("w_main");
@@ -229,7 +229,7 @@ TEST_F(StepDispatcherTest, RecentClassesSelectOnlyWithAClassesPaneAndCutTheName)
   host.classesPane = true;
   dispatcher.recentClassCommand("w_main");
   dispatcher.recentClassCommand(std::string(45, 'x'));
-  EXPECT_EQ(selected, (std::vector<std::string>{"w_main", std::string(40, 'x')}));
+  EXPECT_EQ(selected, (std::vector<std::string>{"w_main", std::string(45, 'x')}));
 }
 
 TEST_F(StepDispatcherTest, CancelAndResetTouchOnlyTheirState) {

@@ -94,6 +94,17 @@ TEST_F(ClassesPane, SelectNodeSelectsTheClassOrTheGlobalsAndTheChangeReachesSele
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(ClassesPane, NamesEqualInTheirFirstFortyCharactersAreTwoWholeNodes) {
+  const std::string workplan = "u_configuration_node_document_purpose_workplan";
+  TwClasses& pane = open("globals\r\n\tglobals\r\nuserobject\r\n\t" + workplan + "\r\n\t\t" + workplan + "s\r\n");
+  EXPECT_EQ(textOf(pane.node(3)).toStdString(), workplan);
+  EXPECT_EQ(textOf(pane.node(4)).toStdString(), workplan + "s");
+  EXPECT_TRUE(pane.SelectNode(workplan + "s"));
+  EXPECT_EQ(selected(), workplan + "s");
+  EXPECT_TRUE(pane.SelectNode(workplan));
+  EXPECT_EQ(selected(), workplan);
+}
+
 TEST_F(ClassesPane, ClickingAClassSelectsItAndClickingARootEmptiesTheOtherPanes) {
   TwClasses& pane = open(kFiveLines);
   click(pane, 3);

@@ -168,15 +168,15 @@ TEST(ParseVariables, DuplicateKeepsTheFirstAndGoesOn) {
   expectVariables(entry, {{"a", "integer", "(public)"}, {"b", "long", "(public)"}}, "instance", "duplicate");
 }
 
-TEST(ParseVariables, LongNamesAndTypesAreCut) {
+TEST(ParseVariables, LongNamesAndTypesAreWhole) {
   ParserFixture f;
   TpLibObject& entry = f.newEntry("w_main", 7);
   const std::string type(45, 't');
   const std::string name(50, 'n');
   f.parser.ParseVariables(type + " " + name + "\r\n", entry, true, "instance");
   ASSERT_EQ(entry.Variables.size(), 1u);
-  EXPECT_EQ(entry.Variables.at(0)->Name, std::string(40, 'n'));
-  EXPECT_EQ(entry.Variables.at(0)->DataType, std::string(40, 't'));
+  EXPECT_EQ(entry.Variables.at(0)->Name, name);
+  EXPECT_EQ(entry.Variables.at(0)->DataType, type);
   EXPECT_TRUE(f.host.messages.empty());
 }
 

@@ -214,8 +214,9 @@ TEST_F(SettingsStore, SaveThenLoadGivesBackWhatWasSaved) {
   s.MaxObjectSize = 1000000;
   s.ShowArguments = true;
   s.LibraryList = true;
-  std::string longName(60, 'w');
-  controller.RecentClasses = {"w_main", longName, "u_x"};
+  // Two names equal in their first 40 characters: each must select its own class again.
+  const std::string workplan = "u_configuration_node_document_purpose_workplan";
+  controller.RecentClasses = {"w_main", workplan + "s", workplan, "u_x"};
   controller.DefaultFont.FontName = "Courier New";
   controller.DefaultFont.FontSize = 10;
   controller.DefaultFont.FontStyle = FontBold | FontStrikeOut;
@@ -228,7 +229,7 @@ TEST_F(SettingsStore, SaveThenLoadGivesBackWhatWasSaved) {
   loaded.state = controller.state;
   LoadSettings(loaded.settingsContext());
   EXPECT_EQ(loaded.settings, controller.settings);
-  EXPECT_EQ(loaded.RecentClasses, (std::vector<std::string>{"w_main", std::string(40, 'w'), "u_x"}));
+  EXPECT_EQ(loaded.RecentClasses, controller.RecentClasses);
   EXPECT_EQ(loaded.DefaultFontObject, (FontRecord{"Courier New", 10, FontBold | FontStrikeOut}));
   EXPECT_EQ(loaded.PrintDetailFont.FontName, "Times");
   EXPECT_EQ(loaded.PrintDetailFont.FontSize, 12);
@@ -426,7 +427,7 @@ TEST_F(SettingsStore, LastApplicationComesFromPbIniOrFromTheSettingsFile) {
   EXPECT_EQ(name, "payroll");
   EXPECT_EQ(library, "c:\\pay\\pay.pbl");
   ReadLastApplication(controller.settingsContext(), path(), name, library);
-  EXPECT_EQ(name, std::string(255, 'a'));
+  EXPECT_EQ(name, std::string(300, 'a'));  // a name, never cut
   EXPECT_EQ(library, "");
 
   ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "openpay", "/data/openpay.pbl"));
