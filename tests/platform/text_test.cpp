@@ -29,6 +29,47 @@ TEST(CodePage, DecodesEachWindowsCodePage) {
   }
 }
 
+TEST(CodePage, DecodesTheDoubleByteCodePagesAPairAtATime) {
+  struct Case {
+    int codePage;
+    std::string bytes;
+    std::string utf8;
+  } cases[] = {
+      {932, "\x93\xFA\x96\x7B\x8C\xEA \xB1", "\u65E5\u672C\u8A9E \uFF71"},  // a single-byte katakana last
+      {936, "\xD6\xD0\xCE\xC4 \x80", "\u4E2D\u6587 \u20AC"},
+      {949, "\xC7\xD1\xB1\xB9\xBE\xEE \x8C\x63", "\uD55C\uAD6D\uC5B4 \uB620"},  // a trail byte "c"
+      {950, "\xA4\xA4\xA4\xE5 \xA4\x40", "\u4E2D\u6587 \u4E00"},                // a trail byte "@"
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decodeCodePage(c.bytes, c.codePage), c.utf8) << c.codePage;
+    EXPECT_EQ(encodeCodePage(c.utf8, c.codePage), c.bytes) << c.codePage;
+    EXPECT_TRUE(isSupportedCodePage(c.codePage));
+  }
+}
+
+TEST(CodePage, ACutLeadByteIsReplacedAndTheByteAfterItReadOnItsOwn) {
+  struct Case {
+    int codePage;
+    std::string bytes;
+    std::string utf8;
+  } cases[] = {
+      {932, "ab\x93", "ab\uFFFD"},       {936, "\xD6", "\uFFFD"},         {949, "x\xC7\r\n", "x\uFFFD\r\n"},
+      {950, "\xA4\"q\"", "\uFFFD\"q\""}, {932, "\x93\x7F", "\uFFFD\x7F"},  // 0x7F follows no lead byte of 932
+  };
+  for (const auto& c : cases) EXPECT_EQ(decodeCodePage(c.bytes, c.codePage), c.utf8) << c.codePage << " " << c.bytes;
+}
+
+TEST(CodePage, EverySupportedCodePageIsListedOnceWithItsName) {
+  std::vector<int> numbers;
+  for (const CodePageInfo& info : supportedCodePages()) {
+    numbers.push_back(info.number);
+    EXPECT_NE(std::string(info.name), "") << info.number;
+  }
+  EXPECT_EQ(numbers, (std::vector<int>{874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}));
+  EXPECT_FALSE(isSupportedCodePage(437));
+  EXPECT_FALSE(isSupportedCodePage(65001));
+}
+
 TEST(CodePage, UndefinedBytesBecomeReplacementAndNeverFail) {
   EXPECT_EQ(decodeCodePage("a\x81z", 1252), "a\xEF\xBF\xBDz");
   EXPECT_EQ(decodeCodePage("\xAA", 1253), "\xEF\xBF\xBD");  // undefined in Greek
@@ -39,6 +80,11 @@ TEST(CodePage, UndefinedBytesBecomeReplacementAndNeverFail) {
     std::string decoded = decodeCodePage(all, cp);
     EXPECT_TRUE(isValidUtf8(decoded)) << cp;
     EXPECT_EQ(utf8Length(decoded), 256u) << cp;
+  }
+  for (int cp : {932, 936, 949, 950}) {
+    std::string pairs;
+    for (int b = 0; b < 256 * 256; ++b) pairs += {static_cast<char>(b >> 8), static_cast<char>(b & 0xFF)};
+    EXPECT_TRUE(isValidUtf8(decodeCodePage(pairs, cp))) << cp;
   }
 }
 

@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     std::string_view arg = argv[i];
     if (arg == "--code-page") {
       if (i + 1 >= argc || !parseCodePage(argv[i + 1], context.codePage)) {
-        std::fprintf(stderr, "tavimor-cli: --code-page needs a code page number (874, 1250 to 1258)\n");
+        std::fprintf(stderr,
+                     "tavimor-cli: --code-page needs a code page number (874, 932, 936, 949, 950, 1250 to 1258)\n");
         return tavimor::cli::kUsageError;
       }
       ++i;
