@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/profile_file.h"
+#include "platform/text/code_page.h"
 #include "platform/text/names.h"
 #include "platform/text/utf.h"
 
@@ -134,6 +135,9 @@ void LoadSettings(const SettingsContext& store) {
   s.AllScripts = flag("AllScripts", false);
   s.DuplicateObjectsList = flag("DuplicateObjectsList", false);
   s.LibraryList = flag("LibraryList", false);
+  // A code page the ORCA library cannot convert would be read as 1252 anyway; say so here.
+  const int32_t codePage = doc.readInt(section, "CodePage", kDefaultCodePage);
+  s.CodePage = isSupportedCodePage(codePage) ? codePage : kDefaultCodePage;
 
   store.record.RecentClasses.clear();
   for (int n = 1; n <= kRecentSlots; ++n) {
@@ -190,6 +194,7 @@ bool SaveSettings(const SettingsContext& store) {
       size_t i = static_cast<size_t>(n - 1);
       text(recentKey(n).c_str(), i < recent.size() ? recent[i] : "");
     }
+    doc.writeInt(section, "CodePage", s.CodePage);
 
     writeFontSection(doc, store.record.DefaultFont, kDefaultFontSection);
     writeFontSection(doc, store.record.PrintHeaderFont, "PrintHeaderFont");

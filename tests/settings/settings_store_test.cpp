@@ -127,6 +127,10 @@ TEST_F(SettingsStore, LoadsStoredValuesWithTheirCorrections) {
       {"MDI=2", [](const Settings& s) { return std::to_string(s.MdiPanes); }, "1"},
       {"MDI=0", [](const Settings& s) { return std::to_string(s.MdiPanes); }, "0"},
       {"ParseUpFront=0x1", [](const Settings& s) { return std::to_string(s.ParseUpFront); }, "1"},
+      {"CodePage=1253", [](const Settings& s) { return std::to_string(s.CodePage); }, "1253"},
+      {"CodePage=932", [](const Settings& s) { return std::to_string(s.CodePage); }, "932"},
+      {"CodePage=437", [](const Settings& s) { return std::to_string(s.CodePage); }, "1252"},  // not converted
+      {"CodePage=x", [](const Settings& s) { return std::to_string(s.CodePage); }, "1252"},
   };
   for (const auto& c : cases) {
     writeFile("[startup]\r\n" + c.line + "\r\n");
@@ -192,7 +196,8 @@ TEST_F(SettingsStore, SavesANewFileInTheFixedOrderCreatingItsDirectory) {
                                                                   "MRU6X",
                                                                   "MRU7X",
                                                                   "MRU8X",
-                                                                  "MRU9X"}));
+                                                                  "MRU9X",
+                                                                  "CodePage"}));
   EXPECT_EQ(doc.sectionKeys("PrintDetailFont"),
             (std::vector<std::string>{"FontName", "FontSize", "Bold", "Italic", "Underline", "Strikeout"}));
   EXPECT_EQ(doc.readString("StartUp", "MaxObjectSize", ""), "250000");
@@ -212,6 +217,7 @@ TEST_F(SettingsStore, SaveThenLoadGivesBackWhatWasSaved) {
   s.PBVersion = '6';
   s.PblAccessOrca = false;
   s.MaxObjectSize = 1000000;
+  s.CodePage = 949;
   s.ShowArguments = true;
   s.LibraryList = true;
   // Two names equal in their first 40 characters: each must select its own class again.
@@ -256,7 +262,7 @@ TEST_F(SettingsStore, SaveKeepsEverythingElseInTheFile) {
   std::string text = fileText();
   EXPECT_EQ(text.rfind("[StartUp]\r\nGlobals = 1\r\nAppName=pay\r\nAppLib=c:\\pay.pbl\r\nApplication=1\r\n", 0), 0u)
       << text;
-  EXPECT_NE(text.find("MRU9X=\r\n" + others), std::string::npos) << text;
+  EXPECT_NE(text.find("MRU9X=\r\nCodePage=1252\r\n" + others), std::string::npos) << text;
 }
 
 TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing) {

@@ -87,7 +87,7 @@ int runLoad(CliContext& context) {
   // The settings file of the browser itself (tavimor.ini), not one named after this tool.
   decideSettingsLocation(controller.state, executableDirectory() + "tavimor", {}, controller.Prefix.windowsDirectory());
   LoadSettings(controller.settingsContext());
-  controller.settings.CodePage = context.codePage;
+  if (context.codePageGiven) controller.settings.CodePage = context.codePage;
   if (options.parseUpFront) controller.settings.ParseUpFront = true;
   controller.state.PbIniPath = controller.Prefix.toLocalPath(options.pbIni);
 

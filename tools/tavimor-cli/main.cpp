@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
                      "tavimor-cli: --code-page needs a code page number (874, 932, 936, 949, 950, 1250 to 1258)\n");
         return tavimor::cli::kUsageError;
       }
+      context.codePageGiven = true;
       ++i;
     } else if (command.empty()) {
       command = arg;
