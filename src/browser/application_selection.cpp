@@ -79,7 +79,8 @@ bool VerifyLibraries(TController& controller, const std::string& name, const std
                      const std::vector<std::string>& list) {
   for (size_t i = 1; i < list.size(); ++i) {
     if (!libraryExists(controller, list[i])) {
-      ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, name, library, list[i], false);
+      ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, controller.settings.CodePage, name, library,
+                          list[i], false);
       return false;
     }
   }
@@ -123,7 +124,7 @@ int preselectedSelectAppItem(TController& controller, const std::vector<std::str
 SelectAppFill fillSelectApplication(TController& controller) {
   SelectAppFill fill;
   const std::string& pbIni = controller.state.PbIniPath;
-  std::vector<std::string> keys = readProfileSectionKeys(pbIni, kPbIniApplicationSection);
+  std::vector<std::string> keys = loadPbIni(pbIni, controller.settings.CodePage).sectionKeys(kPbIniApplicationSection);
   if (keys.empty()) {  // no such file, no such section, or a section without keys
     showMessage(controller.host(),
                 "The specified PB.INI file - " + pbIni + " was not found. Please correct your preferences.",

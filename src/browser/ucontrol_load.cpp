@@ -94,8 +94,8 @@ void LoadApplication(TController& controller) {
 
   if (settings.ExportApplication && !hasEntryNamed(controller.Entries, state.CurrentAppName)) {
     const std::string applicationLibrary = controller.Libraries.empty() ? std::string() : controller.Libraries[0];
-    ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, state.CurrentAppName, applicationLibrary,
-                        applicationLibrary, true);
+    ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, settings.CodePage, state.CurrentAppName,
+                        applicationLibrary, applicationLibrary, true);
     host.postStep(kStepSelectApplication);
     EndOperation(controller);
     return;

@@ -265,8 +265,10 @@ bool WriteFontSection(const SettingsContext& store, const PaneSettings& record, 
 
 void ReadLastApplication(const SettingsContext& store, const std::string& file, std::string& name,
                          std::string& library) {
-  const char* section = file == store.pbIniPath ? "Application" : kStartUp;
+  const bool pbIni = file == store.pbIniPath;
+  const char* section = pbIni ? "Application" : kStartUp;
   ProfileDocument doc = ProfileDocument::load(file);
+  if (pbIni) doc.setCodePage(store.record.settings.CodePage);  // PB.INI is ANSI text
   name = doc.readString(section, "AppName", "");
   library = doc.readString(section, "AppLib", "");
 }
