@@ -82,6 +82,10 @@ std::string findNameIgnoringCase(const std::string& dir, std::string_view name) 
   return best;
 }
 
+std::string resolveRelativePath(const std::string& directory, std::string_view relative) {
+  return resolveComponents(directory, pathComponents(relative));
+}
+
 WinePrefix::WinePrefix(std::string directory) : directory_(withoutTrailingSlash(std::move(directory))) {}
 
 WinePrefix WinePrefix::fromEnvironment() {

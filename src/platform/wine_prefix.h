@@ -49,6 +49,10 @@ class WinePrefix {
   std::string directory_;
 };
 
+// The local path of a relative path (Windows or POSIX separators) below `directory`, its
+// components matched without regard to case while they exist, the rest appended as given.
+std::string resolveRelativePath(const std::string& directory, std::string_view relative);
+
 // The entry of `dir` named `name`: the exact name when it exists, else the entry whose name
 // equals it without regard to case (the first in name order when several do). Empty when
 // there is none.
