@@ -24,6 +24,8 @@ enum Step : int {
   kStepLoadApplication = 3,
   kStepCloseMainWindow = 4,
   kStepCurrentPaneToFront = 5,
+  // Ours: opens the PendingTargetFile once no operation runs (posted again when one ends).
+  kStepOpenPendingTarget = 6,
 };
 
 class StepDispatcher {
@@ -44,6 +46,9 @@ class StepDispatcher {
 
   // Select Application: posts step 2. Refused while Busy, like Refresh Application.
   void selectApplicationCommand();
+  // Open Target or Workspace, and a second copy's request: the file becomes the
+  // PendingTargetFile, opened at once or, while an operation runs, when it has ended.
+  void openTargetCommand(const std::string& path);
   void refreshApplicationCommand();
   // A recent-classes item: selects the class when the Classes pane exists.
   void recentClassCommand(const std::string& className);
@@ -69,6 +74,7 @@ class StepDispatcher {
   void startUp();
   void bindLibraryAccess();
   void selectApplication();
+  void openPendingTarget();
   void loadKindIcons();
 
   TController& controller_;

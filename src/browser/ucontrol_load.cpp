@@ -7,6 +7,7 @@
 #include "browser/entry_lookup.h"
 #include "browser/operation.h"
 #include "browser/step_dispatcher.h"
+#include "browser/target_selection.h"
 #include "parser/uparser.h"
 #include "pbaccess/pb_ini.h"
 #include "platform/text/names.h"
@@ -94,8 +95,12 @@ void LoadApplication(TController& controller) {
 
   if (settings.ExportApplication && !hasEntryNamed(controller.Entries, state.CurrentAppName)) {
     const std::string applicationLibrary = controller.Libraries.empty() ? std::string() : controller.Libraries[0];
-    ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, settings.CodePage, state.CurrentAppName,
-                        applicationLibrary, applicationLibrary, true);
+    // An application of a target has no entry in PB.INI to remove.
+    if (state.TargetSource.empty())
+      ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, settings.CodePage, state.CurrentAppName,
+                          applicationLibrary, applicationLibrary, true);
+    else
+      showMessage(host, applicationMissingText(state.CurrentAppName, applicationLibrary), kApplicationMissingCaption);
     host.postStep(kStepSelectApplication);
     EndOperation(controller);
     return;

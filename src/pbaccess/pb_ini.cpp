@@ -69,7 +69,7 @@ void ReadStartupApplication(const SettingsContext& store, const std::string& fil
 void ReadLibraryList(const SettingsContext& store, const std::string& name, const std::string& library,
                      std::vector<std::string>& list) {
   // The choice is remembered before any library is tested.
-  WriteLastApplication(store, name, library);
+  WriteLastApplication(store, name, library, "");  // an application of PB.INI, not of a target
   list.push_back(library);
   std::string value = loadPbIni(store.pbIniPath, store.record.settings.CodePage)
                           .readString(kPbIniApplicationSection, applicationKey(name, library), "!");

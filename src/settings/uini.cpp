@@ -273,11 +273,17 @@ void ReadLastApplication(const SettingsContext& store, const std::string& file, 
   library = doc.readString(section, "AppLib", "");
 }
 
-bool WriteLastApplication(const SettingsContext& store, const std::string& name, const std::string& library) {
+bool WriteLastApplication(const SettingsContext& store, const std::string& name, const std::string& library,
+                          const std::string& lastTarget) {
   return updateSettingsFile(store, [&](ProfileDocument& doc) {
     doc.writeString(kStartUp, "AppName", name);
     doc.writeString(kStartUp, "AppLib", library);
+    doc.writeString(kStartUp, "LastTarget", lastTarget);
   });
+}
+
+std::string ReadLastTarget(const SettingsContext& store) {
+  return ProfileDocument::load(store.location.SettingsPath).readString(kStartUp, "LastTarget", "");
 }
 
 void FontToPaneSettings(PaneSettings& record, const FontRecord& font) {

@@ -274,7 +274,7 @@ TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing)
   const std::pair<const char*, std::function<bool()>> writes[] = {
       {"SaveSettings", [&] { return SaveSettings(controller.settingsContext()); }},
       {"WriteLastApplication",
-       [&] { return WriteLastApplication(controller.settingsContext(), "pay", "c:\\pay.pbl"); }},
+       [&] { return WriteLastApplication(controller.settingsContext(), "pay", "c:\\pay.pbl", ""); }},
       {"WriteFormPlacement", [&] { return WriteFormPlacement(controller.settingsContext(), mainForm); }},
       {"WriteFontSection",
        [&] { return WriteFontSection(controller.settingsContext(), controller.DefaultFont, "DefaultFont"); }},
@@ -436,11 +436,26 @@ TEST_F(SettingsStore, LastApplicationComesFromPbIniOrFromTheSettingsFile) {
   EXPECT_EQ(name, std::string(300, 'a'));  // a name, never cut
   EXPECT_EQ(library, "");
 
-  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "openpay", "/data/openpay.pbl"));
+  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "openpay", "/data/openpay.pbl", ""));
   ReadLastApplication(controller.settingsContext(), path(), name, library);
   EXPECT_EQ(name, "openpay");
   EXPECT_EQ(library, "/data/openpay.pbl");
   EXPECT_EQ(readProfileString(path(), "Application", "AppName", ""), "wrong");
+}
+
+TEST_F(SettingsStore, LastTargetIsWrittenRightAfterTheLastApplicationAndNeverBySaveSettings) {
+  writeFile("[StartUp]\r\nGlobals=1\r\n[TwClasses]\r\nx=1\r\n");
+  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "pay", "/w/pay.pbl", "/w/all.pbw"));
+  EXPECT_EQ(fileText(),
+            "[StartUp]\r\nGlobals=1\r\nAppName=pay\r\nAppLib=/w/pay.pbl\r\nLastTarget=/w/all.pbw\r\n"
+            "[TwClasses]\r\nx=1\r\n");
+  EXPECT_EQ(ReadLastTarget(controller.settingsContext()), "/w/all.pbw");
+
+  ASSERT_TRUE(SaveSettings(controller.settingsContext()));
+  EXPECT_EQ(ReadLastTarget(controller.settingsContext()), "/w/all.pbw");  // left as it was
+  // An application of PB.INI empties it, so that the three keys agree.
+  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "old", "c:\\old.pbl", ""));
+  EXPECT_EQ(ReadLastTarget(controller.settingsContext()), "");
 }
 
 // Sets environment variables for one test and puts the old values back.
@@ -509,7 +524,7 @@ TEST(SettingsLocation, DecidesNamesAndDirectoriesFromTheStartUpInputs) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("xdg")));
   BuildSettingsPath(controller.settingsContext());
   EXPECT_EQ(controller.state.SettingsPath, dir.file("xdg/tavimor/tavimor.ini"));
-  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "a", "b"));
+  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "a", "b", ""));
   EXPECT_TRUE(std::filesystem::is_regular_file(controller.state.SettingsPath));
 }
 
