@@ -20,13 +20,6 @@ using ::testing::Contains;
 using ::testing::IsSupersetOf;
 using namespace longnames;
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 class LongNamesCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,7 +41,7 @@ class LongNamesCommandTest : public ::testing::Test {
 TEST_F(LongNamesCommandTest, TheHierarchyNamesEveryClassWhole) {
   ProcessResult run = load();
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-  EXPECT_THAT(linesOf(run.out),
+  EXPECT_THAT(outputLines(run.out),
               IsSupersetOf(std::vector<std::string>{"Objects = 9", "userobject", "\t" + kWorkplan, "\t\t" + kWorkplans,
                                                     "window", "\t" + kEditor, "\t\t" + kRegionalEditor,
                                                     "\tn_cst_configuration_node_service_locators"}));
@@ -57,7 +50,7 @@ TEST_F(LongNamesCommandTest, TheHierarchyNamesEveryClassWhole) {
 TEST_F(LongNamesCommandTest, SelectFindsTheClassByItsWholeNameAndShowsWhatItInherits) {
   ProcessResult run = load({"--select", kWorkplans});
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-  const std::vector<std::string> lines = linesOf(run.out);
+  const std::vector<std::string> lines = outputLines(run.out);
   EXPECT_THAT(lines, Contains("class " + kWorkplans));
   EXPECT_THAT(lines,
               Contains("control " + kApply + ": ancestor " + kWorkplan + "`" + kApply + ", kind 4, inherited true"));
@@ -66,8 +59,9 @@ TEST_F(LongNamesCommandTest, SelectFindsTheClassByItsWholeNameAndShowsWhatItInhe
   // Its ancestor, equal in the first 40 characters, is a class of its own.
   run = load({"--select", kWorkplan});
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-  EXPECT_THAT(linesOf(run.out), Contains("class " + kWorkplan));
-  EXPECT_THAT(linesOf(run.out), Contains("control " + kApply + ": ancestor commandbutton, kind 4, inherited false"));
+  EXPECT_THAT(outputLines(run.out), Contains("class " + kWorkplan));
+  EXPECT_THAT(outputLines(run.out),
+              Contains("control " + kApply + ": ancestor commandbutton, kind 4, inherited false"));
 }
 
 }  // namespace
