@@ -92,6 +92,12 @@ bool verifyTargetLibraries(TController& controller, const std::vector<std::strin
 
 }  // namespace
 
+std::string targetFileArgument(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments)
+    if (isTargetPath(argument) || isWorkspacePath(argument)) return absolutePath(argument);
+  return {};
+}
+
 std::string libraryMissingText(const std::string& library) {
   return "The PBL named \"" + library + "\" was not found. Perhaps the file has been moved or deleted.";
 }

@@ -15,6 +15,11 @@ namespace tavimor {
 class TController;
 struct SelectAppFill;
 
+// The target or workspace named on the command line: the first argument ending in ".pbt" or
+// ".pbw", made absolute (a second copy hands it to the first, which runs elsewhere); empty
+// when there is none. Other arguments are left to others ("/s", libraries).
+std::string targetFileArgument(const std::vector<std::string>& arguments);
+
 // The message of a library of a target that does not exist.
 inline constexpr const char* kLibraryMissingCaption = "Library Missing";
 std::string libraryMissingText(const std::string& library);

@@ -53,6 +53,9 @@ class TMainForm : public QMainWindow, public BrowserHost {
   using MessageBoxFunction = std::function<MsgAnswer(const std::string& text, const std::string& caption,
                                                      MsgButtons buttons, MsgIcon icon, MsgAnswer defaultButton)>;
   void setMessageBoxFunction(MessageBoxFunction function) { messageBoxFunction_ = std::move(function); }
+  // The file chosen for Open Target or Workspace (tests choose without a dialog); empty: none.
+  using TargetFileChooser = std::function<QString(const QString& startDirectory)>;
+  void setTargetFileChooser(TargetFileChooser chooser) { targetFileChooser_ = std::move(chooser); }
 
   // UiHost
   MsgAnswer messageBox(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon,
@@ -122,6 +125,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void ExitItemClick();
   void Cancel1Click();
   void SelectApplication1Click();
+  void OpenTargetOrWorkspace1Click();
   void RefreshApplication1Click();
   void PrintSetup1Click();
   void About1Click();
@@ -184,6 +188,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   std::unique_ptr<StepDispatcher> dispatcher_;
   CommandSet* commands_ = nullptr;
   MessageBoxFunction messageBoxFunction_;
+  TargetFileChooser targetFileChooser_;
 
   QToolBar* toolBar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;

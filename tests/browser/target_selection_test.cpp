@@ -47,6 +47,14 @@ class TargetSelectionTest : public testing::SelectionTest {
   const std::string pay = dir.file("ws/pay/pay.pbl");
 };
 
+TEST(TargetFileArgument, TheFirstTargetOrWorkspaceMadeAbsolute) {
+  const std::string cwd = fs::current_path().string();
+  EXPECT_EQ(targetFileArgument({"/s", "lib.pbl", "ws/All.PBW", "b.pbt"}), cwd + "/ws/All.PBW");
+  EXPECT_EQ(targetFileArgument({"/tmp/x/../app.pbt"}), "/tmp/app.pbt");
+  EXPECT_EQ(targetFileArgument({"/S", "lib.pbl"}), "");
+  EXPECT_EQ(targetFileArgument({}), "");
+}
+
 TEST_F(TargetSelectionTest, AWorkspaceOffersItsTargetsWithTheDefaultPreselected) {
   open("ws/all.pbw");
   EXPECT_TRUE(host.messages.empty()) << host.messageLines()[0];  // no PB.INI needed
