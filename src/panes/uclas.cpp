@@ -56,6 +56,10 @@ TwClasses::TwClasses(TMainForm& mainForm) : TwSheet(mainForm, "TwClasses") {
   TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
   TreeView1->setIconSize(QSize(16, 15));
+  // As a Windows tree view does: whole class names, and a horizontal scroll bar when they
+  // are wider than the pane.
+  TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  TreeView1->header()->setStretchLastSection(false);
   // The selection stays as visible when the tree loses the focus.
   QPalette palette = TreeView1->palette();
   palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
