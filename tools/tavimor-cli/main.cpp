@@ -3,6 +3,7 @@
 //   tavimor-cli list [--code-page N] LIBRARY...
 //   tavimor-cli export [--code-page N] LIBRARY NAME TYPE
 //   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [--parse-up-front] [--select CLASS]
+//   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw [--app NAME] [--parse-up-front] [--select CLASS]
 
 #include <cstdio>
 #include <cstdlib>
