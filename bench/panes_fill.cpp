@@ -83,8 +83,8 @@ TpLibObject* buildModel(TController& controller) {
       addFunction(
           objects, *object,
           i < kFunctionsPerGeneration / 2 ? numbered("of_shared", i) : numbered((prefix + "of_own").c_str(), i));
-    controller.Entries.push_back({object->Name.str(), nullptr, object});
-    ancestor = object->Name.str();
+    controller.Entries.push_back({object->Name, nullptr, object});
+    ancestor = object->Name;
     deepest = object;
   }
   sortEntries(controller.Entries);

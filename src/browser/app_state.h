@@ -34,6 +34,13 @@ struct AppState : SettingsLocation {
   std::string CurrentAppLibrary;
   std::string CurrentAppTitle;
   std::string PbIniPath;
+
+  // The target or workspace whose targets application selection offers, and which the
+  // current application came from; empty for the applications of PB.INI.
+  std::string TargetSource;
+  // A target or workspace to open at the next application selection: the program's
+  // argument, the Open Target or Workspace command, or a second copy's request.
+  std::string PendingTargetFile;
 };
 
 }  // namespace tavimor

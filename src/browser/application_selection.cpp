@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "browser/controller.h"
 #include "browser/step_dispatcher.h"
+#include "browser/target_selection.h"
 #include "pbaccess/pb_ini.h"
 #include "pbaccess/select_app_items.h"
 #include "platform/command_names.h"
@@ -23,13 +25,34 @@ void enableRefresh(BrowserHost& host, bool enabled) {
   for (const char* name : kRefreshCommands) host.setCommandEnabled(name, enabled);
 }
 
+// The selection among targets, which needs nothing of PB.INI: a target or workspace asked
+// for, the last one at start-up ("last" with a LastTarget), else the targets offered so
+// far. False when the selection is PB.INI's.
+bool beginTargetSelection(TController& controller, bool firstSelection) {
+  AppState& state = controller.state;
+  const std::string lastTarget = firstSelection && controller.settings.StartUpOption == "last"
+                                     ? ReadLastTarget(controller.settingsContext())
+                                     : std::string();
+  if (state.PendingTargetFile.empty() && lastTarget.empty() && state.TargetSource.empty()) return false;
+  enableRefresh(controller.host(), false);
+  state.FirstSelection = false;
+  if (!state.PendingTargetFile.empty()) {
+    OpenTargetFile(controller, std::exchange(state.PendingTargetFile, {}));
+  } else if (!lastTarget.empty()) {
+    OpenLastTarget(controller, lastTarget);
+  } else {
+    controller.host().openSelectApplicationPane();
+  }
+  return true;
+}
+
+}  // namespace
+
 bool libraryExists(const TController& controller, const std::string& library) {
   std::error_code ec;
   std::string local = controller.Prefix.toLocalPath(library);
   return !local.empty() && std::filesystem::exists(local, ec);
 }
-
-}  // namespace
 
 void BeginApplicationSelection(TController& controller, bool firstSelection) {
   AppState& state = controller.state;
@@ -42,6 +65,8 @@ void BeginApplicationSelection(TController& controller, bool firstSelection) {
   }
   controller.discardObjectModel();
   controller.ObjectManager = std::make_unique<TObjectManager>();
+
+  if (beginTargetSelection(controller, firstSelection)) return;
 
   std::string pbIni = LocatePbIni(controller.Prefix, controller.settings);
   if (pbIni.empty()) {
@@ -79,7 +104,8 @@ bool VerifyLibraries(TController& controller, const std::string& name, const std
                      const std::vector<std::string>& list) {
   for (size_t i = 1; i < list.size(); ++i) {
     if (!libraryExists(controller, list[i])) {
-      ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, name, library, list[i], false);
+      ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, controller.settings.CodePage, name, library,
+                          list[i], false);
       return false;
     }
   }
@@ -121,9 +147,10 @@ int preselectedSelectAppItem(TController& controller, const std::vector<std::str
 }
 
 SelectAppFill fillSelectApplication(TController& controller) {
+  if (!controller.state.TargetSource.empty()) return fillTargetSelection(controller);
   SelectAppFill fill;
   const std::string& pbIni = controller.state.PbIniPath;
-  std::vector<std::string> keys = readProfileSectionKeys(pbIni, kPbIniApplicationSection);
+  std::vector<std::string> keys = loadPbIni(pbIni, controller.settings.CodePage).sectionKeys(kPbIniApplicationSection);
   if (keys.empty()) {  // no such file, no such section, or a section without keys
     showMessage(controller.host(),
                 "The specified PB.INI file - " + pbIni + " was not found. Please correct your preferences.",
@@ -139,6 +166,13 @@ SelectAppFill fillSelectApplication(TController& controller) {
 }
 
 bool chooseSelectAppItem(TController& controller, const std::string& item) {
+  if (!controller.state.TargetSource.empty()) {
+    BrowserHost& host = controller.host();
+    host.setBusyCursor(true);
+    const bool opened = chooseTargetItem(controller, item);
+    host.setBusyCursor(false);
+    return opened;
+  }
   std::optional<ChosenApplication> chosen = applicationOfItem(item);
   if (!chosen) return false;
   BrowserHost& host = controller.host();

@@ -17,12 +17,17 @@ class TController;
 
 // Step 2: locates PB.INI, then opens the start-up application (only while firstSelection
 // is true and StartUpOption is "last" or "current") or creates the Select Application pane.
-// Clears the controller's FirstSelection.
+// Clears the controller's FirstSelection. Targets and workspaces come first and need no
+// PB.INI (target_selection.h): a PendingTargetFile is opened, "last" with a LastTarget opens
+// that, and once one has been opened the pane offers its targets.
 void BeginApplicationSelection(TController& controller, bool firstSelection);
 
 // Reads the application's library list and, when every library exists, makes it current
 // (step 3 follows); otherwise posts step 2 so that the user chooses again.
 void OpenApplication(TController& controller, const std::string& name, const std::string& library);
+
+// Whether the library (a Windows or a local path) exists.
+bool libraryExists(const TController& controller, const std::string& library);
 
 // True when every library of the list from position 1 on exists; at the first one missing
 // asks the cleanup question and returns false.
@@ -49,9 +54,9 @@ struct SelectAppFill {
   int selected = -1;  // the item to select and scroll to the top, or -1
 };
 
-// Fills the pane from PbIniPath. When there is nothing to list, reports "PB.INI File Error"
-// and opens the Preferences dialog; the pane then stays open and empty. Otherwise shows the
-// status "Select Application".
+// Fills the pane from PbIniPath, or from the TargetSource when there is one. When PB.INI has
+// nothing to list, reports "PB.INI File Error" and opens the Preferences dialog; the pane
+// then stays open and empty. Otherwise shows the status "Select Application".
 SelectAppFill fillSelectApplication(TController& controller);
 
 // The choice of an item (double-click or Enter): opens its application under the hourglass

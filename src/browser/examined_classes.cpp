@@ -12,7 +12,7 @@ std::vector<TpLibObject*> examinedClasses(const TController& controller, TpLibOb
   // the break, and a chain that leads back to the class ends there.
   ObjectKind rootKind = kKindUnknown;
   std::vector<TpLibObject*> ancestors;
-  ResolveAncestry(controller, object.AncestorName.str(), rootKind, ancestors);
+  ResolveAncestry(controller, object.AncestorName, rootKind, ancestors);
   for (TpLibObject* ancestor : ancestors) {
     if (ancestor == &object) break;
     classes.push_back(ancestor);

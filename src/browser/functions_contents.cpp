@@ -30,7 +30,7 @@ FunctionsContents functionsContents(const TController& controller, TpLibObject* 
   for (int k = last; k >= 0; --k) {
     const int generation = last - k;
     for (TpFunction* function : classes[k]->Functions) {
-      const std::string name = asciiLower(function->Name.str());
+      const std::string name = asciiLower(function->Name);
       contents.PaneFunctionList.push_back({name + '/' + std::to_string(generation), function, generation});
       if (k == 0) continue;
       if (TpFunction* redeclared = classes[k - 1]->Functions.find(name)) {
@@ -50,7 +50,7 @@ std::vector<FunctionNode> functionNodes(const FunctionsContents& contents, bool 
   for (const PaneFunctionEntry& entry : contents.PaneFunctionList) {
     FunctionNode node;
     node.Label.assign(2 * static_cast<size_t>(entry.Generation), ' ');
-    node.Label += asciiLower(entry.Function->Name.str());
+    node.Label += asciiLower(entry.Function->Name);
     if (showArguments) node.Label += " (" + entry.Function->Arguments + ")";
     node.Image = entry.Generation == contents.OwnGeneration ? kKindFunction : kKindFunctionAncestor;
     node.Function = entry.Function;

@@ -24,7 +24,7 @@ int locateHierarchyNode(const std::vector<HierarchyNode>& nodes, const ObjectLoc
   // owner's, and the caller then wants the owner itself.
   const int ownerDepth = nodes[owner].Depth;
   for (size_t i = owner + 1; i < nodes.size() && nodes[i].Depth > ownerDepth; ++i)
-    if (nodes[i].Name == locator.ItemName.str()) return static_cast<int>(i);
+    if (nodes[i].Name == locator.ItemName) return static_cast<int>(i);
   return owner;
 }
 

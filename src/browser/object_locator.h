@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "browser/hierarchy_view.h"
-#include "model/fixed_text.h"
 
 namespace tavimor {
 
@@ -17,10 +16,10 @@ struct ObjectLocator {
   static constexpr std::int32_t kSelectItem = 2;
 
   std::int32_t Kind = 0;
-  FixedText<40> ObjectType;  // the painter's type word; not used for the selection
-  FixedText<40> ClassName;   // kind 1: the class
-  FixedText<40> ObjectName;  // kind 2: the control owning the item, empty for the class itself
-  FixedText<40> ItemName;    // kind 2: the event or function
+  std::string ObjectType;  // the painter's type word; not used for the selection
+  std::string ClassName;   // kind 1: the class
+  std::string ObjectName;  // kind 2: the control owning the item, empty for the class itself
+  std::string ItemName;    // kind 2: the event or function
 
   static ObjectLocator forClass(std::string_view className) {
     ObjectLocator locator;

@@ -11,6 +11,9 @@ void setBusy(TController& controller, bool busy) {
   host.setCommandEnabled(kCancelMenuItem, busy);
   host.setCommandEnabled(kCancelButton, busy);
   host.busyChanged(busy);
+  // A target or workspace asked for while the operation ran is opened now.
+  const AppState& state = controller.state;
+  if (!busy && !state.PendingTargetFile.empty() && !state.ClosePending) host.postStep(kStepOpenPendingTarget);
 }
 
 void BeginOperation(TController& controller) {

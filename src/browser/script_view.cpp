@@ -19,7 +19,7 @@ constexpr const char* kArgumentBreak = ",\r\n      ";
 // Ancestor chains are short; a longer walk can only be a cycle in damaged links.
 constexpr int kMaxDeclarationChain = 64;
 
-std::string ownerName(const TpRoot& entity) { return entity.Parent ? entity.Parent->Name.str() : std::string(); }
+std::string ownerName(const TpRoot& entity) { return entity.Parent ? entity.Parent->Name : std::string(); }
 
 // "Global" entities belong to the globals object.
 bool isGlobal(TController& controller, const TpRoot& entity) {
@@ -170,11 +170,11 @@ void layOutFunction(TController& controller, ScriptContent& content, const TpFun
       2 + appendArgumentLayout(*controller.Parser, "Prototype: " + std::string(prototype), content.Header));
 
   const bool global = isGlobal(controller, function);
-  content.ScriptClassName = global ? function.Name.str() : owner;
+  content.ScriptClassName = global ? function.Name : owner;
   if (global && function.Scope == "global external")
     content.ReportLibrary = ShowLibraryOf(controller, controller.state.CurrentAppName);
   else
-    content.ReportLibrary = ShowLibraryOf(controller, global ? function.Name.str() : owner);
+    content.ReportLibrary = ShowLibraryOf(controller, global ? function.Name : owner);
 
   if (semicolon != npos) content.Body = text.substr(semicolon + 1);
   if (utf8Length(content.Body) > kMaxFunctionBodyChars) {
@@ -186,8 +186,8 @@ void layOutFunction(TController& controller, ScriptContent& content, const TpFun
 void layOutStructure(TController& controller, ScriptContent& content, const TpRoot& structure) {
   setHeaderLine(content, "Structure: " + ownerName(structure) + "." + structure.Name);
   const bool global = isGlobal(controller, structure);
-  content.ScriptClassName = global ? structure.Name.str() : ownerName(structure);
-  if (global) content.ReportLibrary = ShowLibraryOf(controller, structure.Name.str());
+  content.ScriptClassName = global ? structure.Name : ownerName(structure);
+  if (global) content.ReportLibrary = ShowLibraryOf(controller, structure.Name);
   content.Body = structure.Text;
 }
 

@@ -4,7 +4,6 @@
 #include "browser/memo_commands.h"
 #include "model/kind_table.h"
 #include "platform/command_names.h"
-#include "platform/text/utf.h"
 
 namespace tavimor {
 
@@ -30,6 +29,7 @@ void StepDispatcher::runStep(int n) {
     case kStepCurrentPaneToFront:
       if (!controller_.settings.MdiPanes) controller_.host().bringCurrentPaneToFront();
       break;
+    case kStepOpenPendingTarget: openPendingTarget(); break;
     default: break;
   }
 }
@@ -79,6 +79,25 @@ void StepDispatcher::selectApplication() {
   if (BeginApplicationSelection) BeginApplicationSelection(controller_, controller_.state.FirstSelection);
 }
 
+// Like step 2, but the panes open now give way to the target or workspace asked for. Until
+// the library access is bound the start chain's own step 2 takes the file.
+void StepDispatcher::openPendingTarget() {
+  AppState& state = controller_.state;
+  auto waiting = [&] { return !state.PendingTargetFile.empty() && !state.Busy && state.LibraryAccessReady; };
+  if (!waiting()) return;
+  BrowserHost& host = controller_.host();
+  if (host.classesPaneExists()) {
+    host.closeClassesPane();
+    host.pumpMessages();
+  }
+  if (host.selectApplicationPaneOpen()) {
+    host.closeSelectApplicationPane();
+    host.pumpMessages();
+  }
+  // Asked again after the pumps, which may have started an operation or taken the file.
+  if (waiting() && BeginApplicationSelection) BeginApplicationSelection(controller_, state.FirstSelection);
+}
+
 bool StepDispatcher::queryClose() {
   AppState& state = controller_.state;
   BrowserHost& host = controller_.host();
@@ -102,6 +121,12 @@ void StepDispatcher::selectApplicationCommand() {
   controller_.host().postStep(kStepSelectApplication);
 }
 
+void StepDispatcher::openTargetCommand(const std::string& path) {
+  if (path.empty()) return;
+  controller_.state.PendingTargetFile = path;
+  controller_.host().postStep(kStepOpenPendingTarget);
+}
+
 void StepDispatcher::refreshApplicationCommand() {
   if (controller_.state.Busy) return;
   if (RefreshApplication) RefreshApplication(controller_);
@@ -115,7 +140,7 @@ void StepDispatcher::preferencesCommand() {
 
 void StepDispatcher::recentClassCommand(const std::string& className) {
   if (!controller_.host().classesPaneExists()) return;
-  if (SelectClass) SelectClass(controller_, cutToChars(className, 40));
+  if (SelectClass) SelectClass(controller_, className);
 }
 
 void StepDispatcher::resetRecentClasses() { controller_.RecentClasses.clear(); }

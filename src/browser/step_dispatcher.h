@@ -28,6 +28,8 @@ enum Step : int {
   kStepLoadApplication = 3,
   kStepCloseMainWindow = 4,
   kStepCurrentPaneToFront = 5,
+  // Ours: opens the PendingTargetFile once no operation runs (posted again when one ends).
+  kStepOpenPendingTarget = 6,
 };
 
 // Switches the window-arrangement commands (Tile, Layer, Cascade) on or off: they only
@@ -52,6 +54,9 @@ class StepDispatcher {
 
   // Select Application: posts step 2. Refused while Busy, like Refresh Application.
   void selectApplicationCommand();
+  // Open Target or Workspace, and a second copy's request: the file becomes the
+  // PendingTargetFile, opened at once or, while an operation runs, when it has ended.
+  void openTargetCommand(const std::string& path);
   void refreshApplicationCommand();
   // Preferences: the modal dialog, then step 5. Refused while Busy: saving may rebind the
   // library access and close the panes.
@@ -90,6 +95,7 @@ class StepDispatcher {
   void startUp();
   void bindLibraryAccess();
   void selectApplication();
+  void openPendingTarget();
   void loadKindIcons();
 
   TController& controller_;

@@ -7,7 +7,6 @@
 #include "browser/controller.h"
 #include "browser/operation.h"
 #include "browser/ucontrol_load.h"
-#include "platform/text/utf.h"
 
 namespace tavimor {
 namespace {
@@ -50,7 +49,7 @@ void inheritEvents(const TController& controller, TpObject& target, const TpObje
 
 // The ancestor name of a control copied from `ancestor`: "ancestor`control".
 std::string copiedControlType(const TpLibObject& ancestor, const TpControl& control) {
-  return cutToChars(ancestor.Name.str() + kCopyMark, 41) + control.Name.str();
+  return ancestor.Name + kCopyMark + control.Name;
 }
 
 // The work of MergeAncestor and ResolveControlAncestry. Both stop as soon as a cancel is
@@ -133,7 +132,7 @@ void finishIfCancelled(TController& controller) {
 bool ResolveClassAncestry(TController& controller, TpLibObject& object) {
   ObjectKind kind = kKindUnknown;
   std::vector<TpLibObject*> chain;
-  ResolveAncestry(controller, object.Name.str(), kind, chain);
+  ResolveAncestry(controller, object.Name, kind, chain);
   if (std::all_of(chain.begin(), chain.end(), [](const TpLibObject* c) { return c->AncestryResolved; })) return true;
 
   // Entries are read while messages are pumped; Busy keeps a load (which would free the

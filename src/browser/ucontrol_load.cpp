@@ -7,6 +7,7 @@
 #include "browser/entry_lookup.h"
 #include "browser/operation.h"
 #include "browser/step_dispatcher.h"
+#include "browser/target_selection.h"
 #include "parser/uparser.h"
 #include "pbaccess/pb_ini.h"
 #include "platform/text/names.h"
@@ -112,8 +113,12 @@ void LoadApplication(TController& controller) {
 
   if (settings.ExportApplication && !hasEntryNamed(controller.Entries, state.CurrentAppName)) {
     const std::string applicationLibrary = controller.Libraries.empty() ? std::string() : controller.Libraries[0];
-    ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, state.CurrentAppName, applicationLibrary,
-                        applicationLibrary, true);
+    // An application of a target has no entry in PB.INI to remove.
+    if (state.TargetSource.empty())
+      ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, settings.CodePage, state.CurrentAppName,
+                          applicationLibrary, applicationLibrary, true);
+    else
+      showMessage(host, applicationMissingText(state.CurrentAppName, applicationLibrary), kApplicationMissingCaption);
     host.postStep(kStepSelectApplication);
     EndOperation(controller);
     return;
@@ -208,7 +213,7 @@ int ResolveAncestry(const std::vector<EntryRef>& entries, std::string_view name,
     // A class met a second time means an ancestor cycle: the walk ends as a broken chain.
     if (!object || std::find(chain.begin(), chain.end(), object) != chain.end()) return -1;
     chain.push_back(object);
-    current = asciiLower(object->AncestorName.str());
+    current = asciiLower(object->AncestorName);
   }
 }
 

@@ -9,12 +9,9 @@
 #include "browser/ucontrol_inherit.h"
 #include "browser/ucontrol_load.h"
 #include "platform/text/names.h"
-#include "platform/text/utf.h"
 
 namespace tavimor {
 namespace {
-
-constexpr size_t kClassNameChars = 40;
 
 // Each pane is asked for at the moment it is used: the one found before a pump may be gone.
 void showFunctions(BrowserHost& host, TpLibObject* object) {
@@ -48,12 +45,12 @@ void selectEntryClass(TController& controller, const std::string& name) {
   state.CurrentLibraryPath = ShowLibraryOf(controller, name);
 
   TpLibObject* object = FindClassObject(controller, name);
-  if (ResolveClassAncestry(controller, *object)) {
-    // Completing pumped messages, which may have replaced the model: look the class up again.
-    object = FindClassObject(controller, name);
-    if (object) EnsureParsed(controller, *object);
-  }
-  // After a cancel the class is shown with whatever it holds; it is not read again.
+  ResolveClassAncestry(controller, *object);
+  // Completing pumped messages, which may have replaced the model: look the class up again.
+  // A cancelled completion has ended its operation; the class the user asked for is still
+  // read, as a request of its own, unless the main window is closing.
+  object = FindClassObject(controller, name);
+  if (object && !state.ClosePending) EnsureParsed(controller, *object);
   object = FindClassObject(controller, name);
   state.CurrentClass = object;
   if (!object) return;
@@ -79,7 +76,8 @@ void selectEntryClass(TController& controller, const std::string& name) {
 void SelectClass(TController& controller, const std::string& requestedName) {
   BrowserHost& host = controller.host();
   AppState& state = controller.state;
-  const std::string name = cutToChars(requestedName, kClassNameChars);
+  // A copy: the name may live in a list that selecting the class changes (the recent classes).
+  const std::string name = requestedName;
 
   host.bringClassesPaneToFront();
   state.CurrentClassName = name;

@@ -23,7 +23,7 @@ inline constexpr const char* kDescendentCommands[] = {command::Descendent1, comm
 // The most recent classes kept in RecentClasses and the File menu.
 constexpr size_t kMaxRecentClasses = 9;
 
-// Selects the class (the name is cut to 40 characters): completes it with what it inherits,
+// Selects the class (by its whole name): completes it with what it inherits,
 // refills the Functions, Variables, Hierarchy and Script panes and the Object Information
 // window, and clears the history. A name without an entry (a word picked by Jump to Class)
 // shows the globals and keeps the current class; an empty name empties every pane and the

@@ -12,8 +12,8 @@ namespace tavimor {
 std::string VariableRow::text() const { return LeftText + '\t' + RightText + '/' + std::to_string(Depth); }
 
 std::string variableCode(const TpVariable& variable) {
-  const std::string& scope = variable.Scope.str();
-  const std::string& access = variable.Access.str();
+  const std::string& scope = variable.Scope;
+  const std::string& access = variable.Access;
   if (scope == "global") return "g";
   if (scope != "instance") return "s";
   if (sameName(access, "public") || access == "(public)") return "i";
@@ -29,8 +29,7 @@ std::vector<VariableRow> variableRows(const TController& controller, TpLibObject
     for (TpVariable* variable : classes[depth]->Variables) {
       const std::string code = variableCode(*variable);
       if (code == "g" && !controller.settings.ExportGlobals) continue;
-      rows.push_back(
-          {variable, "[" + code + "] " + variable->DataType.str(), variable->Name.str(), static_cast<int>(depth)});
+      rows.push_back({variable, "[" + code + "] " + variable->DataType, variable->Name, static_cast<int>(depth)});
     }
   }
   // Stable, so that of two variables of one name the nearer class's comes first.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/text/names.h"
-#include "platform/text/utf.h"
 #include "platform/ui_host.h"
 
 namespace tavimor {
@@ -46,7 +45,7 @@ ClassIndex parseClassHierarchy(std::string_view text, UiHost& host) {
     }
 
     ClassTreeNode node;
-    node.Text = cutToChars(line.substr(depth), kClassNodeNameChars);
+    node.Text = std::string(line.substr(depth));
     node.Depth = static_cast<int>(depth);
     node.Kind = SystemClassKind(line);
     if (depth == 0) rootKind = node.Kind;

@@ -14,13 +14,11 @@ namespace tavimor {
 
 class UiHost;
 
-// Node names are cut to this many characters.
-constexpr size_t kClassNodeNameChars = 45;
 // The deepest level a class may sit at; a deeper line stops the filling.
 constexpr int kMaxClassTreeDepth = 20;
 
 struct ClassTreeNode {
-  std::string Text;           // the class name as shown (without the TABs, cut to 45)
+  std::string Text;           // the whole class name (without the TABs)
   int Depth = 0;              // number of leading TABs
   ObjectKind Kind = 0;        // SystemClassKind of the whole line (TABs included), else 0
   ObjectKind ImageIndex = 0;  // kind of the root the node hangs under (its icon)

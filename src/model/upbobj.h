@@ -7,15 +7,14 @@
 // Ownership: the object manager owns every TpLibObject; an object owns the entities of its
 // lists. Parent, AncestorLink and Descendants are non-owning links.
 //
-// Fixed-capacity fields (FixedText<N>) keep the first N characters of a longer text. Long
-// texts (scripts, declarations, arguments, comments) are plain strings; an absent text is
-// an empty string.
+// Every text is a plain string, kept whole: names of PowerBuilder 10 and later libraries run
+// well past the 40 characters of older releases, and a cut name would merge two classes. An
+// absent text is an empty string.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "model/fixed_text.h"
 #include "model/kind_table.h"
 #include "model/name_list.h"
 
@@ -29,13 +28,6 @@ class TpVariable;
 class TpControl;
 class TpLibObject;
 
-constexpr std::size_t kNameChars = 40;
-constexpr std::size_t kAncestorNameChars = 81;
-constexpr std::size_t kShortTextChars = 255;
-constexpr std::size_t kVariableWordChars = 20;
-
-using NameField = FixedText<kNameChars>;
-
 class TpRoot {
  public:
   TpRoot() = default;
@@ -43,11 +35,11 @@ class TpRoot {
   TpRoot& operator=(const TpRoot&) = delete;
   virtual ~TpRoot() = default;
 
-  NameField Name;
+  std::string Name;
   // Entries: the ancestor class in lower case; the globals object "globals"; controls: the
   // type they derive from as written, or "ancestor`control" for an inherited control;
   // functions "function_object"; structures "structure".
-  FixedText<kAncestorNameChars> AncestorName;
+  std::string AncestorName;
   TpRoot* AncestorLink = nullptr;  // ancestor entry, or the ancestor's control or event
   bool Inherited = false;          // AncestorLink has been set
   ObjectKind Kind = kKindUnknown;
@@ -69,32 +61,32 @@ class TpStructure : public TpRoot {
  public:
   TpStructure() { Kind = kKindStructure; }
 
-  FixedText<kShortTextChars> Scope;   // "global" or "instance"
-  FixedText<kShortTextChars> Access;  // "public"
+  std::string Scope;   // "global" or "instance"
+  std::string Access;  // "public"
 };
 
 class TpFunction : public TpRoot {
  public:
   TpFunction() { Kind = kKindFunction; }
 
-  FixedText<kShortTextChars> Scope;       // "global", "object", "global external", "local external"
-  FixedText<kShortTextChars> Access;      // "public", "protected", "private"; "(public)" when global
-  FixedText<kShortTextChars> ReturnType;  // "(none)" for a subroutine
-  std::string Arguments;                  // the prototype's text between the parentheses
+  std::string Scope;       // "global", "object", "global external", "local external"
+  std::string Access;      // "public", "protected", "private"; "(public)" when global
+  std::string ReturnType;  // "(none)" for a subroutine
+  std::string Arguments;   // the prototype's text between the parentheses
 };
 
 class TpToken : public TpRoot {
  public:
-  NameField DataType;  // the declared type of the name
+  std::string DataType;  // the declared type of the name
 };
 
 class TpVariable : public TpToken {
  public:
   TpVariable() { Kind = kKindVariable; }
 
-  FixedText<kVariableWordChars> Access;  // "public", ..., or "(public)" / "(private)"
-  FixedText<kVariableWordChars> Scope;   // "global", "shared", "instance"
-  std::string InitialValue;              // text after "=", tabs turned into spaces
+  std::string Access;        // "public", ..., or "(public)" / "(private)"
+  std::string Scope;         // "global", "shared", "instance"
+  std::string InitialValue;  // text after "=", tabs turned into spaces
   bool IsConstant = false;
   bool ProtectedRead = false;
   bool ProtectedWrite = false;

@@ -1,7 +1,6 @@
 #include "orca/exported_source.h"
 
-#include "platform/text/code_page.h"
-#include "platform/text/utf.h"
+#include "platform/text/text_file.h"
 
 namespace tavimor::orca {
 namespace {
@@ -31,24 +30,9 @@ size_t binarySectionStart(std::string_view text) {
   return std::string_view::npos;
 }
 
-// UTF-8 text as it stands, each malformed sequence replaced by U+FFFD, so a file that a
-// byte-order mark calls UTF-8 still gives well-formed text.
-std::string wellFormedUtf8(std::string_view bytes) {
-  if (isValidUtf8(bytes)) return std::string(bytes);
-  std::string out;
-  out.reserve(bytes.size() + 16);
-  for (size_t pos = 0; pos < bytes.size();) appendUtf8(out, nextUtf8(bytes, pos));
-  return out;
-}
-
 }  // namespace
 
-std::string decodeExportedFile(std::string_view bytes, int codePage) {
-  if (startsWith(bytes, "\xFF\xFE")) return utf16leToUtf8(bytes.substr(2));
-  if (startsWith(bytes, "\xEF\xBB\xBF")) return wellFormedUtf8(bytes.substr(3));
-  if (!isValidUtf8(bytes)) return decodeCodePage(bytes, codePage);
-  return std::string(bytes);
-}
+std::string decodeExportedFile(std::string_view bytes, int codePage) { return decodeTextFile(bytes, codePage); }
 
 ExportedSource splitExportedSource(std::string_view text) {
   ExportedSource result;

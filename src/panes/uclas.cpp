@@ -46,6 +46,10 @@ TwClasses::TwClasses(TMainForm& mainForm) : TwSheet(mainForm, "TwClasses") {
 
   // While a long operation runs the selection does not move at all.
   TreeView1 = newPaneTree(this, 19, [&controller = mainForm.controller()] { return controller.state.Busy; });
+  // As a Windows tree view does: whole class names, and a horizontal scroll bar when they
+  // are wider than the pane.
+  TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  TreeView1->header()->setStretchLastSection(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

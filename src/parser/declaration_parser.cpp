@@ -155,7 +155,7 @@ int TParser::ParseType(std::string_view text, TpLibObject& target, TpObject*& cu
     if (tokens_[0].starts_with("m_-")) return 0;  // menu separators
     auto control = objects().NewControl();
     control->Name = tokens_[0];
-    if (TpControl* existing = target.Controls.find(control->Name.str())) {
+    if (TpControl* existing = target.Controls.find(control->Name)) {
       currentObject = existing;  // declared twice: the first declaration stays
       return 0;
     }
@@ -180,7 +180,7 @@ int TParser::ParseTypePrototypes(std::string_view text, TpLibObject& entry) {
     if (cursor.size() < 3) break;
     bool endOfLine = false;
     std::string word = GetToken(cursor, endOfLine);
-    if (word.empty()) continue;  // a comment line
+    if (isBlank(word)) continue;  // a comment line (an indented one gives its blanks)
     std::string access = "(public)";
     if (isAccessWord(word)) {
       access = word;

@@ -1,7 +1,6 @@
 // "on" and "event" sections: the scripts of the entry's and its controls' events.
 
 #include "parser/uparser.h"
-#include "platform/text/utf.h"
 
 namespace tavimor {
 namespace {
@@ -67,8 +66,8 @@ int TParser::ParseEventBlock(std::string_view text, TpLibObject& entry, TpObject
     namesControl = true;
   }
 
-  if (namesControl && currentObject->Name.str() != controlName) {
-    const std::string name = cutToChars(controlName, kNameChars);
+  if (namesControl && currentObject->Name != controlName) {
+    const std::string name(controlName);
     if (TpControl* existing = entry.Controls.find(name)) {
       currentObject = existing;  // the control was declared before: its events go to it
     } else {

@@ -187,8 +187,8 @@ std::string TScanner::GetToken(std::string_view& cursor, bool& endOfLine) {
     return std::string(text.substr(0, start));
   }
   size_t wordEnd = scanFrom(text, start + 1, kWordEnds);
+  // Whole: a word can be a name, and a cut name would stand for another class or variable.
   std::string_view word = text.substr(start, wordEnd == npos ? npos : wordEnd - start);
-  CheckLength(word, {}, kMaxWordChars);
   if (wordEnd == npos) {
     endOfLine = true;
     cursor = text.substr(text.size());

@@ -33,7 +33,6 @@ inline constexpr CharSet kWordEnds{" ;(:=\r\n\t"};
 inline constexpr CharSet kWhiteSpace{"\t\n\r "};
 
 inline constexpr size_t kMaxItemChars = 2048;
-inline constexpr size_t kMaxWordChars = 255;
 
 // Number of leading characters of the text that belong to the set; 0 when every character
 // of the text belongs to it (an all-separator text is then not skipped).
@@ -63,8 +62,8 @@ class TScanner {
   // endOfStatement is set when the item ended the statement (line end, comment, end of text).
   std::string GetItemList(std::string_view& cursor, bool& endOfStatement);
 
-  // The next word, at most 255 characters; endOfLine is set when the word ended at a CR, at
-  // a comment or at the end of the text.
+  // The next word, whole; endOfLine is set when the word ended at a CR, at a comment or at
+  // the end of the text.
   std::string GetToken(std::string_view& cursor, bool& endOfLine);
 
  protected:

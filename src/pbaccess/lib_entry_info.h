@@ -5,25 +5,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/local_time.h"
-#include "platform/text/utf.h"
 
 namespace tavimor {
 
 struct TLibEntryInfo {
-  static constexpr size_t kNameChars = 40;
-
   int16_t LibraryIndex = 0;            // position in the controller's Libraries, from 1
   DateTime Modified = 0;               // local time stamp; filled by an export with information
   int32_t EntrySize = 0;               // compiled object size; filled with information
   int32_t SourceSize = 0;              // source size; filled with information
   int32_t EntryType = 0;               // ORCA entry type code
-  std::string Name;                    // at most kNameChars characters; filled at every export
+  std::string Name;                    // the whole entry name; filled at every export
   std::optional<std::string> Comment;  // library comment, none when empty; filled with information
-
-  void setName(std::string_view name) { Name = cutToChars(name, kNameChars); }
 };
 
 }  // namespace tavimor

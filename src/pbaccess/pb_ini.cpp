@@ -29,6 +29,12 @@ std::string pbIniIn(const std::string& dir) { return dir + (dir.starts_with("/")
 
 }  // namespace
 
+ProfileDocument loadPbIni(const std::string& path, int codePage) {
+  ProfileDocument file = ProfileDocument::load(path);
+  file.setCodePage(codePage);
+  return file;
+}
+
 std::string winIniPath(const WinePrefix& prefix) {
   std::string windows = prefix.windowsDirectory();
   std::string found = findNameIgnoringCase(windows, "win.ini");
@@ -40,11 +46,11 @@ std::string LocatePbIni(const WinePrefix& prefix, const Settings& settings) {
   std::string pb6 = directoryOfExecutable(registry, "pb60.exe");
   std::string pb5 = directoryOfExecutable(registry, "pb050.exe");
 
-  const std::string winIni = winIniPath(prefix);
-  std::string unversioned = readProfileString(winIni, "PowerBuilder", "initpath", "");
-  std::string pb4 = readProfileString(winIni, "PowerBuilder", "initpath040", "");
-  if (pb5.empty()) pb5 = readProfileString(winIni, "PowerBuilder", "initpath050", "");
-  if (pb6.empty()) pb6 = readProfileString(winIni, "PowerBuilder", "initpath060", "");
+  const ProfileDocument winIni = loadPbIni(winIniPath(prefix), settings.CodePage);
+  std::string unversioned = winIni.readString("PowerBuilder", "initpath", "");
+  std::string pb4 = winIni.readString("PowerBuilder", "initpath040", "");
+  if (pb5.empty()) pb5 = winIni.readString("PowerBuilder", "initpath050", "");
+  if (pb6.empty()) pb6 = winIni.readString("PowerBuilder", "initpath060", "");
 
   // The version found does not depend on the PBVersion setting.
   if (settings.IniPrecedence == "user") return pbIniIn(settings.IniPath);
@@ -60,16 +66,15 @@ std::string applicationKey(const std::string& name, const std::string& library) 
 void ReadStartupApplication(const SettingsContext& store, const std::string& file, std::string& name,
                             std::string& library) {
   ReadLastApplication(store, file, name, library);
-  name = cutToChars(name, 255);
-  library = cutToChars(library, 255);
 }
 
 void ReadLibraryList(const SettingsContext& store, const std::string& name, const std::string& library,
                      std::vector<std::string>& list) {
   // The choice is remembered before any library is tested.
-  WriteLastApplication(store, name, library);
+  WriteLastApplication(store, name, library, "");  // an application of PB.INI, not of a target
   list.push_back(library);
-  std::string value = readProfileString(store.pbIniPath, kPbIniApplicationSection, applicationKey(name, library), "!");
+  std::string value = loadPbIni(store.pbIniPath, store.record.settings.CodePage)
+                          .readString(kPbIniApplicationSection, applicationKey(name, library), "!");
   if (value.starts_with("!")) {  // no entry: the application's own library alone
     list.push_back(library);
     return;
@@ -100,7 +105,7 @@ std::string cleanupQuestion(const std::string& name, const std::string& namedLib
   return cutToChars(head, 255) + tail;
 }
 
-void ConfirmPbIniCleanup(UiHost& host, const std::string& pbIniPath, const std::string& name,
+void ConfirmPbIniCleanup(UiHost& host, const std::string& pbIniPath, int codePage, const std::string& name,
                          const std::string& applicationLibrary, const std::string& namedLibrary,
                          bool applicationMissing) {
   MsgAnswer answer =
@@ -110,9 +115,11 @@ void ConfirmPbIniCleanup(UiHost& host, const std::string& pbIniPath, const std::
   // Always the application's own entry, whichever library the question named. The file is
   // replaced at once, so the change is on disk when this returns.
   std::string error;
-  if (!deleteProfileKey(pbIniPath, kPbIniApplicationSection, applicationKey(name, applicationLibrary), &error)) {
-    showMessage(host, error, "PB.INI File Error");
-  }
+  ProfileDocument pbIni = ProfileDocument::load(pbIniPath, &error);
+  pbIni.setCodePage(codePage);
+  // Nothing to remove: the file is left alone (and a missing file is not created).
+  if (error.empty() && !pbIni.deleteKey(kPbIniApplicationSection, applicationKey(name, applicationLibrary))) return;
+  if (!error.empty() || !pbIni.save(pbIniPath, &error)) showMessage(host, error, "PB.INI File Error");
 }
 
 }  // namespace tavimor

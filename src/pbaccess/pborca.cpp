@@ -95,7 +95,7 @@ bool TOrca::ExportEntry(const std::string& name, std::string& buffer, bool withI
   context_.showObjectName(item->name);
   context_.showLibraryName(libraryPath);
   if (!access_->ExportEntry(item->name, libraryPath, *entry, withInformation, buffer)) return false;
-  entry->setName(item->name);
+  entry->Name = item->name;
   return true;
 }
 

@@ -20,12 +20,18 @@ std::string executableDirectory() {
   return dir;
 }
 
+std::string withDefaultDllExtension(const std::string& name) {
+  if (name.find('/') != std::string::npos || name.find('.') != std::string::npos) return name;
+  return name + ".DLL";
+}
+
 std::unique_ptr<LoadedLibrary> LoadedLibrary::open(const std::string& name, std::string* error,
                                                    const std::string& searchDirectory) {
-  std::string target = name;
-  if (name.find('/') == std::string::npos) {
+  std::string target = withDefaultDllExtension(name);
+  if (target.find('/') == std::string::npos) {
     const std::string dir = searchDirectory.empty() ? executableDirectory() : searchDirectory;
-    if (std::string found = findNameIgnoringCase(dir, name); !found.empty()) target = (fs::path(dir) / found).string();
+    if (std::string found = findNameIgnoringCase(dir, target); !found.empty())
+      target = (fs::path(dir) / found).string();
   }
   dlerror();
   void* handle = dlopen(target.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -1,7 +1,8 @@
 #pragma once
 // Run-time loading of shared libraries by file name (the stand-in for LoadLibrary and
 // GetProcAddress). A DLL name is looked for in the executable's directory without regard
-// to letter case, else by the system's own search.
+// to letter case, else by the system's own search. As Windows' loader does, a bare name
+// without an extension gets ".DLL".
 
 #include <memory>
 #include <string>
@@ -11,6 +12,10 @@ namespace tavimor {
 // The directory of the running executable, with a trailing "/".
 std::string executableDirectory();
 
+// The name with ".DLL" appended when it is a bare name holding no ".": "pborc60" gives
+// "pborc60.DLL"; "PBORC60.DLL", "libx.so" and paths stay as they are.
+std::string withDefaultDllExtension(const std::string& name);
+
 class LoadedLibrary {
  public:
   ~LoadedLibrary();
@@ -18,8 +23,9 @@ class LoadedLibrary {
   LoadedLibrary& operator=(const LoadedLibrary&) = delete;
 
   // Loads the library named `name` (a bare file name such as "PBORC050.DLL", or a path).
-  // A bare name is first matched case-insensitively against the files of `searchDirectory`
-  // (the executable's directory when empty). On failure returns null and sets *error.
+  // A bare name (given ".DLL" when it has no extension) is first matched case-insensitively
+  // against the files of `searchDirectory` (the executable's directory when empty). On
+  // failure returns null and sets *error.
   static std::unique_ptr<LoadedLibrary> open(const std::string& name, std::string* error,
                                              const std::string& searchDirectory = {});
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/safe_file.h"
+#include "platform/text/code_page.h"
 #include "platform/text/names.h"
 #include "platform/text/utf.h"
 
@@ -133,10 +134,18 @@ std::string ProfileDocument::text() const {
   return out;
 }
 
+std::string ProfileDocument::decoded(std::string_view bytes) const {
+  return codePage_ ? decodeCodePage(bytes, codePage_) : std::string(bytes);
+}
+
+std::string ProfileDocument::encoded(std::string_view utf8) const {
+  return codePage_ ? encodeCodePage(utf8, codePage_) : std::string(utf8);
+}
+
 std::optional<size_t> ProfileDocument::findSection(std::string_view section) const {
   section = trim(section);
   for (size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].kind == LineKind::Section && sameName(lines_[i].name, section)) return i;
+    if (lines_[i].kind == LineKind::Section && sameName(decoded(lines_[i].name), section)) return i;
   return std::nullopt;
 }
 
@@ -151,7 +160,7 @@ std::optional<size_t> ProfileDocument::findKey(std::string_view section, std::st
   if (!header) return std::nullopt;
   key = trim(key);
   for (size_t i = *header + 1, end = sectionEnd(*header); i < end; ++i)
-    if (lines_[i].kind == LineKind::Key && sameName(lines_[i].name, key)) return i;
+    if (lines_[i].kind == LineKind::Key && sameName(decoded(lines_[i].name), key)) return i;
   return std::nullopt;
 }
 
@@ -169,7 +178,7 @@ std::optional<std::string> ProfileDocument::value(std::string_view section, std:
   std::string_view v = std::string_view(line.raw).substr(line.valueBegin, line.valueEnd - line.valueBegin);
   // Windows drops a pair of enclosing quotes, double or single.
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
-  return std::string(v);
+  return decoded(v);
 }
 
 std::string ProfileDocument::readString(std::string_view section, std::string_view key, std::string_view def,
@@ -192,7 +201,7 @@ bool ProfileDocument::readBool(std::string_view section, std::string_view key, b
 void ProfileDocument::writeString(std::string_view section, std::string_view key, std::string_view value) {
   std::string sectionName = oneLine(trim(section));
   std::string keyName = oneLine(trim(key));
-  std::string newValue = oneLine(value);
+  std::string newValue = encoded(oneLine(value));
   std::string eol = lineEnd();
 
   if (std::optional<size_t> index = findKey(sectionName, keyName)) {
@@ -208,7 +217,7 @@ void ProfileDocument::writeString(std::string_view section, std::string_view key
     std::string& raw = lines_[position - 1].raw;
     if (raw.empty() || raw.back() != '\n') raw += eol;
   };
-  Line keyLine = parseLine(keyName + "=" + newValue + eol, false);
+  Line keyLine = parseLine(encoded(keyName) + "=" + newValue + eol, false);
 
   if (std::optional<size_t> header = findSection(sectionName)) {
     size_t insertAt = *header + 1;
@@ -219,7 +228,7 @@ void ProfileDocument::writeString(std::string_view section, std::string_view key
     return;
   }
   endLineBefore(lines_.size());
-  lines_.push_back(parseLine("[" + sectionName + "]" + eol, lines_.empty()));
+  lines_.push_back(parseLine("[" + encoded(sectionName) + "]" + eol, lines_.empty()));
   lines_.push_back(std::move(keyLine));
 }
 
@@ -237,7 +246,7 @@ bool ProfileDocument::deleteKey(std::string_view section, std::string_view key) 
   key = trim(key);
   bool removed = false;
   for (size_t i = sectionEnd(*header); i-- > *header + 1;) {
-    if (lines_[i].kind == LineKind::Key && sameName(lines_[i].name, key)) {
+    if (lines_[i].kind == LineKind::Key && sameName(decoded(lines_[i].name), key)) {
       lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
       removed = true;
     }
@@ -250,16 +259,22 @@ std::vector<std::string> ProfileDocument::sectionKeys(std::string_view section) 
   std::optional<size_t> header = findSection(section);
   if (!header) return keys;
   std::set<std::string, NameLess> seen;
-  for (size_t i = *header + 1, end = sectionEnd(*header); i < end; ++i)
-    if (lines_[i].kind == LineKind::Key && seen.insert(lines_[i].name).second) keys.push_back(lines_[i].name);
+  for (size_t i = *header + 1, end = sectionEnd(*header); i < end; ++i) {
+    if (lines_[i].kind != LineKind::Key) continue;
+    std::string name = decoded(lines_[i].name);
+    if (seen.insert(name).second) keys.push_back(std::move(name));
+  }
   return keys;
 }
 
 std::vector<std::string> ProfileDocument::sectionNames() const {
   std::vector<std::string> names;
   std::set<std::string, NameLess> seen;
-  for (const Line& line : lines_)
-    if (line.kind == LineKind::Section && seen.insert(line.name).second) names.push_back(line.name);
+  for (const Line& line : lines_) {
+    if (line.kind != LineKind::Section) continue;
+    std::string name = decoded(line.name);
+    if (seen.insert(name).second) names.push_back(std::move(name));
+  }
   return names;
 }
 

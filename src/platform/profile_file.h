@@ -14,7 +14,9 @@
 //   the file's line end (CR LF for a new file).
 // - Files are written through replaceFileContents (safe_file.h): a refused write returns
 //   false with an error text naming the file.
-// Values are bytes as stored in the file (no code-page conversion happens here).
+// Names and values are the file's bytes, or, for a file in a Windows code page (PB.INI,
+// WIN.INI), UTF-8 decoded from that code page; what is written is encoded into it, so a
+// line the caller does not change keeps its bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +53,10 @@ class ProfileDocument {
   // The whole text, byte for byte (the original text when nothing was edited).
   std::string text() const;
 
+  // Reads and writes names and values in this Windows code page (code_page.h) from now on;
+  // 0, the default, takes them as the bytes they are (UTF-8).
+  void setCodePage(int codePage) { codePage_ = codePage; }
+
   // The value of a key (trimmed, quotes removed), or nullopt when section or key is missing.
   std::optional<std::string> value(std::string_view section, std::string_view key) const;
 
@@ -82,7 +88,7 @@ class ProfileDocument {
   struct Line {
     std::string raw;  // the line with its line end
     LineKind kind = LineKind::Other;
-    std::string name;       // section or key name, trimmed
+    std::string name;       // section or key name, trimmed, as the file's bytes
     size_t valueBegin = 0;  // key lines: the trimmed value's span in raw
     size_t valueEnd = 0;
   };
@@ -91,9 +97,12 @@ class ProfileDocument {
   size_t sectionEnd(size_t header) const;  // index of the next section header, or size
   std::optional<size_t> findKey(std::string_view section, std::string_view key) const;
   std::string lineEnd() const;
+  std::string decoded(std::string_view bytes) const;  // the file's bytes as UTF-8
+  std::string encoded(std::string_view utf8) const;   // UTF-8 as the file's bytes
 
   std::vector<Line> lines_;
   std::string loadError_;  // set when the file existed but could not be read
+  int codePage_ = 0;
 };
 
 // Free functions that open the file for each call, as the Windows profile functions do.

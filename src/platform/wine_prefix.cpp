@@ -72,6 +72,10 @@ bool isDriveLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) 
 
 }  // namespace
 
+std::string resolveRelativePath(const std::string& directory, std::string_view relative) {
+  return resolveComponents(directory, pathComponents(relative));
+}
+
 WinePrefix::WinePrefix(std::string directory) : directory_(withoutTrailingSlash(std::move(directory))) {}
 
 WinePrefix WinePrefix::fromEnvironment() {

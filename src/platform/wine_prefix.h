@@ -49,4 +49,8 @@ class WinePrefix {
   std::string directory_;
 };
 
+// The local path of a relative path (Windows or POSIX separators) below `directory`, its
+// components matched without regard to case while they exist, the rest appended as given.
+std::string resolveRelativePath(const std::string& directory, std::string_view relative);
+
 }  // namespace tavimor

@@ -33,6 +33,9 @@ struct PaneSettings {
 // The ORCA library loaded unless the OrcaName setting names another.
 inline constexpr const char* kDefaultOrcaName = "PBORC050.DLL";
 
+// The code page of ANSI text unless the CodePage setting names another.
+inline constexpr int32_t kDefaultCodePage = 1252;
+
 // The process-wide settings record; defaults are those of a missing settings file.
 struct Settings {
   bool ExportGlobals = true;
@@ -55,8 +58,8 @@ struct Settings {
   char PBVersion = '5';
   bool PblAccessOrca = true;
   int32_t MaxObjectSize = 250000;
-  int32_t CodePage = 1252;      // of ANSI libraries, PB.INI and target files
-  bool SyntaxHighlight = true;  // the Script pane colours PowerScript
+  int32_t CodePage = kDefaultCodePage;  // of ANSI libraries, PB.INI and target files
+  bool SyntaxHighlight = true;          // the Script pane colours PowerScript
   bool OneEventScript = false;
   bool AncestorEvents = true;
   bool AncestorFunctions = true;

@@ -17,11 +17,9 @@ constexpr const char* kDefaultFontSection = "DefaultFont";
 constexpr size_t kValueCapacity = 1023;  // longest value read from the file
 constexpr size_t kTextCapacity = 255;
 constexpr size_t kOrcaNameCapacity = 40;
-constexpr size_t kRecentClassCapacity = 40;
 constexpr int kRecentSlots = 9;
 constexpr int32_t kDefaultMaxObjectSize = 250000;
 constexpr int32_t kSmallestMaxObjectSize = 60000;
-constexpr int32_t kDefaultCodePage = 1252;
 
 std::string recentKey(int n) { return "MRU" + std::to_string(n) + "X"; }
 
@@ -139,7 +137,7 @@ void LoadSettings(const SettingsContext& store) {
 
   store.record.RecentClasses.clear();
   for (int n = 1; n <= kRecentSlots; ++n) {
-    std::string name = doc.readString(section, recentKey(n), "", kValueCapacity);
+    std::string name = doc.readString(section, recentKey(n), "");  // a class name, whole
     if (name.empty() || name == " ") continue;
     store.record.RecentClasses.push_back(std::move(name));
   }
@@ -195,7 +193,7 @@ bool SaveSettings(const SettingsContext& store) {
     const auto& recent = store.record.RecentClasses;
     for (int n = 1; n <= kRecentSlots; ++n) {
       size_t i = static_cast<size_t>(n - 1);
-      text(recentKey(n).c_str(), i < recent.size() ? cutToChars(recent[i], kRecentClassCapacity) : "");
+      text(recentKey(n).c_str(), i < recent.size() ? recent[i] : "");
     }
     doc.writeInt(section, "CodePage", s.CodePage);
     flag("SyntaxHighlight", s.SyntaxHighlight);
@@ -269,17 +267,25 @@ bool WriteFontSection(const SettingsContext& store, const PaneSettings& record, 
 
 void ReadLastApplication(const SettingsContext& store, const std::string& file, std::string& name,
                          std::string& library) {
-  const char* section = file == store.pbIniPath ? "Application" : kStartUp;
+  const bool pbIni = file == store.pbIniPath;
+  const char* section = pbIni ? "Application" : kStartUp;
   ProfileDocument doc = ProfileDocument::load(file);
-  name = readText(doc, section, "AppName", "", kTextCapacity);
-  library = readText(doc, section, "AppLib", "", kTextCapacity);
+  if (pbIni) doc.setCodePage(store.record.settings.CodePage);  // PB.INI is ANSI text
+  name = doc.readString(section, "AppName", "");
+  library = doc.readString(section, "AppLib", "");
 }
 
-bool WriteLastApplication(const SettingsContext& store, const std::string& name, const std::string& library) {
+bool WriteLastApplication(const SettingsContext& store, const std::string& name, const std::string& library,
+                          const std::string& lastTarget) {
   return updateSettingsFile(store, [&](ProfileDocument& doc) {
     doc.writeString(kStartUp, "AppName", name);
     doc.writeString(kStartUp, "AppLib", library);
+    doc.writeString(kStartUp, "LastTarget", lastTarget);
   });
+}
+
+std::string ReadLastTarget(const SettingsContext& store) {
+  return ProfileDocument::load(store.location.SettingsPath).readString(kStartUp, "LastTarget", "");
 }
 
 void FontToPaneSettings(PaneSettings& record, const FontRecord& font) {

@@ -55,11 +55,17 @@ void ReadFontSection(const SettingsContext& store, PaneSettings& record, const s
 bool WriteFontSection(const SettingsContext& store, const PaneSettings& record, const std::string& section);
 
 // The application recorded in `file`: keys AppName and AppLib of section "Application"
-// when `file` is PbIniPath, else of "StartUp"; empty when missing; each cut to 255 characters.
+// when `file` is PbIniPath, else of "StartUp"; empty when missing; both whole (an application
+// name and a library path).
 void ReadLastApplication(const SettingsContext& store, const std::string& file, std::string& name,
                          std::string& library);
-// Writes AppName and AppLib into "StartUp" of the settings file.
-bool WriteLastApplication(const SettingsContext& store, const std::string& name, const std::string& library);
+// Writes AppName, AppLib and LastTarget into "StartUp" of the settings file, in one write
+// and in that order, so the three always agree: lastTarget is the target or workspace the
+// application was opened from, empty for an application of PB.INI.
+bool WriteLastApplication(const SettingsContext& store, const std::string& name, const std::string& library,
+                          const std::string& lastTarget);
+// LastTarget of "StartUp": the target or workspace of the last application, or empty.
+std::string ReadLastTarget(const SettingsContext& store);
 
 // Copy a font's name, size and style into a record's FontName, FontSize, FontStyle, and back.
 void FontToPaneSettings(PaneSettings& record, const FontRecord& font);

@@ -1,5 +1,6 @@
 // The process start: where the settings live, the single-instance decision, the splash and
-// the main window.
+// the main window. A target or workspace on the command line (tavimor FILE.pbw) is opened
+// by this copy, or handed to the copy that runs already.
 //
 // `--screenshot FILE` (anywhere on the command line) saves a picture of the main window a
 // few seconds after the start and ends the program; scripts/screenshot uses it.
@@ -13,6 +14,8 @@
 
 #include "browser/app_state.h"
 #include "browser/start_steps.h"
+#include "browser/step_dispatcher.h"
+#include "browser/target_selection.h"
 #include "platform/wine_prefix.h"
 #include "settings/settings_location.h"
 #include "shell/kind_icons.h"
@@ -71,8 +74,9 @@ CommandLine parseCommandLine() {
   return line;
 }
 
-// The first copy brings its main window forward when a second copy asks. A request that
-// arrives while the window is still being created is kept until it is shown.
+// The first copy brings its main window forward when a second copy asks, and opens the
+// file the second copy was given. A request that arrives while the window is still being
+// created is kept until it is shown.
 class Activation {
  public:
   bool operator()() {
@@ -83,12 +87,23 @@ class Activation {
     bringForward();
     return true;
   }
+  bool open(const QString& file) {
+    pendingFile_ = file;
+    if (window_) openPendingFile();
+    return (*this)();
+  }
   void setWindow(TMainForm* window) {
     window_ = window;
+    if (!pendingFile_.isEmpty()) openPendingFile();
     if (pending_) bringForward();
   }
 
  private:
+  void openPendingFile() {
+    const std::string file = pendingFile_.toStdString();
+    pendingFile_.clear();
+    window_->guarded([this, &file] { window_->dispatcher().openTargetCommand(file); });
+  }
   void bringForward() {
     pending_ = false;
     if (window_->isMinimized()) {
@@ -100,6 +115,7 @@ class Activation {
   }
   QPointer<TMainForm> window_;
   bool pending_ = false;
+  QString pendingFile_;
 };
 
 }  // namespace
@@ -111,6 +127,7 @@ int main(int argc, char** argv) {
   AppState start;
   decideSettingsLocation(start, QCoreApplication::applicationFilePath().toStdString(), commandLine.arguments,
                          WinePrefix::fromEnvironment().windowsDirectory());
+  start.PendingTargetFile = targetFileArgument(commandLine.arguments);
 
   // Single instance, before any window exists.
   InstanceLock lock(instanceLockPath(start.ExeBaseName));
@@ -121,12 +138,16 @@ int main(int argc, char** argv) {
   const QString serverPath = instanceServerPath(start.ExeBaseName);
   if (mode != StartMode::RunNormally) {
     MessageBoxHost host;
-    switchToRunningInstance(mode, host, [&serverPath] { return requestActivation(serverPath); });
+    const QString file = QString::fromStdString(start.PendingTargetFile);
+    switchToRunningInstance(mode, host, [&serverPath, &file] {
+      return file.isEmpty() ? requestActivation(serverPath) : requestOpen(serverPath, file);
+    });
     return 0;
   }
 
   Activation activation;
-  ActivationServer server([&activation] { return activation(); });
+  ActivationServer server([&activation] { return activation(); },
+                          [&activation](const QString& file) { return activation.open(file); });
   if (outcome == LockOutcome::Acquired) server.listen(serverPath);
 
   QApplication::setWindowIcon(programIcon());

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -172,6 +174,7 @@ void TMainForm::implementCommands() {
   both({command::ExitItem}, [this] { ExitItemClick(); });
   both({command::Cancel1, command::tbCancelBtn}, [this] { Cancel1Click(); });
   both({command::SelectApplication1, command::tbOpenBtn}, [this] { SelectApplication1Click(); });
+  both({command::OpenTargetOrWorkspace1}, [this] { OpenTargetOrWorkspace1Click(); });
   both({command::RefreshApplication1, command::tbRefreshBtn}, [this] { RefreshApplication1Click(); });
   both({command::Preferences1, command::ToolButton25}, [this] { Preferences1Click(); });
   both({command::PrintSetup1}, [this] { PrintSetup1Click(); });
@@ -602,6 +605,18 @@ void TMainForm::Cancel1Click() { dispatcher_->cancelCommand(); }
 
 void TMainForm::SelectApplication1Click() {
   guarded([this] { dispatcher_->selectApplicationCommand(); });
+}
+
+void TMainForm::OpenTargetOrWorkspace1Click() {
+  // The dialog starts where the targets offered now are.
+  const std::string& source = controller_->state.TargetSource;
+  const QString start = source.empty() ? QString() : QFileInfo(toQString(source)).absolutePath();
+  const QString file = targetFileChooser_ ? targetFileChooser_(start)
+                                          : QFileDialog::getOpenFileName(
+                                                this, QStringLiteral("Open Target or Workspace"), start,
+                                                QStringLiteral("PowerBuilder Workspaces and Targets (*.pbw *.pbt)"));
+  if (file.isEmpty()) return;
+  guarded([this, &file] { dispatcher_->openTargetCommand(fromQString(file)); });
 }
 
 void TMainForm::RefreshApplication1Click() {

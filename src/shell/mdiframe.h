@@ -67,6 +67,9 @@ class TMainForm : public QMainWindow, public BrowserHost {
   using DialogFunction = std::function<int(QDialog& dialog)>;
   void setDialogFunction(DialogFunction function) { dialogFunction_ = std::move(function); }
   int runDialog(QDialog& dialog);
+  // The file chosen for Open Target or Workspace (tests choose without a dialog); empty: none.
+  using TargetFileChooser = std::function<QString(const QString& startDirectory)>;
+  void setTargetFileChooser(TargetFileChooser chooser) { targetFileChooser_ = std::move(chooser); }
 
   // UiHost
   MsgAnswer messageBox(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon,
@@ -163,6 +166,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void ExitItemClick();
   void Cancel1Click();
   void SelectApplication1Click();
+  void OpenTargetOrWorkspace1Click();
   void RefreshApplication1Click();
   void Preferences1Click();
   void PrintSetup1Click();
@@ -230,6 +234,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   TextCommands* textCommands_ = nullptr;
   MessageBoxFunction messageBoxFunction_;
   DialogFunction dialogFunction_;
+  TargetFileChooser targetFileChooser_;
 
   QToolBar* toolBar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;

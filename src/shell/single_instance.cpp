@@ -23,6 +23,31 @@ QString runtimeDirectory() {
 }
 
 QString instanceName(const std::string& exeBaseName) { return QString::fromStdString(exeBaseName) + ".exe"; }
+
+// The requests, one line each: "activate", or "open " and the file, percent-encoded so that
+// no character of a path can end the line.
+constexpr char kActivateRequest[] = "activate";
+constexpr char kOpenRequest[] = "open ";
+// No request is longer; a client that sends more without a line end is cut off.
+constexpr qint64 kLongestRequest = 64 * 1024;
+
+bool sendRequest(const QString& serverPath, const QByteArray& request, int timeoutMs) {
+  constexpr int kRetryMs = 100;
+  for (int waited = 0; waited <= timeoutMs; waited += kRetryMs) {
+    QLocalSocket socket;
+    socket.connectToServer(serverPath);
+    if (socket.waitForConnected(kRetryMs)) {
+      socket.write(request + "\n");
+      socket.flush();
+      while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(timeoutMs)) return false;
+      }
+      return socket.readLine().trimmed() == "1";
+    }
+    QThread::msleep(kRetryMs);
+  }
+  return false;
+}
 }  // namespace
 
 InstanceSettings readInstanceSettings(const std::string& settingsPath) {
@@ -69,8 +94,9 @@ LockOutcome InstanceLock::acquire() {
   return lock_.error() == QLockFile::LockFailedError ? LockOutcome::HeldByAnother : LockOutcome::Unavailable;
 }
 
-ActivationServer::ActivationServer(std::function<bool()> activate, QObject* parent)
-    : QObject(parent), activate_(std::move(activate)) {
+ActivationServer::ActivationServer(std::function<bool()> activate, std::function<bool(const QString&)> open,
+                                   QObject* parent)
+    : QObject(parent), activate_(std::move(activate)), open_(std::move(open)) {
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, &ActivationServer::serve);
 }
@@ -86,9 +112,18 @@ void ActivationServer::serve() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-      if (!socket->canReadLine()) return;
-      const QByteArray request = socket->readLine().trimmed();
-      const bool found = request == "activate" && activate_ && activate_();
+      if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() > kLongestRequest) socket->abort();
+        return;
+      }
+      const QByteArray request = socket->readLine(kLongestRequest).trimmed();
+      bool found = false;
+      if (request == kActivateRequest) {
+        found = activate_ && activate_();
+      } else if (request.startsWith(kOpenRequest)) {
+        const QString file = QString::fromUtf8(QByteArray::fromPercentEncoding(request.mid(sizeof kOpenRequest - 1)));
+        found = open_ ? open_(file) : activate_ && activate_();
+      }
       socket->write(found ? "1\n" : "0\n");
       socket->flush();
       socket->disconnectFromServer();
@@ -97,21 +132,11 @@ void ActivationServer::serve() {
 }
 
 bool requestActivation(const QString& serverPath, int timeoutMs) {
-  constexpr int kRetryMs = 100;
-  for (int waited = 0; waited <= timeoutMs; waited += kRetryMs) {
-    QLocalSocket socket;
-    socket.connectToServer(serverPath);
-    if (socket.waitForConnected(kRetryMs)) {
-      socket.write("activate\n");
-      socket.flush();
-      while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(timeoutMs)) return false;
-      }
-      return socket.readLine().trimmed() == "1";
-    }
-    QThread::msleep(kRetryMs);
-  }
-  return false;
+  return sendRequest(serverPath, kActivateRequest, timeoutMs);
+}
+
+bool requestOpen(const QString& serverPath, const QString& file, int timeoutMs) {
+  return sendRequest(serverPath, kOpenRequest + file.toUtf8().toPercentEncoding(), timeoutMs);
 }
 
 }  // namespace tavimor

@@ -1,7 +1,8 @@
 #pragma once
 // The single-instance rule. A per-user lock file named after the executable decides
 // whether another copy runs; a per-user local socket carries a second copy's request that
-// the first come to the front. The settings file decides what a second copy does.
+// the first come to the front, and open the target or workspace the second copy was given.
+// The settings file decides what a second copy does.
 
 #include <QLocalServer>
 #include <QLockFile>
@@ -50,13 +51,14 @@ class InstanceLock {
   QLockFile lock_;
 };
 
-// The first copy's end of the activation socket: each request runs `activate`, whose
-// result is the answer ("1" found and brought forward, "0" not found).
+// The first copy's end of the activation socket: each request runs `activate`, or with a
+// file `open`, whose result is the answer ("1" found and brought forward, "0" not found).
 class ActivationServer : public QObject {
   Q_OBJECT
 
  public:
-  explicit ActivationServer(std::function<bool()> activate, QObject* parent = nullptr);
+  explicit ActivationServer(std::function<bool()> activate, std::function<bool(const QString& file)> open = {},
+                            QObject* parent = nullptr);
   // Listens at `path`, replacing a socket file a dead copy left behind.
   bool listen(const QString& path);
   QString serverPath() const { return server_.fullServerName(); }
@@ -64,6 +66,7 @@ class ActivationServer : public QObject {
  private:
   void serve();
   std::function<bool()> activate_;
+  std::function<bool(const QString&)> open_;
   QLocalServer server_;
 };
 
@@ -71,5 +74,7 @@ class ActivationServer : public QObject {
 // connection is retried for up to timeoutMs, since the first copy may hold the lock before
 // it listens.
 bool requestActivation(const QString& serverPath, int timeoutMs = 5000);
+// The same request, with the target or workspace the first copy is to open.
+bool requestOpen(const QString& serverPath, const QString& file, int timeoutMs = 5000);
 
 }  // namespace tavimor

@@ -44,7 +44,7 @@ class HierarchyView : public NavigationTest {
     for (const HierarchyNode& n : nodes) {
       const std::string parent = n.Parent < 0 ? "-" : nodes[n.Parent].Name;
       lines.push_back(std::to_string(n.Depth) + " " + std::to_string(n.Kind) + " " + n.Name + " < " + parent);
-      EXPECT_EQ(n.Entity->Name.str(), n.Name);
+      EXPECT_EQ(n.Entity->Name, n.Name);
       EXPECT_EQ(n.Entity->Kind, n.Kind);
     }
     return lines;

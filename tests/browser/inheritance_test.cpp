@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "browser/step_dispatcher.h"
 #include "browser/ucontrol_inherit.h"
 #include "browser/ucontrol_navigation.h"
 #include "navigation_fixture.h"
@@ -168,9 +169,11 @@ TEST_F(NavigationTest, CancelDuringCompletionKeepsWhatWasMarkedAndTheNextSelecti
   TpLibObject* grand = object("w_grand");
   TpLibObject* parent = object("w_parent");
   TpLibObject* child = object("w_child");
-  // Cancel once w_grand is done, while w_parent is being read.
+  // Cancel once, when w_grand is done, while w_parent is being read.
+  bool cancelled = false;
   host.onPump = [&] {
-    if (grand->AncestryResolved && controller.state.Busy) controller.state.CancelRequested = true;
+    if (!cancelled && grand->AncestryResolved && controller.state.Busy)
+      cancelled = controller.state.CancelRequested = true;
   };
   SelectClass(controller, "w_child");
   host.onPump = nullptr;
@@ -183,8 +186,9 @@ TEST_F(NavigationTest, CancelDuringCompletionKeepsWhatWasMarkedAndTheNextSelecti
   EXPECT_TRUE(grand->AncestryResolved);
   EXPECT_FALSE(parent->AncestryResolved);
   EXPECT_FALSE(child->AncestryResolved);
-  EXPECT_FALSE(child->Parsed);  // not read after the cancel
-  // The class is shown with whatever it holds.
+  // The class asked for is still read, as a request of its own, and shown with its own items.
+  EXPECT_TRUE(child->Parsed);
+  EXPECT_THAT(testing::namesOf(child->Events), ElementsAre("open"));
   EXPECT_EQ(controller.state.CurrentClass, child);
   EXPECT_THAT(host.panes.hierarchy.shown, ElementsAre(child));
 
@@ -198,6 +202,22 @@ TEST_F(NavigationTest, CancelDuringCompletionKeepsWhatWasMarkedAndTheNextSelecti
   EXPECT_EQ(child->Events.find("open")->Kind, kKindEventExtend);
   EXPECT_THAT(testing::namesOf(child->Controls), ElementsAre("cb_ok"));
   EXPECT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
+}
+
+TEST_F(NavigationTest, ACompletionCancelledByClosingTheMainWindowReadsNothingMore) {
+  load(kThreeGenerations);
+  TpLibObject* grand = object("w_grand");
+  host.onPump = [&] {
+    if (grand->AncestryResolved && controller.state.Busy && !controller.state.ClosePending) {
+      controller.state.ClosePending = true;
+      controller.state.CancelRequested = true;
+    }
+  };
+  SelectClass(controller, "w_child");
+  host.onPump = nullptr;
+  EXPECT_FALSE(object("w_child")->Parsed);
+  EXPECT_EQ(host.postedSteps.back(), kStepCloseMainWindow);
+  EXPECT_FALSE(controller.state.Busy);
 }
 
 TEST_F(NavigationTest, CompletionOfAClassInsideAnotherOperationLeavesThatOperationRunning) {

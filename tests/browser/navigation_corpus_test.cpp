@@ -25,7 +25,7 @@ void expectConsistentLinks(const TpObject& object, const std::string& where) {
 // The Object Information of a selected class: its facts, then a chain from a built-in class
 // (never an empty name) down to the class itself, one level deeper each line.
 void expectObjectInformation(const TController& controller, const TpLibObject& object) {
-  const std::vector<std::string> lines = objectInfoLines(controller, object.Name.str());
+  const std::vector<std::string> lines = objectInfoLines(controller, object.Name);
   if (&object == controller.GlobalsObject) {
     EXPECT_TRUE(lines.empty());
     return;
@@ -39,7 +39,7 @@ void expectObjectInformation(const TController& controller, const TpLibObject& o
     EXPECT_TRUE(lines[i].starts_with(indent) && lines[i].size() > indent.size() && lines[i][indent.size()] != ' ')
         << object.Name << ": " << lines[i];
   }
-  EXPECT_EQ(lines.back(), std::string(2 * (lines.size() - 10), ' ') + object.Name.str());
+  EXPECT_EQ(lines.back(), std::string(2 * (lines.size() - 10), ' ') + object.Name);
 }
 
 TEST(NavigationCorpusTest, SelectingEveryClassOfTheRealApplicationRaisesNoMessageAndShowsItsInformation) {
@@ -63,7 +63,7 @@ TEST(NavigationCorpusTest, SelectingEveryClassOfTheRealApplicationRaisesNoMessag
     expectConsistentLinks(*object, name);
     expectObjectInformation(controller, *object);
     for (const TpControl* c : object->Controls) {
-      expectConsistentLinks(*c, name + "." + c->Name.str());
+      expectConsistentLinks(*c, name + "." + c->Name);
       if (c->Inherited) {
         ++inheritedControls;
         EXPECT_NE(c->AncestorLink, nullptr) << name << "." << c->Name;

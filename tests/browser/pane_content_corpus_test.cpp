@@ -156,17 +156,17 @@ TEST(PaneContentCorpusTest, EveryNodeOfEveryClassShowsTheScriptItsSourceHolds) {
       const TpObject* owner = node.Entity->Parent;
       if (const auto* event = dynamic_cast<const TpEvent*>(node.Entity); event && !event->AncestorOnly) {
         const auto* control = dynamic_cast<const TpControl*>(owner);
-        const std::string key = (control ? control->Name.str() : std::string()) + "." + event->Name.str();
+        const std::string key = (control ? control->Name : std::string()) + "." + event->Name;
         const auto& scripts = sources.at(name).events;
         const auto found = scripts.find(key);
         ASSERT_NE(found, scripts.end()) << name << " " << key;
         EXPECT_EQ(ownScriptOf(content), found->second) << name << " " << key;
         ++events;
       } else if (const auto* function = dynamic_cast<const TpFunction*>(node.Entity);
-                 function && function->Scope.str().find("external") == std::string::npos) {
+                 function && function->Scope.find("external") == std::string::npos) {
         // A global function's source is its own entry's.
-        const std::string entry = owner == controller.GlobalsObject ? function->Name.str() : name;
-        const auto& bodies = sources.at(entry).functions[function->Name.str()];
+        const std::string entry = owner == controller.GlobalsObject ? function->Name : name;
+        const auto& bodies = sources.at(entry).functions[function->Name];
         EXPECT_NE(std::find(bodies.begin(), bodies.end(), content.Body), bodies.end())
             << entry << "." << function->Name << ": " << content.Body.substr(0, 200);
         ++functions;

@@ -112,7 +112,7 @@ class PanesCorpusTest : public ::testing::Test {
   std::vector<TpLibObject*> chainOf(TpLibObject* object) {
     std::vector<TpLibObject*> chain = {object};
     if (object == controller.GlobalsObject) return chain;
-    while (TpLibObject* ancestor = FindClassObject(controller, chain.back()->AncestorName.str())) {
+    while (TpLibObject* ancestor = FindClassObject(controller, chain.back()->AncestorName)) {
       if (ancestor == controller.GlobalsObject) break;
       chain.push_back(ancestor);
     }
@@ -167,7 +167,7 @@ TEST_F(PanesCorpusTest, EveryClassListsItsOwnVariablesAndFunctionsAtTheirGenerat
         const int generation = static_cast<int>(spaces / 2);
         ASSERT_LE(generation, own) << name << " " << node.Label;
         EXPECT_EQ(node.Function->Parent, chain[own - generation]) << name << " " << node.Label;
-        EXPECT_TRUE(node.Label.substr(spaces).starts_with(asciiLower(node.Function->Name.str())))
+        EXPECT_TRUE(node.Label.substr(spaces).starts_with(asciiLower(node.Function->Name)))
             << name << " " << node.Label;
         EXPECT_EQ(node.Image, generation == own ? kKindFunction : kKindFunctionAncestor) << name << " " << node.Label;
         inheritedNodes += generation != own;

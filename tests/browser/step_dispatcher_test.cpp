@@ -234,7 +234,7 @@ TEST_F(StepDispatcherTest, PreferencesOpensTheDialogThenBringsTheCurrentPaneForw
   EXPECT_EQ(host.postedSteps, (std::vector<int>{kStepCurrentPaneToFront}));
 }
 
-TEST_F(StepDispatcherTest, RecentClassesSelectOnlyWithAClassesPaneAndCutTheName) {
+TEST_F(StepDispatcherTest, RecentClassesSelectOnlyWithAClassesPaneAndByTheWholeName) {
   std::vector<std::string> selected;
   dispatcher.SelectClass = [&](TController&, const std::string& name) { selected.push_back(name); };
   dispatcher.recentClassCommand("w_main");
@@ -243,7 +243,7 @@ TEST_F(StepDispatcherTest, RecentClassesSelectOnlyWithAClassesPaneAndCutTheName)
   host.classesPane = true;
   dispatcher.recentClassCommand("w_main");
   dispatcher.recentClassCommand(std::string(45, 'x'));
-  EXPECT_EQ(selected, (std::vector<std::string>{"w_main", std::string(40, 'x')}));
+  EXPECT_EQ(selected, (std::vector<std::string>{"w_main", std::string(45, 'x')}));
 }
 
 TEST_F(StepDispatcherTest, CancelAndResetTouchOnlyTheirState) {

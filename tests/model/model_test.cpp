@@ -8,7 +8,6 @@
 #include "model/kind_table.h"
 #include "model/upbobj.h"
 #include "platform/text/names.h"
-#include "platform/text/utf.h"
 
 namespace tavimor {
 namespace {
@@ -158,50 +157,6 @@ TEST(Entities, NewEntitiesHaveTheirDefaults) {
               entry.Variables.empty() && entry.Descendants.empty() && entry.Events.empty());
 }
 
-std::string repeat(const std::string& unit, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += unit;
-  return out;
-}
-
-TEST(Entities, FixedCapacityFieldsKeepTheirFirstCharacters) {
-  const std::string alpha = "\xCE\xB1";  // Greek small alpha, two bytes
-  struct Case {
-    std::string assigned;
-    std::string kept;
-  } names[] = {
-      {repeat("a", 40), repeat("a", 40)},
-      {repeat("a", 41), repeat("a", 40)},
-      {repeat(alpha, 45), repeat(alpha, 40)},                    // 40 characters, 80 bytes
-      {repeat("a", 39) + alpha + "b", repeat("a", 39) + alpha},  // never cut inside a sequence
-      {"", ""},
-  };
-  for (const auto& c : names) {
-    TpVariable v;
-    v.Name = c.assigned;
-    v.DataType = c.assigned;
-    EXPECT_EQ(v.Name.str(), c.kept);
-    EXPECT_EQ(v.DataType.str(), c.kept);
-  }
-
-  TpControl control;
-  const std::string inherited = "w_ancestor_with_a_long_name`" + repeat("cb", 40);
-  control.AncestorName = inherited;
-  EXPECT_EQ(control.AncestorName.str(), inherited.substr(0, 81));
-  control.Name = control.AncestorName;  // between fields of different capacity
-  EXPECT_EQ(control.Name.str(), inherited.substr(0, 40));
-
-  TpVariable v;
-  v.Access = repeat("p", 30);
-  EXPECT_EQ(utf8Length(v.Access.str()), 20u);
-  TpFunction f;
-  f.ReturnType = repeat("r", 300);
-  EXPECT_EQ(f.ReturnType.size(), 255u);
-  // Long texts are not fixed fields: nothing is cut.
-  f.Text = repeat("x", 100000);
-  EXPECT_EQ(f.Text.size(), 100000u);
-}
-
 std::unique_ptr<TpVariable> variable(const std::string& name) {
   auto v = std::make_unique<TpVariable>();
   v->Name = name;
@@ -226,6 +181,19 @@ TEST(NameLists, KeepNamesSortedWithoutRegardToCase) {
   EXPECT_EQ(entry.Variables.find("BETA")->Name, "Beta");
   EXPECT_EQ(entry.Variables.find("w1")->Name, "W1");
   EXPECT_EQ(entry.Variables.find("gamma"), nullptr);
+}
+
+TEST(NameLists, NamesEqualInTheirFirstFortyCharactersStayTwo) {
+  // Real libraries of PowerBuilder 10 and later hold such names; older releases cut at 40.
+  const std::string workplan = "u_configuration_node_document_purpose_workplan";
+  const std::string workplans = workplan + "s";
+  TpLibObject entry;
+  ASSERT_NE(entry.Variables.add(variable(workplans)), nullptr);
+  ASSERT_NE(entry.Variables.add(variable(workplan)), nullptr);
+  EXPECT_EQ(entry.Variables.size(), 2u);
+  EXPECT_EQ(entry.Variables.find(workplan)->Name, workplan);
+  EXPECT_EQ(entry.Variables.find("U_CONFIGURATION_NODE_DOCUMENT_PURPOSE_WORKPLANS")->Name, workplans);
+  EXPECT_EQ(entry.Variables.find(workplan.substr(0, 40)), nullptr);
 }
 
 TEST(NameLists, RejectDuplicatesOrKeepThemSideBySide) {

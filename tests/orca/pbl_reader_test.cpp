@@ -226,6 +226,28 @@ TEST(PblCodePage, AnsiTextFollowsTheSessionCodePage) {
   EXPECT_EQ(text, "\u03a9");
 }
 
+TEST(PblCodePage, DoubleByteTextReadsAsWholeCharactersAndItsSizeCountsUtf8) {
+  ScratchDir dir;
+  OrcaClient orca;
+  ASSERT_TRUE(orca.ready()) << orca.error();
+  const std::string text = "forward\r\nglobal type w_a from window\r\nend type\r\n// \u65E5\u672C\u8A9E\r\n";
+  std::string path = writeFixture(dir, "a.pbl", {sourceEntry("w_a.srw", text, "\u4F1A\u8A08")}, ansiLibrary(932));
+  orca.setCodePage(932);
+  std::vector<ListedEntry> entries;
+  ASSERT_EQ(orca.list(path, entries), PBORCA_OK);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].comment, "\u4F1A\u8A08");
+  std::string exported;
+  ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, exported), PBORCA_OK);
+  EXPECT_EQ(exported, text);
+  PBORCA_ENTRYINFO info{};
+  ASSERT_EQ(orca.info(path, "w_a", PBORCA_WINDOW, info), PBORCA_OK);
+  EXPECT_EQ(info.lSourceSize, static_cast<int32_t>(text.size()));  // UTF-8 bytes, not the 6 stored ones
+  // One byte short of the UTF-8 text is too small, whatever the library stores.
+  EXPECT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, exported, static_cast<int32_t>(text.size())),
+            PBORCA_BUFFERTOOSMALL);
+}
+
 TEST(PblCalls, RejectMissingArgumentsAndSessions) {
   OrcaClient orca;
   ASSERT_TRUE(orca.ready()) << orca.error();

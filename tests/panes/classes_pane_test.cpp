@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -92,6 +93,22 @@ TEST_F(ClassesPane, SelectNodeSelectsTheClassOrTheGlobalsAndTheChangeReachesSele
   EXPECT_FALSE(pane.SelectNode("w_other"));
   EXPECT_EQ(selected(), "<not asked>");
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ClassesPane, NamesEqualInTheirFirstFortyCharactersAreTwoWholeNodes) {
+  const std::string workplan = "u_configuration_node_document_purpose_workplan";
+  TwClasses& pane = open("globals\r\n\tglobals\r\nuserobject\r\n\t" + workplan + "\r\n\t\t" + workplan + "s\r\n");
+  EXPECT_EQ(textOf(pane.node(3)).toStdString(), workplan);
+  EXPECT_EQ(textOf(pane.node(4)).toStdString(), workplan + "s");
+  // Shown whole: the column is as wide as the name, scrolled to where the pane is narrower.
+  QTreeWidget* tree = pane.tree();
+  tree->doItemsLayout();
+  EXPECT_GE(tree->header()->sectionSize(0), tree->fontMetrics().horizontalAdvance(textOf(pane.node(4))));
+  EXPECT_EQ(tree->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  EXPECT_TRUE(pane.SelectNode(workplan + "s"));
+  EXPECT_EQ(selected(), workplan + "s");
+  EXPECT_TRUE(pane.SelectNode(workplan));
+  EXPECT_EQ(selected(), workplan);
 }
 
 TEST_F(ClassesPane, ClickingAClassSelectsItAndClickingARootEmptiesTheOtherPanes) {

@@ -168,15 +168,15 @@ TEST(ParseVariables, DuplicateKeepsTheFirstAndGoesOn) {
   expectVariables(entry, {{"a", "integer", "(public)"}, {"b", "long", "(public)"}}, "instance", "duplicate");
 }
 
-TEST(ParseVariables, LongNamesAndTypesAreCut) {
+TEST(ParseVariables, LongNamesAndTypesAreWhole) {
   ParserFixture f;
   TpLibObject& entry = f.newEntry("w_main", 7);
   const std::string type(45, 't');
   const std::string name(50, 'n');
   f.parser.ParseVariables(type + " " + name + "\r\n", entry, true, "instance");
   ASSERT_EQ(entry.Variables.size(), 1u);
-  EXPECT_EQ(entry.Variables.at(0)->Name, std::string(40, 'n'));
-  EXPECT_EQ(entry.Variables.at(0)->DataType, std::string(40, 't'));
+  EXPECT_EQ(entry.Variables.at(0)->Name, name);
+  EXPECT_EQ(entry.Variables.at(0)->DataType, type);
   EXPECT_TRUE(f.host.messages.empty());
 }
 
@@ -496,6 +496,20 @@ TEST(ParseTypePrototypes, ExternalDeclarations) {
     EXPECT_EQ(namesOf(window.Functions), std::vector<std::string>{"A"});
     EXPECT_EQ(f.host.messageLines(), std::vector<std::string>{"Missing CrLf: ParseTypePrototypes()"});
   }
+}
+
+TEST(ParseTypePrototypes, IndentedCommentLinesLoseNothingOfTheNextDeclaration) {
+  // The word read from an indented comment line is its blanks: still a comment line.
+  const std::string text =
+      "   // c\r\n"
+      "function long X1() library \"a.dll\"\r\n"
+      "\t/* block */\r\n"
+      "function long X2() library \"a.dll\"\r\n";
+  ParserFixture f;
+  TpLibObject& window = f.newEntry("w_x", 7);
+  EXPECT_EQ(f.parser.ParseTypePrototypes(text, window), 0);
+  EXPECT_EQ(namesOf(window.Functions), (std::vector<std::string>{"X1", "X2"}));
+  EXPECT_TRUE(f.host.messages.empty()) << ::testing::PrintToString(f.host.messageLines());
 }
 
 }  // namespace

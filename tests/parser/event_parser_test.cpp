@@ -173,7 +173,7 @@ TEST(ParseEventBlock, UserEventNamesLeaveOutArgumentsAndReturnType) {
     TpObject* current = &window;
     f.parser.ParseEventBlock(c.section, window, current);
     ASSERT_EQ(current->Events.size(), 1u) << c.section;
-    EXPECT_EQ((*current->Events.begin())->Name.str(), c.name) << c.section;
+    EXPECT_EQ((*current->Events.begin())->Name, c.name) << c.section;
   }
 }
 

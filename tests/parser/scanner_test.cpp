@@ -122,20 +122,20 @@ TEST(ScannerGetToken, WordsAndWhatTheyLeave) {
   }
 }
 
-TEST(ScannerLimits, LongItemsAndWordsAreCutWithOneMessage) {
+TEST(ScannerLimits, WordsAreWholeAndLongItemsAreCutWithOneMessage) {
   RecordingUiHost host;
   TScanner scanner(host);
   std::string longWord(300, 'w');
   std::string_view cursor;
   bool flag = false;
 
+  // A word can be a name: it is never cut.
   std::string text = longWord + " next";
   cursor = text;
-  EXPECT_EQ(scanner.GetToken(cursor, flag), std::string(255, 'w'));
-  EXPECT_EQ(cursor, " next");  // the cut part is not read again
-  ASSERT_EQ(host.messageLines(), std::vector<std::string>{"CheckLength(): String Length too long"});
+  EXPECT_EQ(scanner.GetToken(cursor, flag), longWord);
+  EXPECT_EQ(cursor, " next");
+  EXPECT_TRUE(host.messages.empty());
 
-  host.messages.clear();
   std::string item = std::string(3000, 'i') + "\r\nrest";
   cursor = item;
   EXPECT_EQ(scanner.GetItemList(cursor, flag), std::string(2048, 'i'));

@@ -72,6 +72,13 @@ TEST_F(OrcaAccessTest, LibraryThatCannotBeLoadedGivesTheConfigurationProblemBox)
   EXPECT_TRUE(controller.Entries.empty());
 }
 
+TEST_F(OrcaAccessTest, NameWithoutExtensionBindsTheDllAsWindowsWould) {
+  controller.settings.OrcaName = "FAKEORCA";  // as the settings file may hold it ("pborc60", upper-cased)
+  bind().ReadDirectories();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(fake.calls("PBORCA_SessionOpen"), 1);
+}
+
 TEST_F(OrcaAccessTest, LibraryLackingAFunctionIsReportedByNameAndNeverCalled) {
   FakeOrcaLibrary incomplete("MISSINGEXPORT.DLL");
   incomplete.addLibrary(kAppLib);

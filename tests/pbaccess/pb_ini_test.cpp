@@ -138,7 +138,8 @@ TEST_F(SelectionTest, CleanupDeletesTheApplicationsOwnEntryOnYesOnly) {
   controller.state.PbIniPath = writeOnC("pb6/pb.ini", pbIni);
 
   host.answers = {MsgAnswer::No};
-  ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, "myapp", "c:\\apps\\a.pbl", "c:\\gone.pbl", false);
+  ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, 1252, "myapp", "c:\\apps\\a.pbl", "c:\\gone.pbl",
+                      false);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].caption, "PB.INI Cleanup Confirmation");
   EXPECT_EQ(host.messages[0].text, cleanupQuestion("myapp", "c:\\gone.pbl", false));
@@ -148,18 +149,56 @@ TEST_F(SelectionTest, CleanupDeletesTheApplicationsOwnEntryOnYesOnly) {
   EXPECT_EQ(ScratchDir::read(controller.state.PbIniPath), pbIni);
 
   host.answers = {MsgAnswer::Yes};
-  ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, "MYAPP", "C:\\APPS\\A.PBL", "c:\\gone.pbl", false);
+  ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, 1252, "MYAPP", "C:\\APPS\\A.PBL", "c:\\gone.pbl",
+                      false);
   EXPECT_EQ(ScratchDir::read(controller.state.PbIniPath),
             "; PowerBuilder settings\r\n[Application]\r\nAppName=myapp\r\n$c:\\apps\\b.pbl(other)=c:\\apps\\b.pbl\r\n"
             "\r\n[Window]\r\nx=1");
   EXPECT_EQ(host.messages.size(), 2u);
 }
 
+// PB.INI in code page 1253: "C:\Εφαρμογές\μισθοί.pbl", and a comment whose byte 0xAA is undefined there.
+const std::string kGreekFolder = "\xC5\xF6\xE1\xF1\xEC\xEF\xE3\xDD\xF2";
+const std::string kGreekLibrary = "\xEC\xE9\xF3\xE8\xEF\xDF.pbl";
+const std::string kGreekFolderUtf8 = "\u0395\u03c6\u03b1\u03c1\u03bc\u03bf\u03b3\u03ad\u03c2";
+const std::string kGreekLibraryUtf8 = "\u03bc\u03b9\u03c3\u03b8\u03bf\u03af.pbl";
+const std::string kGreekPbIni = "; \xAA settings\r\n[Application]\r\nAppName=pay\r\nAppLib=C:\\" + kGreekFolder + "\\" +
+                                kGreekLibrary + "\r\n$C:\\" + kGreekFolder + "\\" + kGreekLibrary + "(pay)=C:\\" +
+                                kGreekFolder + "\\" + kGreekLibrary + ";C:\\" + kGreekFolder +
+                                "\\\xE2\xDC\xF3\xE7.pbl\r\n$c:\\other.pbl(other)=c:\\other.pbl\r\n";
+
+TEST_F(SelectionTest, PbIniPathsInTheAnsiCodePageAreReadAsUtf8) {
+  controller.settings.CodePage = 1253;
+  controller.state.PbIniPath = writeOnC("pb6/pb.ini", kGreekPbIni);
+  const std::string library = "C:\\" + kGreekFolderUtf8 + "\\" + kGreekLibraryUtf8;
+  std::string name, appLib;
+  ReadStartupApplication(controller.settingsContext(), controller.state.PbIniPath, name, appLib);
+  EXPECT_EQ(appLib, library);
+
+  std::vector<std::string> list;
+  ReadLibraryList(controller.settingsContext(), "pay", library, list);
+  EXPECT_EQ(list,
+            (std::vector<std::string>{library, library, "C:\\" + kGreekFolderUtf8 + "\\\u03b2\u03ac\u03c3\u03b7.pbl"}));
+  // The path names the file that lies there, in the prefix.
+  writeOnC(kGreekFolderUtf8 + "/" + kGreekLibraryUtf8, "x");
+  EXPECT_TRUE(std::filesystem::exists(controller.Prefix.toLocalPath(list[1])));
+}
+
+TEST_F(SelectionTest, CleanupOfAnAnsiPbIniKeepsEveryOtherByte) {
+  controller.state.PbIniPath = writeOnC("pb6/pb.ini", kGreekPbIni);
+  host.answers = {MsgAnswer::Yes};
+  ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, 1253, "pay",
+                      "C:\\" + kGreekFolderUtf8 + "\\" + kGreekLibraryUtf8, "c:\\gone.pbl", false);
+  EXPECT_EQ(ScratchDir::read(controller.state.PbIniPath),
+            "; \xAA settings\r\n[Application]\r\nAppName=pay\r\nAppLib=C:\\" + kGreekFolder + "\\" + kGreekLibrary +
+                "\r\n$c:\\other.pbl(other)=c:\\other.pbl\r\n");
+}
+
 TEST_F(SelectionTest, CleanupThatCannotWriteSaysSo) {
   controller.state.PbIniPath = writeOnC("pb6/pb.ini", "[Application]\r\n$a.pbl(a)=a.pbl\r\n");
   std::filesystem::permissions(controller.state.PbIniPath, std::filesystem::perms::owner_read);
   host.answers = {MsgAnswer::Yes};
-  ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, "a", "a.pbl", "a.pbl", true);
+  ConfirmPbIniCleanup(controller.host(), controller.state.PbIniPath, 1252, "a", "a.pbl", "a.pbl", true);
   ASSERT_EQ(host.messages.size(), 2u);
   EXPECT_EQ(host.messages[1].caption, "PB.INI File Error");
   EXPECT_NE(host.messages[1].text.find(controller.state.PbIniPath), std::string::npos) << host.messages[1].text;

@@ -95,5 +95,21 @@ TEST_F(SelectAppPaneTest, ChoosingAnItemOpensItsApplication) {
   EXPECT_EQ(settingsValue("AppName"), "alpha");
 }
 
+TEST_F(SelectAppPaneTest, AnAnsiPbIniIsListedAndOpenedInItsCodePage) {
+  // "C:\Μισθοί\α.pbl" in code page 1253.
+  const std::string folder = "\u039c\u03b9\u03c3\u03b8\u03bf\u03af";
+  writeOnC(folder + "/\u03b1.pbl", "pbl");
+  controller.settings.CodePage = 1253;
+  controller.state.PbIniPath = writeOnC(
+      "pb6/pb.ini",
+      "[Application]\r\n$c:\\\xCC\xE9\xF3\xE8\xEF\xDF\\\xE1.pbl(pay)=c:\\\xCC\xE9\xF3\xE8\xEF\xDF\\\xE1.pbl\r\n");
+  std::vector<std::string> items = fillSelectApplication(controller).items;
+  ASSERT_EQ(items, std::vector<std::string>{"pay\tc:\\" + folder + "\\\u03b1.pbl(pay)"});
+  EXPECT_TRUE(chooseSelectAppItem(controller, items[0]));
+  EXPECT_EQ(controller.Libraries.back(), "c:\\" + folder + "\\\u03b1.pbl");
+  EXPECT_EQ(host.postedSteps, std::vector<int>{kStepLoadApplication});  // the library was found
+  EXPECT_TRUE(host.messages.empty()) << host.messageLines()[0];
+}
+
 }  // namespace
 }  // namespace tavimor

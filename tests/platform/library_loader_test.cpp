@@ -27,7 +27,9 @@ TEST(LibraryLoader, FindsADllNameInTheSearchDirectoryWhateverItsLetterCase) {
   } cases[] = {
       {"PBORC050.DLL", dir.path(), dir.file("pborc050.Dll")},
       {"pborc050.dll", dir.path(), dir.file("pborc050.Dll")},
-      {"pborc60.dll", "", executableDirectory() + "PBORC60.DLL"},        // the executable's directory
+      {"pborc60.dll", "", executableDirectory() + "PBORC60.DLL"},  // the executable's directory
+      {"pborc60", "", executableDirectory() + "PBORC60.DLL"},      // ".DLL" when no extension is given
+      {"PBORC050", dir.path(), dir.file("pborc050.Dll")},
       {dir.file("pborc050.Dll"), "/nowhere", dir.file("pborc050.Dll")},  // a path is taken as it is
   };
   for (const auto& c : cases) {
@@ -38,6 +40,13 @@ TEST(LibraryLoader, FindsADllNameInTheSearchDirectoryWhateverItsLetterCase) {
     EXPECT_NE(library->symbol("PBORCA_SessionOpen"), nullptr) << c.name;
     EXPECT_EQ(library->symbol("PBORCA_NoSuchFunction"), nullptr) << c.name;
   }
+}
+
+TEST(LibraryLoader, OnlyABareNameWithoutExtensionGetsDotDll) {
+  EXPECT_EQ(withDefaultDllExtension("pborc60"), "pborc60.DLL");
+  EXPECT_EQ(withDefaultDllExtension("PBORC60.DLL"), "PBORC60.DLL");
+  EXPECT_EQ(withDefaultDllExtension("libtavimor_orca.so"), "libtavimor_orca.so");
+  EXPECT_EQ(withDefaultDllExtension("/opt/pb/pborc60"), "/opt/pb/pborc60");
 }
 
 TEST(LibraryLoader, ALibraryThatCannotBeLoadedGivesNullAndAReason) {

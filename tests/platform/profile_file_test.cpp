@@ -213,6 +213,21 @@ TEST(ProfileWrite, DeleteRemovesEveryLineOfTheKeyInItsSection) {
   EXPECT_FALSE(doc.deleteKey("None", "k"));
 }
 
+TEST(ProfileCodePage, NamesAndValuesAreDecodedAndWritesEncodedLeavingOtherBytesAlone) {
+  // Code page 1253: section "Εφ", key "κλ" = value "μν"; byte 0xAA (undefined there) in a comment.
+  const std::string text = "; \xAA\r\n[\xC5\xF6]\r\n\xEA\xEB=\xEC\xED\r\nother=\xE1\r\n";
+  ProfileDocument doc(text);
+  doc.setCodePage(1253);
+  EXPECT_EQ(doc.sectionNames(), std::vector<std::string>{"\u0395\u03c6"});
+  EXPECT_EQ(doc.sectionKeys("\u0395\u03c6"), (std::vector<std::string>{"\u03ba\u03bb", "other"}));
+  EXPECT_EQ(doc.readString("\u0395\u03c6", "\u03ba\u03bb", ""), "\u03bc\u03bd");
+
+  doc.writeString("\u0395\u03c6", "other", "\u03b2");
+  doc.writeString("\u0395\u03c6", "\u03bd\u03ad\u03bf", "x");
+  EXPECT_TRUE(doc.deleteKey("\u0395\u03c6", "\u03ba\u03bb"));
+  EXPECT_EQ(doc.text(), "; \xAA\r\n[\xC5\xF6]\r\nother=\xE2\r\n\xED\xDD\xEF=x\r\n");
+}
+
 TEST(ProfileFile, MissingFileReadsAsDefaultsAndReadsCreateNothing) {
   ScratchDir dir;
   std::string path = dir.file("none.ini");

@@ -29,16 +29,53 @@ TEST(CodePage, DecodesEachWindowsCodePage) {
   }
 }
 
+TEST(CodePage, DecodesTheDoubleByteCodePagesAPairAtATime) {
+  struct Case {
+    int codePage;
+    std::string bytes;
+    std::string utf8;
+  } cases[] = {
+      {932, "\x93\xFA\x96\x7B\x8C\xEA \xB1", "\u65E5\u672C\u8A9E \uFF71"},  // a single-byte katakana last
+      {936, "\xD6\xD0\xCE\xC4 \x80", "\u4E2D\u6587 \u20AC"},
+      {949, "\xC7\xD1\xB1\xB9\xBE\xEE \x8C\x63", "\uD55C\uAD6D\uC5B4 \uB620"},  // a trail byte "c"
+      {950, "\xA4\xA4\xA4\xE5 \xA4\x40", "\u4E2D\u6587 \u4E00"},                // a trail byte "@"
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decodeCodePage(c.bytes, c.codePage), c.utf8) << c.codePage;
+    EXPECT_EQ(encodeCodePage(c.utf8, c.codePage), c.bytes) << c.codePage;
+    EXPECT_TRUE(isSupportedCodePage(c.codePage));
+  }
+}
+
+TEST(CodePage, ACutLeadByteIsReplacedAndTheByteAfterItReadOnItsOwn) {
+  struct Case {
+    int codePage;
+    std::string bytes;
+    std::string utf8;
+  } cases[] = {
+      {932, "ab\x93", "ab\uFFFD"},       {936, "\xD6", "\uFFFD"},         {949, "x\xC7\r\n", "x\uFFFD\r\n"},
+      {950, "\xA4\"q\"", "\uFFFD\"q\""}, {932, "\x93\x7F", "\uFFFD\x7F"},  // 0x7F follows no lead byte of 932
+  };
+  for (const auto& c : cases) EXPECT_EQ(decodeCodePage(c.bytes, c.codePage), c.utf8) << c.codePage << " " << c.bytes;
+}
+
 TEST(CodePage, UndefinedBytesBecomeReplacementAndNeverFail) {
   EXPECT_EQ(decodeCodePage("a\x81z", 1252), "a\xEF\xBF\xBDz");
   EXPECT_EQ(decodeCodePage("\xAA", 1253), "\xEF\xBF\xBD");  // undefined in Greek
   EXPECT_EQ(encodeCodePage("\xCE\xB1", 1252), "?");         // alpha has no place in 1252
   for (const CodePageName& entry : supportedCodePages()) {
+    const int cp = entry.codePage;
+    if (cp == 932 || cp == 936 || cp == 949 || cp == 950) continue;  // double-byte: their pairs are checked below
     std::string all;
     for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
     std::string decoded = decodeCodePage(all, entry.codePage);
     EXPECT_TRUE(isValidUtf8(decoded)) << entry.codePage;
     EXPECT_EQ(utf8Length(decoded), 256u) << entry.codePage;
+  }
+  for (int cp : {932, 936, 949, 950}) {
+    std::string pairs;
+    for (int b = 0; b < 256 * 256; ++b) pairs += {static_cast<char>(b >> 8), static_cast<char>(b & 0xFF)};
+    EXPECT_TRUE(isValidUtf8(decodeCodePage(pairs, cp))) << cp;
   }
 }
 
@@ -49,8 +86,8 @@ TEST(CodePage, OneTableNamesEveryCodePageConvertedInAscendingOrder) {
     EXPECT_TRUE(isSupportedCodePage(entry.codePage));
     EXPECT_NE(std::string(entry.name), "") << entry.codePage;
   }
-  EXPECT_EQ(numbers, (std::vector<int>{874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}));
-  EXPECT_EQ(supportedCodePages()[4].name, std::string("Greek"));
+  EXPECT_EQ(numbers, (std::vector<int>{874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}));
+  EXPECT_EQ(supportedCodePages()[8].name, std::string("Greek"));
   for (int unsupported : {0, 437, 1249, 1259, 65001}) EXPECT_FALSE(isSupportedCodePage(unsupported)) << unsupported;
 }
 

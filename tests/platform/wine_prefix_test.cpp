@@ -79,6 +79,13 @@ TEST_F(WinePrefixTest, RelativePathsResolveFromTheCurrentDirectory) {
   fs::current_path(saved);
 }
 
+TEST_F(WinePrefixTest, RelativePathsResolveBelowAGivenDirectory) {
+  const std::string pb6 = root + "/drive_c/PB6";
+  EXPECT_EQ(resolveRelativePath(pb6, "apps\\main.pbl"), pb6 + "/Apps/Main.PBL");
+  EXPECT_EQ(resolveRelativePath(pb6, "..\\pb6\\APPS/Main.pbl"), pb6 + "/../PB6/Apps/Main.PBL");
+  EXPECT_EQ(resolveRelativePath(pb6, "Apps\\New\\x.pbl"), pb6 + "/Apps/New/x.pbl");  // the rest as given
+}
+
 TEST_F(WinePrefixTest, FromEnvironmentUsesWineprefixElseHome) {
   std::string savedPrefix = getenv("WINEPREFIX") ? getenv("WINEPREFIX") : "";
   std::string savedHome = getenv("HOME") ? getenv("HOME") : "";

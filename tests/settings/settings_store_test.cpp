@@ -69,7 +69,8 @@ TEST_F(SettingsStore, LoadsStoredValuesWithTheirCorrections) {
       {"MDI=0", [](const Settings& s) { return std::to_string(s.MdiPanes); }, "0"},
       {"ParseUpFront=0x1", [](const Settings& s) { return std::to_string(s.ParseUpFront); }, "1"},
       {"CodePage=1253", [](const Settings& s) { return std::to_string(s.CodePage); }, "1253"},
-      {"CodePage=437", [](const Settings& s) { return std::to_string(s.CodePage); }, "1252"},
+      {"CodePage=932", [](const Settings& s) { return std::to_string(s.CodePage); }, "932"},
+      {"CodePage=437", [](const Settings& s) { return std::to_string(s.CodePage); }, "1252"},  // not converted
       {"CodePage=greek", [](const Settings& s) { return std::to_string(s.CodePage); }, "1252"},
       {"SyntaxHighlight=0", [](const Settings& s) { return std::to_string(s.SyntaxHighlight); }, "0"},
   };
@@ -159,12 +160,13 @@ TEST_F(SettingsStore, SaveThenLoadGivesBackWhatWasSaved) {
   s.PBVersion = '6';
   s.PblAccessOrca = false;
   s.MaxObjectSize = 1000000;
+  s.CodePage = 949;
   s.ShowArguments = true;
   s.LibraryList = true;
-  s.CodePage = 1251;
   s.SyntaxHighlight = false;
-  std::string longName(60, 'w');
-  controller.RecentClasses = {"w_main", longName, "u_x"};
+  // Two names equal in their first 40 characters: each must select its own class again.
+  const std::string workplan = "u_configuration_node_document_purpose_workplan";
+  controller.RecentClasses = {"w_main", workplan + "s", workplan, "u_x"};
   controller.DefaultFont.FontName = "Courier New";
   controller.DefaultFont.FontSize = 10;
   controller.DefaultFont.FontStyle = FontBold | FontStrikeOut;
@@ -177,7 +179,7 @@ TEST_F(SettingsStore, SaveThenLoadGivesBackWhatWasSaved) {
   loaded.state = controller.state;
   LoadSettings(loaded.settingsContext());
   EXPECT_EQ(loaded.settings, controller.settings);
-  EXPECT_EQ(loaded.RecentClasses, (std::vector<std::string>{"w_main", std::string(40, 'w'), "u_x"}));
+  EXPECT_EQ(loaded.RecentClasses, controller.RecentClasses);
   EXPECT_EQ(loaded.DefaultFontObject, (FontRecord{"Courier New", 10, FontBold | FontStrikeOut}));
   EXPECT_EQ(loaded.PrintDetailFont.FontName, "Times");
   EXPECT_EQ(loaded.PrintDetailFont.FontSize, 12);
@@ -216,7 +218,7 @@ TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing)
   const std::pair<const char*, std::function<bool()>> writes[] = {
       {"SaveSettings", [&] { return SaveSettings(controller.settingsContext()); }},
       {"WriteLastApplication",
-       [&] { return WriteLastApplication(controller.settingsContext(), "pay", "c:\\pay.pbl"); }},
+       [&] { return WriteLastApplication(controller.settingsContext(), "pay", "c:\\pay.pbl", ""); }},
       {"WriteFormPlacement", [&] { return WriteFormPlacement(controller.settingsContext(), mainForm); }},
       {"WriteFontSection",
        [&] { return WriteFontSection(controller.settingsContext(), controller.DefaultFont, "DefaultFont"); }},
@@ -234,7 +236,7 @@ TEST_F(SettingsStore, AReadOnlyFileIsNeverWrittenNorCreated) {
   controller.state.readOnly = true;
   const std::function<bool()> writes[] = {
       [&] { return SaveSettings(controller.settingsContext()); },
-      [&] { return WriteLastApplication(controller.settingsContext(), "pay", "c:\\pay.pbl"); },
+      [&] { return WriteLastApplication(controller.settingsContext(), "pay", "c:\\pay.pbl", ""); },
       [&] { return WriteFormPlacement(controller.settingsContext(), pane); },
       [&] { return WriteFontSection(controller.settingsContext(), controller.DefaultFont, "DefaultFont"); },
   };
@@ -394,14 +396,29 @@ TEST_F(SettingsStore, LastApplicationComesFromPbIniOrFromTheSettingsFile) {
   EXPECT_EQ(name, "payroll");
   EXPECT_EQ(library, "c:\\pay\\pay.pbl");
   ReadLastApplication(controller.settingsContext(), path(), name, library);
-  EXPECT_EQ(name, std::string(255, 'a'));
+  EXPECT_EQ(name, std::string(300, 'a'));  // a name, never cut
   EXPECT_EQ(library, "");
 
-  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "openpay", "/data/openpay.pbl"));
+  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "openpay", "/data/openpay.pbl", ""));
   ReadLastApplication(controller.settingsContext(), path(), name, library);
   EXPECT_EQ(name, "openpay");
   EXPECT_EQ(library, "/data/openpay.pbl");
   EXPECT_EQ(readProfileString(path(), "Application", "AppName", ""), "wrong");
+}
+
+TEST_F(SettingsStore, LastTargetIsWrittenRightAfterTheLastApplicationAndNeverBySaveSettings) {
+  writeFile("[StartUp]\r\nGlobals=1\r\n[TwClasses]\r\nx=1\r\n");
+  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "pay", "/w/pay.pbl", "/w/all.pbw"));
+  EXPECT_EQ(fileText(),
+            "[StartUp]\r\nGlobals=1\r\nAppName=pay\r\nAppLib=/w/pay.pbl\r\nLastTarget=/w/all.pbw\r\n"
+            "[TwClasses]\r\nx=1\r\n");
+  EXPECT_EQ(ReadLastTarget(controller.settingsContext()), "/w/all.pbw");
+
+  ASSERT_TRUE(SaveSettings(controller.settingsContext()));
+  EXPECT_EQ(ReadLastTarget(controller.settingsContext()), "/w/all.pbw");  // left as it was
+  // An application of PB.INI empties it, so that the three keys agree.
+  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "old", "c:\\old.pbl", ""));
+  EXPECT_EQ(ReadLastTarget(controller.settingsContext()), "");
 }
 
 // Sets environment variables for one test and puts the old values back.
@@ -470,7 +487,7 @@ TEST(SettingsLocation, DecidesNamesAndDirectoriesFromTheStartUpInputs) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("xdg")));
   BuildSettingsPath(controller.settingsContext());
   EXPECT_EQ(controller.state.SettingsPath, dir.file("xdg/tavimor/tavimor.ini"));
-  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "a", "b"));
+  ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "a", "b", ""));
   EXPECT_TRUE(std::filesystem::is_regular_file(controller.state.SettingsPath));
 }
 

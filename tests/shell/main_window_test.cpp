@@ -226,6 +226,7 @@ TEST(MainWindowCommands, CaptionsShortcutsAndHints) {
   };
   for (const Case& k :
        {Case{"SelectApplication1", "Select Application ...", "Ctrl+S", "Select Application"},
+        Case{"OpenTargetOrWorkspace1", "&Open Target or Workspace...", "", "Open a PowerBuilder target or workspace"},
         Case{"RefreshApplication1", "&Refresh Application", "Ctrl+E", "Refresh Application"},
         Case{"SaveAs1", "&Save As...", "", "Save Script Pane"}, Case{"ExitItem", "E&xit", "Alt+F4", "Exit application"},
         Case{"Clear1", "Clear", "Del", ""},
@@ -247,9 +248,9 @@ TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
   MainWindowFixture f;
   TMainForm& w = *f.window;
   EXPECT_EQ(actionNames(topMenu(w, "File1")->actions()),
-            (std::vector<std::string>{"SelectApplication1", "RefreshApplication1", "-", "PrintPreview1", "Print1",
-                                      "PrintSetup1", "SaveAs1", "-", "Close1", "Cancel1", "-", "ExitItem", "-",
-                                      "ResetMRUList1"}));
+            (std::vector<std::string>{"SelectApplication1", "OpenTargetOrWorkspace1", "RefreshApplication1", "-",
+                                      "PrintPreview1", "Print1", "PrintSetup1", "SaveAs1", "-", "Close1", "Cancel1",
+                                      "-", "ExitItem", "-", "ResetMRUList1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Window1")->actions()),
             (std::vector<std::string>{"TileHorizontal1", "TileVertical1", "Layer1", "Cascade1", "-", "ZoomPane1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Help1")->actions()),
@@ -303,9 +304,10 @@ TEST(MainWindowCommands, OnlyBuiltCommandsEverWorkAndBusyRefusesTheDangerousOnes
   TMainForm& w = *f.window;
   CommandSet& c = w.commands();
   auto enabled = [&](const char* name) { return c.action(name)->isEnabled(); };
-  for (const char* on : {"SelectApplication1", "tbOpenBtn", "PrintSetup1", "Close1", "tbCloseBtn", "ExitItem",
-                         "ResetMRUList1", "TileHorizontal1", "Cascade1", "ZoomPane1", "ZoomPane2", "About1",
-                         "ExpandAll1", "CollapseAll1", "Preferences1", "ToolButton25", "JumptoClass2"}) {
+  for (const char* on :
+       {"SelectApplication1", "OpenTargetOrWorkspace1", "tbOpenBtn", "PrintSetup1", "Close1", "tbCloseBtn", "ExitItem",
+        "ResetMRUList1", "TileHorizontal1", "Cascade1", "ZoomPane1", "ZoomPane2", "About1", "ExpandAll1",
+        "CollapseAll1", "Preferences1", "ToolButton25", "JumptoClass2"}) {
     EXPECT_TRUE(enabled(on)) << on;
   }
   for (const char* off : {"RefreshApplication1", "Cancel1", "tbCancelBtn", "tbAncestorEventsBtn",
@@ -324,7 +326,8 @@ TEST(MainWindowCommands, OnlyBuiltCommandsEverWorkAndBusyRefusesTheDangerousOnes
   EXPECT_FALSE(enabled("HelpContents1"));
 
   w.busyChanged(true);
-  for (const char* name : {"SelectApplication1", "tbOpenBtn", "RefreshApplication1", "Preferences1", "ToolButton25"})
+  for (const char* name : {"SelectApplication1", "OpenTargetOrWorkspace1", "tbOpenBtn", "RefreshApplication1",
+                           "Preferences1", "ToolButton25"})
     EXPECT_FALSE(enabled(name)) << name;
   EXPECT_TRUE(enabled("Cancel1"));
   w.busyChanged(false);
@@ -352,6 +355,34 @@ TEST(MainWindowCommands, OnlyBuiltCommandsEverWorkAndBusyRefusesTheDangerousOnes
   c.action("ToolButton25")->trigger();
   c.action("Preferences1")->trigger();
   EXPECT_EQ(f.dialogs, (std::vector<std::string>{"TwPreferences", "TwPreferences"}));
+}
+
+TEST(MainWindowCommands, OpenTargetOrWorkspaceHandsTheChosenFileToTheCore) {
+  MainWindowFixture f;
+  TMainForm& w = *f.window;
+  QString startDirectory = QStringLiteral("<not asked>");
+  QString chosen;
+  w.setTargetFileChooser([&](const QString& start) {
+    startDirectory = start;
+    return chosen;
+  });
+  std::vector<std::string> opened;
+  w.dispatcher().BeginApplicationSelection = [&](TController& c, bool) {
+    opened.push_back(std::exchange(c.state.PendingTargetFile, {}));
+  };
+  w.controller().state.LibraryAccessReady = true;
+
+  w.commands().action("OpenTargetOrWorkspace1")->trigger();  // the dialog was cancelled
+  QCoreApplication::processEvents();
+  EXPECT_EQ(startDirectory, QString());
+  EXPECT_TRUE(opened.empty());
+
+  chosen = QStringLiteral("/work/apps/all.pbw");
+  w.controller().state.TargetSource = "/work/apps/old/old.pbt";
+  w.commands().action("OpenTargetOrWorkspace1")->trigger();
+  EXPECT_EQ(startDirectory, QStringLiteral("/work/apps/old"));  // where the targets offered now are
+  processEventsUntil([&] { return !opened.empty(); });
+  EXPECT_EQ(opened, std::vector<std::string>{"/work/apps/all.pbw"});
 }
 
 TEST(MainWindowCommands, CancelAndTheDisplayTogglesChangeTheirState) {

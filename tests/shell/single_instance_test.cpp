@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
+#include "platform/profile_file.h"
+#include "support/long_names_fixture.h"
 #include "support/qt/gui_app.h"
 #include "support/recording_ui_host.h"
 #include "support/scratch_dir.h"
@@ -102,10 +106,11 @@ TEST(InstanceLock, PathsArePerUserAndNamedAfterTheExecutable) {
 
 // The second copy's request runs in its own thread, as it would in its own process, while
 // this thread serves it.
-bool requestInThread(const QString& path, int timeoutMs, std::atomic<bool>& done) {
+bool answerInThread(const std::function<bool()>& request, int timeoutMs) {
+  std::atomic<bool> done{false};
   bool answer = false;
   std::thread client([&] {
-    answer = requestActivation(path, timeoutMs);
+    answer = request();
     done = true;
   });
   processEventsUntil([&] { return done.load(); }, timeoutMs + 3000);
@@ -125,14 +130,54 @@ TEST(ActivationServer, AnswersTheRequestOfASecondCopy) {
   });
   ASSERT_TRUE(server.listen(path));
 
-  std::atomic<bool> done{false};
-  EXPECT_TRUE(requestInThread(path, 2000, done));
+  EXPECT_TRUE(answerInThread([&] { return requestActivation(path, 2000); }, 2000));
   EXPECT_EQ(activations, 1);
 
   found = false;  // e.g. the main window is gone
-  done = false;
-  EXPECT_FALSE(requestInThread(path, 2000, done));
+  EXPECT_FALSE(answerInThread([&] { return requestActivation(path, 2000); }, 2000));
   EXPECT_EQ(activations, 2);
+}
+
+TEST(ActivationServer, ASecondCopyHandsOverItsFileWhateverItsCharacters) {
+  testing::guiApplication();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tavimor.exe.socket");
+  int activations = 0;
+  QStringList files;
+  ActivationServer server([&] { return ++activations > 0; },
+                          [&](const QString& file) {
+                            files.push_back(file);
+                            return true;
+                          });
+  ASSERT_TRUE(server.listen(path));
+  const QString file = QString::fromUtf8("/home/\u03b1 b/%41\nnext line;.pbw");
+  EXPECT_TRUE(answerInThread([&] { return requestOpen(path, file, 2000); }, 2000));
+  EXPECT_EQ(files, QStringList{file});
+  EXPECT_EQ(activations, 0);
+}
+
+TEST(ActivationServer, ARequestWithoutALineEndIsCutOffOnceTooLong) {
+  testing::guiApplication();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tavimor.exe.socket");
+  int requests = 0;
+  ActivationServer server([&] { return ++requests > 0; }, [&](const QString&) { return ++requests > 0; });
+  ASSERT_TRUE(server.listen(path));
+  std::atomic<bool> done{false};
+  std::thread client([&] {
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (socket.waitForConnected(2000)) {
+      socket.write(QByteArray(200 * 1024, 'x'));
+      socket.flush();
+      socket.waitForBytesWritten(2000);
+      socket.waitForDisconnected(3000);
+    }
+    done = true;
+  });
+  processEventsUntil([&] { return done.load(); }, 8000);
+  client.join();
+  EXPECT_EQ(requests, 0);
 }
 
 TEST(ActivationServer, ASecondCopyWaitsForAFirstCopyThatIsStillStarting) {
@@ -203,6 +248,50 @@ TEST(TavimorProcess, StartsEndsCleanlyAndASecondCopyFindsTheFirstWhileItStarts) 
   EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(first.exitCode(), 0);
   EXPECT_TRUE(QFile::exists(shot));
+}
+
+// A target on the command line: the first copy opens its own, and a second copy (with
+// SilentSwitch) hands its target over to the first, which opens it; each application
+// opened is the last one in the settings file.
+TEST(TavimorProcess, ASecondCopyHandsItsTargetToTheFirst) {
+  QTemporaryDir config, runtime, prefix, copy;
+  QDir(config.path()).mkpath("tavimor");
+  const QString settings = config.filePath("tavimor/tavimor.ini");
+  {
+    QFile ini(settings);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[StartUp]\r\nSilentSwitch=1\r\nConfirmExit=0\r\n");
+  }
+  const std::string fixture = tavimor::testing::longnames::kDirectory;
+  std::filesystem::copy(fixture, copy.path().toStdString(), std::filesystem::copy_options::recursive);
+  const QString handed = copy.filePath("longnames.pbt");
+
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_CONFIG_HOME", config.path());
+  env.insert("XDG_RUNTIME_DIR", runtime.path());
+  env.insert("WINEPREFIX", prefix.path());
+  const QString program = QStringLiteral(TAVIMOR_BIN_DIR "/tavimor");
+  auto lastTarget = [&] {
+    return QString::fromStdString(readProfileString(settings.toStdString(), "StartUp", "LastTarget", ""));
+  };
+
+  QProcess first, second;
+  first.setProcessEnvironment(env);
+  second.setProcessEnvironment(env);
+  first.start(program, {QString::fromStdString(tavimor::testing::longnames::kTarget)});
+  ASSERT_TRUE(first.waitForStarted());
+  EXPECT_TRUE(processEventsUntil(
+      [&] { return lastTarget() == QString::fromStdString(tavimor::testing::longnames::kTarget); }, 20000))
+      << lastTarget().toStdString();
+
+  second.start(program, {handed});
+  ASSERT_TRUE(second.waitForFinished(15000)) << "the second copy did not end";
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(processEventsUntil([&] { return lastTarget() == handed; }, 20000)) << lastTarget().toStdString();
+  EXPECT_EQ(first.state(), QProcess::Running);
+  first.kill();
+  first.waitForFinished(5000);
 }
 
 }  // namespace

@@ -145,6 +145,22 @@ TEST_F(LoadCommandTest, GoingBackToApplicationSelectionExitsThree) {
   }
 }
 
+TEST_F(LoadCommandTest, TheCodePageSettingHoldsUnlessTheOptionOverridesIt) {
+  first = writeFixture(dir, "first.pbl",
+                       {sourceEntry("demo.sra", applicationSource("demo")),
+                        sourceEntry("w_\u03b1.srw", classSource("w_\u03b1", "window"))},
+                       ansiLibrary(1253));
+  writePbIni("demo", first, {first});
+  std::filesystem::create_directories(dir.file("config/tavimor"));
+  dir.write("config/tavimor/tavimor.ini", "[StartUp]\r\nCodePage=1253\r\n");
+  ProcessResult run = load("demo", first);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(hierarchyLines(linesOf(run.out)).back(), "\tw_\u03b1");
+  run = load("demo", first, {"--code-page", "1252"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(hierarchyLines(linesOf(run.out)).back(), "\tw_\u00e1");  // byte 0xE1 read as Western
+}
+
 TEST_F(LoadCommandTest, AMissingArgumentIsAUsageErrorAndOtherFailuresExitOne) {
   writeDemo();
   writePbIni("demo", first, {first, second});

@@ -16,4 +16,7 @@ struct ProcessResult {
 // `program` is a file name in bin/; `arguments` exclude the program name.
 ProcessResult runTool(const std::string& program, const std::vector<std::string>& arguments);
 
+// The lines of a program's output, without their line ends.
+std::vector<std::string> outputLines(const std::string& output);
+
 }  // namespace tavimor::testing

@@ -56,6 +56,23 @@ TEST_F(TavimorCliTest, ExportPrintsTheTextUnchanged) {
   EXPECT_EQ(run.out, "forward\r\n// \u00e1\r\n");
 }
 
+TEST_F(TavimorCliTest, DoubleByteCodePagesAreAccepted) {
+  // "Japanese" in code page 932, Korean in 949, Chinese in 936 and 950.
+  const struct {
+    const char* codePage;
+    std::string text;
+  } cases[] = {
+      {"932", "\u65E5\u672C\u8A9E"}, {"936", "\u4E2D\u6587"}, {"949", "\uD55C\uAD6D\uC5B4"}, {"950", "\u4E2D\u6587"}};
+  for (const auto& c : cases) {
+    std::string library =
+        writeFixture(dir, std::string("cp") + c.codePage + ".pbl",
+                     {sourceEntry("w_a.srw", "// " + c.text + "\r\n", c.text)}, ansiLibrary(std::stoi(c.codePage)));
+    ProcessResult run = runTool("tavimor-cli", {"--code-page", c.codePage, "export", library, "w_a", "7"});
+    ASSERT_EQ(run.exitCode, 0) << c.codePage << run.err;
+    EXPECT_EQ(run.out, "// " + c.text + "\r\n") << c.codePage;
+  }
+}
+
 TEST_F(TavimorCliTest, FailuresExitNonZeroWithTheResultCodeAndItsMeaning) {
   dir.write("broken.pbl", "HDR*garbage");
   struct Case {

@@ -41,6 +41,7 @@ void reportOrcaFailure(const std::string& what, int32_t code);
 
 struct CliContext {
   int codePage = 1252;
+  bool codePageGiven = false;          // --code-page was given: for load it overrides the CodePage setting
   std::vector<std::string> arguments;  // after the subcommand's name, options removed
   // Binds the ORCA library on first use; null (with the reason printed) when it cannot.
   OrcaBinding* orca();

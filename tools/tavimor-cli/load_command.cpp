@@ -1,5 +1,7 @@
 // tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [OPTIONS]: opens the
-// application listed in PB.INI and loads it as the browser does, without windows. Prints
+// application listed in PB.INI and loads it as the browser does, without windows. With
+// --target FILE [--app NAME] instead, the application of a target, or of a workspace's
+// target (the one whose appname or file stem is NAME, else the default target). Prints
 // every status text and message box (as "caption: text") as it is shown, then the class
 // hierarchy, one class per line with its leading TABs. With --select CLASS the class is then
 // selected and what it holds after completion is printed (class_selection.h); --item selects
@@ -11,6 +13,7 @@
 // does not exist.
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,12 +23,15 @@
 #include "browser/headless_panes.h"
 #include "browser/start_steps.h"
 #include "browser/step_dispatcher.h"
+#include "browser/target_selection.h"
 #include "browser/ucontrol_navigation.h"
 #include "class_selection.h"
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
 #include "pane_output.h"
+#include "pbaccess/target_file.h"
+#include "platform/text/names.h"
 #include "settings/uini.h"
 #include "settings_options.h"
 
@@ -33,6 +39,7 @@ namespace tavimor::cli {
 namespace {
 
 struct LoadOptions {
+  std::string target;
   std::string pbIni;
   std::string application;
   std::string applicationLibrary;
@@ -44,7 +51,8 @@ struct LoadOptions {
 };
 
 std::string usage() {
-  return "usage: tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [--code-page N] " +
+  return "usage: tavimor-cli load (--pbini FILE --app NAME --applib LIBRARY | --target FILE [--app NAME]) "
+         "[--code-page N] " +
          SettingsOptions::usage() + " [--select CLASS [--item LOCATOR]] [--pane " + paneNames("|") + "]\n";
 }
 
@@ -67,6 +75,8 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
     };
     if (arg == "--pbini") {
       if (!value(options.pbIni)) return false;
+    } else if (arg == "--target") {
+      if (!value(options.target)) return false;
     } else if (arg == "--app") {
       if (!value(options.application)) return false;
     } else if (arg == "--applib") {
@@ -89,8 +99,13 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
     }
   }
   if (options.help) return true;
-  if (options.pbIni.empty() || options.application.empty() || options.applicationLibrary.empty()) {
-    *error = "--pbini, --app and --applib are needed";
+  if (!options.target.empty()) {
+    if (!options.pbIni.empty() || !options.applicationLibrary.empty()) {
+      *error = "--target takes the place of --pbini and --applib";
+      return false;
+    }
+  } else if (options.pbIni.empty() || options.application.empty() || options.applicationLibrary.empty()) {
+    *error = "--pbini, --app and --applib (or --target) are needed";
     return false;
   }
   if (options.item && options.selectClass.empty()) {
@@ -98,6 +113,30 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
     return false;
   }
   return true;
+}
+
+// Opens the application the options name; false when the target or workspace could not be
+// read or names no such application (the message has been printed).
+bool openApplication(TController& controller, const LoadOptions& options) {
+  if (options.target.empty()) {
+    OpenApplication(controller, options.application, options.applicationLibrary);
+    return true;
+  }
+  if (!isWorkspacePath(options.target)) {
+    TargetFile target;
+    if (!options.application.empty() &&
+        readTargetFile(options.target, controller.settings.CodePage, target) == TargetFileError::None &&
+        !sameName(target.AppName, options.application)) {
+      std::fprintf(stderr, "tavimor-cli: the target holds the application %s, not %s\n", target.AppName.c_str(),
+                   options.application.c_str());
+      return false;
+    }
+    OpenTargetFile(controller, options.target);
+    return !controller.state.TargetSource.empty();
+  }
+  const std::string workspace = std::filesystem::absolute(options.target).lexically_normal().string();
+  const std::string target = workspaceTarget(controller, workspace, options.application);
+  return !target.empty() && OpenTargetApplication(controller, target, workspace);
 }
 
 // The hierarchy text has CR LF line ends; the output has the platform's.
@@ -156,7 +195,7 @@ int runLoad(CliContext& context) {
   }
   LoadSettings(controller.settingsContext());
   options.settings.apply(controller.settings);
-  controller.settings.CodePage = context.codePage;
+  if (context.codePageGiven) controller.settings.CodePage = context.codePage;
   controller.state.PbIniPath = controller.Prefix.toLocalPath(options.pbIni);
 
   bool backToSelection = false;
@@ -168,7 +207,7 @@ int runLoad(CliContext& context) {
   controller.state.LibraryAccessReady = dispatcher.OpenLibraryAccess(controller);
   if (!controller.state.LibraryAccessReady) return kFailure;
   controller.state.FirstSelection = false;
-  OpenApplication(controller, options.application, options.applicationLibrary);
+  if (!openApplication(controller, options)) return kFailure;
   host.runSteps(dispatcher);
 
   if (backToSelection) return kBackToSelection;

@@ -3,6 +3,7 @@
 //   tavimor-cli list [--code-page N] LIBRARY...
 //   tavimor-cli export [--code-page N] LIBRARY NAME TYPE
 //   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [OPTIONS] (load --help)
+//   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw [--app NAME] [OPTIONS]
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,9 +56,11 @@ int main(int argc, char** argv) {
     std::string_view arg = argv[i];
     if (arg == "--code-page") {
       if (i + 1 >= argc || !parseCodePage(argv[i + 1], context.codePage)) {
-        std::fprintf(stderr, "tavimor-cli: --code-page needs a code page number (874, 1250 to 1258)\n");
+        std::fprintf(stderr,
+                     "tavimor-cli: --code-page needs a code page number (874, 932, 936, 949, 950, 1250 to 1258)\n");
         return tavimor::cli::kUsageError;
       }
+      context.codePageGiven = true;
       ++i;
     } else if (command.empty()) {
       command = arg;

@@ -3,10 +3,12 @@
 #include <iconv.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -18,47 +20,96 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 constexpr CodePageName kCodePages[] = {
-    {874, "Thai"},     {1250, "Central European"}, {1251, "Cyrillic"}, {1252, "Western European"}, {1253, "Greek"},
-    {1254, "Turkish"}, {1255, "Hebrew"},           {1256, "Arabic"},   {1257, "Baltic"},           {1258, "Vietnamese"},
+    {874, "Thai"},
+    {932, "Japanese"},
+    {936, "Simplified Chinese"},
+    {949, "Korean"},
+    {950, "Traditional Chinese"},
+    {1250, "Central European"},
+    {1251, "Cyrillic"},
+    {1252, "Western European"},
+    {1253, "Greek"},
+    {1254, "Turkish"},
+    {1255, "Hebrew"},
+    {1256, "Arabic"},
+    {1257, "Baltic"},
+    {1258, "Vietnamese"},
 };
 
-// One code page as a 256-entry table, built once through iconv byte by byte.
+// One code page as tables, built once through iconv. A single-byte code page fills
+// `single`; a double-byte one also marks its lead bytes, the bytes that may follow one, and
+// the character of every lead and trail pair.
 struct CodePageTable {
-  std::array<char32_t, 256> toUnicode{};
-  std::unordered_map<char32_t, unsigned char> fromUnicode;
+  std::array<char32_t, 256> single{};
+  std::array<bool, 256> lead{};
+  std::array<bool, 256> trail{};
+  std::vector<char32_t> pairs;  // (lead << 8 | trail) -> character; empty for single-byte code pages
+  std::unordered_map<char32_t, uint16_t> fromUnicode;  // a byte, or lead << 8 | trail
+
+  char32_t pair(unsigned char first, unsigned char second) const { return pairs[first << 8 | second]; }
 };
 
-char32_t convertOneByte(iconv_t cd, unsigned char byte) {
-  char in[1] = {static_cast<char>(byte)};
+enum class Conversion { Done, Incomplete, Invalid };
+
+// Converts the bytes as one character; Incomplete when they are the start of a longer one.
+Conversion convertCharacter(iconv_t cd, std::string_view bytes, char32_t& result) {
+  std::string in(bytes);
   char out[16];
-  char* inPtr = in;
-  size_t inLeft = 1;
+  char* inPtr = in.data();
+  size_t inLeft = in.size();
   char* outPtr = out;
   size_t outLeft = sizeof out;
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-  if (rc == static_cast<size_t>(-1) || inLeft != 0) return kReplacement;
+  if (rc == static_cast<size_t>(-1) && errno == EINVAL) return Conversion::Incomplete;
+  if (rc == static_cast<size_t>(-1) || inLeft != 0) return Conversion::Invalid;
   // Stateful code pages (1258) may hold a base character back until the end of input.
   iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
-  size_t produced = sizeof out - outLeft;
-  if (produced != 4) return kReplacement;
-  char32_t value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<char32_t>(static_cast<unsigned char>(out[i])) << (8 * i);
-  return value;
+  if (sizeof out - outLeft != 4) return Conversion::Invalid;
+  result = 0;
+  for (int i = 0; i < 4; ++i) result |= static_cast<char32_t>(static_cast<unsigned char>(out[i])) << (8 * i);
+  return Conversion::Done;
+}
+
+void addEncoding(CodePageTable& table, char32_t cp, uint16_t bytes) {
+  if (cp != kReplacement) table.fromUnicode.emplace(cp, bytes);  // the first sequence of a character wins
+}
+
+void fillPairs(iconv_t cd, CodePageTable& table) {
+  table.pairs.assign(256 * 256, kReplacement);
+  for (int first = 0x80; first < 256; ++first) {
+    if (!table.lead[first]) continue;
+    for (int second = 1; second < 256; ++second) {
+      const char bytes[2] = {static_cast<char>(first), static_cast<char>(second)};
+      char32_t cp = kReplacement;
+      if (convertCharacter(cd, std::string_view(bytes, 2), cp) != Conversion::Done) continue;
+      table.pairs[first << 8 | second] = cp;
+      table.trail[second] = true;
+      addEncoding(table, cp, static_cast<uint16_t>(first << 8 | second));
+    }
+  }
 }
 
 std::unique_ptr<CodePageTable> buildTable(int codePage) {
   auto table = std::make_unique<CodePageTable>();
   std::string name = "CP" + std::to_string(codePage);
   iconv_t cd = iconv_open("UTF-32LE", name.c_str());
+  const bool open = cd != reinterpret_cast<iconv_t>(-1);
+  bool doubleByte = false;
   for (int b = 0; b < 256; ++b) {
-    char32_t cp = b < 0x80 ? static_cast<char32_t>(b)
-                           : (cd == reinterpret_cast<iconv_t>(-1) ? kReplacement
-                                                                  : convertOneByte(cd, static_cast<unsigned char>(b)));
-    table->toUnicode[b] = cp;
-    if (cp != kReplacement && !table->fromUnicode.count(cp)) table->fromUnicode[cp] = static_cast<unsigned char>(b);
+    char32_t cp = b < 0x80 ? static_cast<char32_t>(b) : kReplacement;
+    if (b >= 0x80 && open) {
+      const char byte = static_cast<char>(b);
+      if (convertCharacter(cd, std::string_view(&byte, 1), cp) == Conversion::Incomplete) {
+        table->lead[b] = doubleByte = true;
+        cp = kReplacement;
+      }
+    }
+    table->single[b] = cp;
+    addEncoding(*table, cp, static_cast<uint16_t>(b));
   }
-  if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  if (doubleByte) fillPairs(cd, *table);
+  if (open) iconv_close(cd);
   return table;
 }
 
@@ -72,33 +123,41 @@ const CodePageTable& tableFor(int codePage) {
   return *slot;
 }
 
+bool isAscii(std::string_view bytes) {
+  for (unsigned char c : bytes)
+    if (c >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 std::span<const CodePageName> supportedCodePages() { return kCodePages; }
 
 bool isSupportedCodePage(int codePage) {
-  for (const CodePageName& entry : kCodePages)
-    if (entry.codePage == codePage) return true;
+  for (const CodePageName& info : kCodePages)
+    if (info.codePage == codePage) return true;
   return false;
 }
 
 std::string decodeCodePage(std::string_view bytes, int codePage) {
+  if (isAscii(bytes)) return std::string(bytes);
+  const CodePageTable& table = tableFor(codePage);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
-  bool ascii = true;
-  for (unsigned char c : bytes) {
-    if (c >= 0x80) {
-      ascii = false;
-      break;
-    }
-  }
-  if (ascii) return std::string(bytes);
-  const CodePageTable& table = tableFor(codePage);
-  for (unsigned char c : bytes) {
-    if (c < 0x80)
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
       out.push_back(static_cast<char>(c));
-    else
-      appendUtf8(out, table.toUnicode[c]);
+    } else if (!table.lead[c]) {
+      appendUtf8(out, table.single[c]);
+    } else if (i + 1 < bytes.size() && table.trail[static_cast<unsigned char>(bytes[i + 1])]) {
+      appendUtf8(out, table.pair(c, static_cast<unsigned char>(bytes[i + 1])));
+      ++i;
+    } else {
+      // A lead byte at the end, or before a byte that cannot follow it: that byte is read on
+      // its own, so a damaged text never loses a line end or a quote.
+      appendUtf8(out, kReplacement);
+    }
   }
   return out;
 }
@@ -115,7 +174,14 @@ std::string encodeCodePage(std::string_view utf8, int codePage) {
       continue;
     }
     auto it = table.fromUnicode.find(cp);
-    out.push_back(it == table.fromUnicode.end() ? '?' : static_cast<char>(it->second));
+    if (it == table.fromUnicode.end()) {
+      out.push_back('?');
+    } else if (it->second > 0xFF) {
+      out.push_back(static_cast<char>(it->second >> 8));
+      out.push_back(static_cast<char>(it->second & 0xFF));
+    } else {
+      out.push_back(static_cast<char>(it->second));
+    }
   }
   return out;
 }

@@ -27,8 +27,8 @@ bool isValidUtf8(std::string_view text);
 // The number of characters (code points) of UTF-8 text.
 size_t utf8Length(std::string_view text);
 
-// The first maxChars characters of UTF-8 text, never cut inside a sequence. Fixed-capacity
-// names of the model keep their first N characters with this.
+// The first maxChars characters of UTF-8 text, never cut inside a sequence: for the few
+// limits the user sees (status cells, message texts), never for names.
 std::string cutToChars(std::string_view text, size_t maxChars);
 
 }  // namespace tavimor
