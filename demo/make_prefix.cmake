@@ -111,22 +111,22 @@ height=760
 [TwClasses]
 x=0
 y=0
-width=300
+width=260
 height=620
 FontName=default
 
 [TwVariables]
-x=300
+x=510
 y=0
-width=400
-height=310
+width=290
+height=230
 FontName=default
 
 [TwFunctions]
-x=300
-y=310
-width=400
-height=310
+x=800
+y=0
+width=290
+height=230
 FontName=default
 
 [TwSelapp]
@@ -137,17 +137,17 @@ height=620
 FontName=default
 
 [TwHierarchy]
-x=300
+x=260
 y=0
 width=250
 height=620
 FontName=default
 
 [TwScript]
-x=550
-y=0
-width=540
-height=620
+x=510
+y=230
+width=580
+height=390
 FontName=default
 ]=])
 string(CONFIGURE "${settings}" settings @ONLY)
