@@ -24,7 +24,8 @@ OleAccess::OleAccess(const LibraryAccessContext& context, std::chrono::milliseco
 
 bool OleAccess::Open() {
   const std::string name = oleServerName(context_.settings.PBVersion);
-  server_ = OleServerObject::create(RegistryStore(context_.prefix), context_.prefix, name, callTimeout_);
+  server_ = OleServerObject::create(RegistryStore(context_.prefix), context_.prefix, name, callTimeout_,
+                                    {{kOleServerCodePageVariable, std::to_string(context_.settings.CodePage)}});
   if (server_) return true;
   showMessage(context_.host, oleLaunchFailureText(name), "Configuration Problem");
   return false;

@@ -20,19 +20,21 @@ std::optional<std::vector<std::string>> registeredServerCommand(const RegistrySt
 }
 
 std::optional<OleServerObject> OleServerObject::create(const RegistryStore& registry, const WinePrefix& prefix,
-                                                       const std::string& serverName,
-                                                       std::chrono::milliseconds timeout) {
+                                                       const std::string& serverName, std::chrono::milliseconds timeout,
+                                                       const EnvironmentChanges& environment) {
   std::optional<std::vector<std::string>> command = registeredServerCommand(registry, prefix, serverName);
   if (!command) return std::nullopt;
-  return start(*command, timeout);
+  return start(*command, timeout, environment);
 }
 
 std::optional<OleServerObject> OleServerObject::start(const std::vector<std::string>& command,
-                                                      std::chrono::milliseconds timeout) {
+                                                      std::chrono::milliseconds timeout,
+                                                      const EnvironmentChanges& environment) {
   // The server writes dates in the date format this process reads them in.
   const char* timeLocale = std::setlocale(LC_TIME, nullptr);
-  EnvironmentChanges environment{{"LC_ALL", std::nullopt}, {"LC_TIME", std::string(timeLocale ? timeLocale : "C")}};
-  std::optional<ChildProcess> process = ChildProcess::start(command, environment);
+  EnvironmentChanges changes{{"LC_ALL", std::nullopt}, {"LC_TIME", std::string(timeLocale ? timeLocale : "C")}};
+  changes.insert(changes.end(), environment.begin(), environment.end());
+  std::optional<ChildProcess> process = ChildProcess::start(command, changes);
   if (!process) return std::nullopt;
   OleServerObject object(std::move(*process), timeout);
   std::optional<std::vector<std::string>> hello = object.receive();

@@ -23,6 +23,9 @@ namespace tavimor {
 
 inline constexpr std::chrono::milliseconds kOleCallTimeout{10000};
 
+// The environment variable that gives our server the code page of ANSI libraries.
+inline constexpr const char* kOleServerCodePageVariable = "TAVIMOR_CODE_PAGE";
+
 // The program and arguments registered for `serverName`, the program as a local path;
 // nothing when a key or value is missing.
 std::optional<std::vector<std::string>> registeredServerCommand(const RegistryStore& registry, const WinePrefix& prefix,
@@ -32,13 +35,16 @@ class OleServerObject {
  public:
   // Starts the server registered under `serverName` and waits for it to be ready; nothing
   // when it is not registered, cannot be started or does not become ready in time.
+  // `environment` is added to the server's environment.
   static std::optional<OleServerObject> create(const RegistryStore& registry, const WinePrefix& prefix,
                                                const std::string& serverName,
-                                               std::chrono::milliseconds timeout = kOleCallTimeout);
+                                               std::chrono::milliseconds timeout = kOleCallTimeout,
+                                               const EnvironmentChanges& environment = {});
 
   // Starts `command` as the server (create's second half).
   static std::optional<OleServerObject> start(const std::vector<std::string>& command,
-                                              std::chrono::milliseconds timeout = kOleCallTimeout);
+                                              std::chrono::milliseconds timeout = kOleCallTimeout,
+                                              const EnvironmentChanges& environment = {});
 
   // Calls `method` with `arguments`; on success the by-reference arguments hold their new
   // texts and the integer result is returned. Nothing when the call failed.

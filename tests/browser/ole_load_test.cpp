@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "corpus_application.h"
 #include "load_fixture.h"
 #include "support/ole_registration.h"
 
@@ -42,6 +43,21 @@ TEST_F(OleLoadTest, TheDemoLoadsThroughTheServerWithTheSameClassTreeAsThroughOrc
   const std::string oleTree = loadDemo(false);
   EXPECT_EQ(oleTree, orcaTree);
   EXPECT_EQ(controller.Entries.size(), orcaEntries);
+  EXPECT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
+}
+
+TEST_F(OleLoadTest, TheCorpusApplicationLoadsThroughTheServerWithTheSameClassTreeAsThroughOrca) {
+  controller.Prefix = WinePrefix(dir.path());
+  RegistryStore registry(controller.Prefix, dir.file("tmp"));
+  registerOleServer(registry, "Tavimor5", binCommandLine("tavimor-oleserver"));
+  if (std::string why = loadCorpusApplication(controller); !why.empty()) GTEST_SKIP() << why;
+  const std::string orcaTree = host.classTree;
+  ASSERT_FALSE(orcaTree.empty());
+  controller.settings.PblAccessOrca = false;
+  host.classTree.clear();
+  host.classesPaneOpen = false;
+  ASSERT_EQ(loadCorpusApplication(controller), "");
+  EXPECT_EQ(host.classTree, orcaTree);
   EXPECT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
 }
 

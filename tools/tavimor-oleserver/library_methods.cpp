@@ -47,7 +47,7 @@ void collectEntry(PBORCA_DIRENTRY* entry, void* userData) {
 
 }  // namespace
 
-std::unique_ptr<LibraryMethods> LibraryMethods::open(const std::string& dllName, std::string* error) {
+std::unique_ptr<LibraryMethods> LibraryMethods::open(const std::string& dllName, int32_t codePage, std::string* error) {
   std::unique_ptr<LibraryMethods> methods(new LibraryMethods());
   methods->library_ = LoadedLibrary::open(dllName, error, executableDirectory());
   if (!methods->library_) return nullptr;
@@ -60,6 +60,7 @@ std::unique_ptr<LibraryMethods> LibraryMethods::open(const std::string& dllName,
     if (error) *error = "cannot open an ORCA session";
     return nullptr;
   }
+  if (methods->api_.setCodePage) methods->api_.setCodePage(methods->session_->handle(), codePage);
   return methods;
 }
 

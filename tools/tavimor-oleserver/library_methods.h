@@ -16,7 +16,8 @@ class LibraryMethods {
  public:
   // Binds the ORCA library `dllName` of the server's own directory; null, with *error, when
   // it cannot be bound.
-  static std::unique_ptr<LibraryMethods> open(const std::string& dllName, std::string* error);
+  // ANSI libraries are decoded with `codePage`.
+  static std::unique_ptr<LibraryMethods> open(const std::string& dllName, int32_t codePage, std::string* error);
 
   // Answers one call: of_getlibrarydirectory (buffer by reference, library path, type word)
   // or of_export_object (buffer by reference, library path, type word, entry name).

@@ -6,10 +6,12 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "library_methods.h"
 #include "pbaccess/ole_protocol.h"
+#include "pbaccess/ole_server.h"
 #include "platform/blocking_io.h"
 
 int main() {
@@ -17,7 +19,10 @@ int main() {
   // Dates go out in the date format the browser reads them in; it passes its own in LC_TIME.
   std::setlocale(LC_TIME, "");
   std::string error;
-  std::unique_ptr<oleserver::LibraryMethods> methods = oleserver::LibraryMethods::open("PBORC60.DLL", &error);
+  // The browser passes the code page of ANSI libraries; 1252 when it is absent.
+  const char* codePage = std::getenv(kOleServerCodePageVariable);
+  std::unique_ptr<oleserver::LibraryMethods> methods =
+      oleserver::LibraryMethods::open("PBORC60.DLL", codePage ? std::atoi(codePage) : 1252, &error);
   if (!methods) {
     std::fprintf(stderr, "tavimor-oleserver: %s\n", error.c_str());
     return 1;
