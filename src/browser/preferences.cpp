@@ -3,6 +3,7 @@
 #include "browser/controller.h"
 #include "browser/step_dispatcher.h"
 #include "browser/ucontrol_load.h"
+#include "pbaccess/registry_update.h"
 #include "platform/text/utf.h"
 #include "settings/uini.h"
 #include "settings/window_sections.h"
@@ -131,6 +132,13 @@ bool savePreferences(TController& controller, const PreferenceChoices& choices, 
   if (fontsWritten) SaveSettings(controller.settingsContext());
   if (pbIniOptionsTouched && host.selectApplicationPaneOpen()) host.closeSelectApplicationPane();
   return true;
+}
+
+void registryUpdate(TController& controller, const std::string& pbVersion) {
+  RegistryStore registry(controller.Prefix);
+  std::unique_ptr<RegistryWriter> writer = makeRegistryWriter(registry, controller.Prefix);
+  RegistryUpdateContext context{controller.host(), controller.state, registry, *writer, pbVersion};
+  RegistryUpdateClick(context);
 }
 
 }  // namespace tavimor

@@ -3,6 +3,8 @@
 // edits, and Save Settings, which applies the choices, makes each take effect when it should
 // and writes the settings file.
 
+#include <string>
+
 #include "settings/preference_fonts.h"
 #include "settings/preferences_rules.h"
 
@@ -27,5 +29,9 @@ PreferenceFonts::Records preferenceFontRecords(TController& controller);
 // - the Select Application pane closes when the PB.INI options were touched.
 bool savePreferences(TController& controller, const PreferenceChoices& choices, const PreferenceFonts& fonts,
                      bool pbIniOptionsTouched);
+
+// Registry Update in the controller's Wine prefix, for the PB Version box's text: through
+// Wine's tools when Wine is installed, else through the registry store.
+void registryUpdate(TController& controller, const std::string& pbVersion);
 
 }  // namespace tavimor

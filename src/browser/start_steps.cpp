@@ -7,13 +7,16 @@
 #include "browser/step_dispatcher.h"
 #include "browser/ucontrol_load.h"
 #include "browser/ucontrol_navigation.h"
+#include "pbaccess/ole_access.h"
 
 namespace tavimor {
 
 bool bindLibraryAccess(TController& controller) {
   // The old access goes first: it owns the entry records the controller may still refer to.
   controller.Orca.reset();
-  controller.Orca = std::make_unique<TOrca>(controller.libraryAccessContext());
+  controller.Orca =
+      std::make_unique<TOrca>(controller.libraryAccessContext(), PathResolver{},
+                              [](const LibraryAccessContext& context) { return std::make_unique<OleAccess>(context); });
   return controller.Orca->OpenLibraryAccess();
 }
 

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "pbaccess/ole_access.h"
 #include "pbaccess/orca_dll_access.h"
 
 namespace tavimor {
@@ -37,12 +38,7 @@ bool TOrca::OpenLibraryAccess() {
       access_ = std::move(ole);
       bound = true;
     } else if (!ole) {
-      const std::string server = context_.settings.PBVersion == '5' ? "Tavimor5" : "Tavimor6";
-      showMessage(host,
-                  "Tavimor could not launch the OLE server named: " + server +
-                      ". Please ensure you have selected the correct PB Version on the PB tab of the Preferences "
-                      "dialog, and that you have Registered the OLE server using the Registry Update button.",
-                  "Configuration Problem");
+      showMessage(host, oleLaunchFailureText(oleServerName(context_.settings.PBVersion)), "Configuration Problem");
     }
   }
   host.setBusyCursor(false);

@@ -80,6 +80,18 @@ std::string formatDateTime(DateTime value) {
   return std::string(text, n);
 }
 
+std::optional<DateTime> parseDateTime(const std::string& text) {
+  std::tm tm{};
+  tm.tm_mday = 0;  // stays 0 when strptime reads no day
+  const char* end = ::strptime(text.c_str(), " %x %X", &tm);
+  if (!end || tm.tm_mday == 0) return std::nullopt;
+  while (*end == ' ' || *end == '\t') ++end;
+  if (*end != '\0') return std::nullopt;
+  DateTimeParts parts{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+  if (parts.second > 59) parts.second = 59;
+  return encodeDateTime(parts);
+}
+
 std::string formatIsoDateTime(DateTime value) {
   const DateTimeParts p = decodeDateTime(value);
   char text[64];

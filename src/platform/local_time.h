@@ -42,6 +42,10 @@ DateTime localDateTimeOrDefault(int64_t seconds);
 // locale "01/01/80 00:00:00").
 std::string formatDateTime(DateTime value);
 
+// A date and time in the process's date and time formats, as formatDateTime writes them;
+// nothing when the text is not one (blanks around it are allowed).
+std::optional<DateTime> parseDateTime(const std::string& text);
+
 // The date and time in ISO form, "2026-12-24 14:05:00", the same in every locale.
 std::string formatIsoDateTime(DateTime value);
 

@@ -464,17 +464,17 @@ std::optional<std::string> RegistryStore::readString(RegistryRoot root, std::str
   return readString(*key, name);
 }
 
-RegistryStatus RegistryStore::writeString(const RegistryKey& key, std::string_view name, std::string_view value) {
-  std::string text;
-  if (RegistryStatus status = loadForWrite(text); !status) return status;
-  Document doc(text);
-  std::vector<std::string> path = splitKeyPath(key.path);
+namespace {
+
+// Sets value `name` of the key at `path` to `data` (system.reg's form), adding the key's
+// section when it has none.
+void setValueData(Document& doc, const std::vector<std::string>& path, std::string_view name, std::string_view data) {
   if (!doc.findSection(path)) doc.appendSection(path);
   const Section& section = *doc.findSection(path);
-  std::string data = "\"" + escapeRegistryString(value, '"') + "\"" + doc.lineEnd();
+  std::string line = std::string(data) + doc.lineEnd();
   if (std::optional<ValueLine> old = doc.findValue(section, name)) {
     // The name keeps its spelling, as Windows keeps it; the data and its continuations go.
-    doc.lines[old->line] = doc.lines[old->line].substr(0, old->dataStart) + data;
+    doc.lines[old->line] = doc.lines[old->line].substr(0, old->dataStart) + line;
     doc.lines.erase(doc.lines.begin() + static_cast<std::ptrdiff_t>(old->line + 1),
                     doc.lines.begin() + static_cast<std::ptrdiff_t>(old->line + old->count));
   } else {
@@ -482,8 +482,32 @@ RegistryStatus RegistryStore::writeString(const RegistryKey& key, std::string_vi
     size_t at = section.end;
     while (at > section.header + 1 && withoutCr(doc.lines[at - 1]).empty()) --at;
     std::string nameToken = name.empty() ? std::string("@") : "\"" + escapeRegistryString(name, '"') + "\"";
-    doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(at), nameToken + "=" + data);
+    doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(at), nameToken + "=" + line);
     if (at == doc.lines.size() - 1) doc.finalNewline = true;
+  }
+  doc.locateSections();
+}
+
+}  // namespace
+
+RegistryStatus RegistryStore::writeString(const RegistryKey& key, std::string_view name, std::string_view value) {
+  std::string text;
+  if (RegistryStatus status = loadForWrite(text); !status) return status;
+  Document doc(text);
+  setValueData(doc, splitKeyPath(key.path), name, "\"" + escapeRegistryString(value, '"') + "\"");
+  return saveText(doc.text());
+}
+
+RegistryStatus RegistryStore::importKeys(const std::vector<RegistryImportKey>& keys) {
+  std::string text;
+  if (RegistryStatus status = loadForWrite(text); !status) return status;
+  Document doc(text);
+  for (const RegistryImportKey& key : keys) {
+    std::optional<std::vector<std::string>> found = resolveKey(doc, key.root, key.path);
+    std::vector<std::string> path = found ? *found : rootedPath(key.root, key.path);
+    if (path.empty()) return RegistryStatus::failure("A registry file cannot write into the root key.");
+    if (!doc.findSection(path)) doc.appendSection(path);
+    for (const RegistryImportKey::Value& value : key.values) setValueData(doc, path, value.name, value.data);
   }
   return saveText(doc.text());
 }

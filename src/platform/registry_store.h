@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/wine_prefix.h"
 
@@ -30,6 +31,19 @@ struct RegistryStatus {
 // An opened key: its path below the file's root (HKEY_LOCAL_MACHINE), as found.
 struct RegistryKey {
   std::string path;
+};
+
+// A key and values to import, as a .reg file gives them. Each value's data is in
+// system.reg's form: "\"text\"" (escaped as escapeRegistryString does), "dword:0000002a",
+// "hex:01,02", "hex(7):...".
+struct RegistryImportKey {
+  struct Value {
+    std::string name;  // empty: the default value
+    std::string data;
+  };
+  RegistryRoot root = RegistryRoot::LocalMachine;
+  std::string path;
+  std::vector<Value> values;
 };
 
 class RegistryStore {
@@ -59,6 +73,9 @@ class RegistryStore {
 
   // Writes a string value (REG_SZ) into an opened key; an empty name is the default value.
   RegistryStatus writeString(const RegistryKey& key, std::string_view name, std::string_view value);
+
+  // Creates every key and writes every value, in one replacement of the file: all or nothing.
+  RegistryStatus importKeys(const std::vector<RegistryImportKey>& keys);
 
   // Whether a Wine server is running for the prefix (its socket exists).
   bool serverRunning() const;

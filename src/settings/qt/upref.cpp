@@ -179,9 +179,8 @@ QWidget* TwPreferences::buildPBTab() {
   optionsLayout->addWidget(new QLabel(QStringLiteral("ANSI Code Page:"), options), 3, 0);
   optionsLayout->addWidget(ddlb_CodePage, 3, 1);
 
-  // The registry update comes with the OLE access; until then the button has nothing to do.
   QPushButton* registry = pushButton("Registry Update", "cb_RegistryUpdate", page);
-  registry->setEnabled(false);
+  connect(registry, &QPushButton::clicked, this, [this] { RegistryUpdateClick(); });
   auto* registryRow = new QHBoxLayout;
   registryRow->addStretch();
   registryRow->addWidget(registry);
@@ -299,6 +298,10 @@ void TwPreferences::cbSelectDirectoryClick() {
   if (chosen.isEmpty()) return;
   while (chosen.size() > 1 && chosen.endsWith(QLatin1Char('/'))) chosen.chop(1);
   slePathname->setText(chosen);
+}
+
+void TwPreferences::RegistryUpdateClick() {
+  mainForm_.guarded([this] { registryUpdate(mainForm_.controller(), ddlb_PBVersion->currentText().toStdString()); });
 }
 
 void TwPreferences::SaveClick() {

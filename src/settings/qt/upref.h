@@ -45,6 +45,7 @@ class TwPreferences : public QDialog {
 
   void SaveClick();
   void cbSelectDirectoryClick();
+  void RegistryUpdateClick();
 
  protected:
   void showEvent(QShowEvent* event) override;

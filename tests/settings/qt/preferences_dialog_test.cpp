@@ -141,7 +141,7 @@ TEST_F(PreferencesDialog, TabsControlsAndCaptionsInTheirOrder) {
   EXPECT_EQ(items(control<QComboBox>("ddlbPBLAccess")).join('|'), "ORCA|OLE Automation");
   EXPECT_TRUE(items(control<QComboBox>("ddlb_CodePage")).contains("1253 Greek"));
   EXPECT_EQ(control<QComboBox>("ddlb_CodePage")->currentText(), "1252 Western European");
-  EXPECT_FALSE(control<QPushButton>("cb_RegistryUpdate")->isEnabled());
+  EXPECT_TRUE(control<QPushButton>("cb_RegistryUpdate")->isEnabled());
   EXPECT_EQ(control<QLabel>("lbl_Example")->text(), "Your text");
 }
 
