@@ -6,7 +6,13 @@
 include(GNUInstallDirs)
 
 set(tavimor_program_dir ${CMAKE_INSTALL_LIBDIR}/tavimor)
-install(TARGETS tavimor tavimor-cli RUNTIME DESTINATION ${tavimor_program_dir})
+install(TARGETS tavimor tavimor-cli tavimor-oleserver RUNTIME DESTINATION ${tavimor_program_dir})
+# The automation server's registration files name the installed server, so they are written
+# anew at install time rather than copied from the build.
+install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\"
+  -DOUTPUT_DIR=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${tavimor_program_dir}
+  -DSERVER=\${CMAKE_INSTALL_PREFIX}/${tavimor_program_dir}/tavimor-oleserver
+  -P \"${PROJECT_SOURCE_DIR}/tools/tavimor-oleserver/make_registration.cmake\")")
 install(FILES ${TAVIMOR_BIN_DIR}/PBORC040.DLL ${TAVIMOR_BIN_DIR}/PBORC050.DLL ${TAVIMOR_BIN_DIR}/PBORC60.DLL
         DESTINATION ${tavimor_program_dir})
 
