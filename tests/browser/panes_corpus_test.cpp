@@ -127,6 +127,7 @@ class PanesCorpusTest : public ::testing::Test {
 
 TEST_F(PanesCorpusTest, EveryClassListsItsOwnVariablesAndFunctionsAtTheirGenerations) {
   load(true);
+  if (IsSkipped()) return;
   std::vector<CorpusEntry> entries;
   std::string error;
   ASSERT_TRUE(readCorpusEntries(std::string(TAVIMOR_CORPUS_DIR) + "/openpay", openpayLibraries(), {0, 3, 6, 7}, 1253,
@@ -182,6 +183,7 @@ TEST_F(PanesCorpusTest, EveryClassListsItsOwnVariablesAndFunctionsAtTheirGenerat
 
 TEST_F(PanesCorpusTest, WithGlobalsOffNoClassListsAGlobalVariableOrFunction) {
   load(false);
+  if (IsSkipped()) return;
   for (const std::string& name : names) {
     SelectClass(controller, name);
     TpLibObject* object = FindClassObject(controller, name);
