@@ -1,9 +1,14 @@
 // Damaged and foreign files: every kind of damage gives a result code, never a crash, a
 // hang or a read outside the file (the sanitizer build checks the last).
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -192,6 +197,42 @@ TEST(ForeignFiles, GiveBadLibraryOrIoError) {
     std::string text;
     EXPECT_EQ(orca.exportText(c.path, "w_a", PBORCA_WINDOW, text), c.expected) << c.name;
   }
+}
+
+// Runs `call` on a thread of its own. A call still running after a generous while is stuck
+// opening the pipe: a writer is then opened on the pipe so that the call can go on (and the
+// test ends), and *blocked says so.
+int32_t callFreeingThePipe(const std::string& pipe, const std::function<int32_t()>& call, bool* blocked) {
+  std::future<int32_t> result = std::async(std::launch::async, call);
+  *blocked = result.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
+  if (*blocked) {
+    int writer = -1;
+    while (result.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+      if (writer < 0) writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0) ::close(writer);
+  }
+  return result.get();
+}
+
+TEST(ForeignFiles, NamedPipeIsRefusedWithoutWaitingForAWriter) {
+  ScratchDir dir;
+  OrcaClient orca;
+  ASSERT_TRUE(orca.ready()) << orca.error();
+  const std::string pipe = dir.file("pipe.pbl");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  bool blocked = false;
+  std::vector<ListedEntry> entries;
+  EXPECT_EQ(callFreeingThePipe(
+                pipe, [&] { return orca.list(pipe, entries); }, &blocked),
+            PBORCA_LIBIOERROR);
+  EXPECT_FALSE(blocked) << "listing waited for a writer on the pipe";
+  std::string text;
+  EXPECT_EQ(callFreeingThePipe(
+                pipe, [&] { return orca.exportText(pipe, "w_a", PBORCA_WINDOW, text); }, &blocked),
+            PBORCA_LIBIOERROR);
+  EXPECT_FALSE(blocked) << "exporting waited for a writer on the pipe";
+  // The same for the path of a device.
+  EXPECT_EQ(orca.list("/dev/null", entries), PBORCA_LIBIOERROR);
 }
 
 }  // namespace
