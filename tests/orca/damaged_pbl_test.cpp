@@ -90,6 +90,24 @@ const std::vector<Damage>& damages() {
        PBORCA_BADLIBRARY},
       {"block holds more than a block", [](std::string& b, const Fixture& f) { patch16(b, f.data() + 512 + 8, 600); },
        PBORCA_OK, PBORCA_BADLIBRARY},
+      // Copies that would read the same as the original, but for where they stand.
+      {"left child is a copy of the node off a block boundary",
+       [](std::string& b, const Fixture& f) {
+         b.append(8, '\0');
+         const uint32_t copy = static_cast<uint32_t>(b.size());
+         b += b.substr(f.node(), 3072);
+         patch32(b, copy + 12, 0);
+         patch32(b, f.node() + 4, copy);
+       },
+       PBORCA_BADLIBRARY, PBORCA_BADLIBRARY},
+      {"data block copied off a block boundary",
+       [](std::string& b, const Fixture& f) {
+         b.append(8, '\0');
+         const uint32_t copy = static_cast<uint32_t>(b.size());
+         b += b.substr(f.data() + 512, 512);
+         patch32(b, f.data() + 4, copy);
+       },
+       PBORCA_OK, PBORCA_BADLIBRARY},
   };
   return table;
 }
