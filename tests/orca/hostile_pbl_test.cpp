@@ -132,6 +132,41 @@ TEST_P(HostilePblTest, ChainsLongerThanTheirSizeNeedsAreRefusedAtOnce) {
   }
 }
 
+TEST_P(HostilePblTest, EntriesSharingOneChainOfLongCommentsTakeNoMoreThanTheFileHolds) {
+  // One honest chain of full blocks, the longest comment a record can give, and a text.
+  const std::string data = encode(std::string(0xFFFF, 'c') + "forward\r\n");
+  const uint32_t chain = appendChain(image.bytes, data, kBlock - kBlockHeader);
+  const std::string path = pointEntriesAt(chain, static_cast<uint32_t>(data.size()), 0xFFFF);
+  const uint64_t fileSize = image.bytes.size();
+
+  ReadCounter listReads;
+  std::vector<ListedEntry> entries;
+  ASSERT_EQ(orca.list(path, entries), PBORCA_OK);
+  ASSERT_EQ(entries.size(), static_cast<size_t>(kEntries));
+  for (const ListedEntry& entry : entries) EXPECT_EQ(entry.comment, std::string(255, 'c'));
+  if (listReads.available()) {
+      EXPECT_LE(listReads.sinceStart().bytes, 2 * fileSize);
+    }
+
+  // The file holds one entry's data; the entries that share it are damage.
+  ReadCounter exportReads;
+  int exported = 0;
+  for (const ListedEntry& entry : entries) {
+    std::string text;
+    const int32_t rc = orca.exportText(path, entry.name, entry.type, text, 1 << 20);
+    if (rc == PBORCA_OK) {
+      ++exported;
+      EXPECT_EQ(text, "forward\r\n");
+    } else {
+      EXPECT_EQ(rc, PBORCA_BADLIBRARY);
+    }
+  }
+  EXPECT_LE(exported, 1);
+  if (exportReads.available()) {
+      EXPECT_LE(exportReads.sinceStart().bytes, 3 * fileSize);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Flavours, HostilePblTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Unicode" : "Ansi"); });
 
