@@ -97,8 +97,7 @@ const HostileChain kHostileChains[] = {
        appendBlock(bytes, 0, data);
        return first;
      }},
-    {"one byte in each block",
-     [](std::string& bytes, const std::string& data) { return appendChain(bytes, data, 1); }},
+    {"one byte in each block", [](std::string& bytes, const std::string& data) { return appendChain(bytes, data, 1); }},
 };
 
 TEST_P(HostilePblTest, ChainsLongerThanTheirSizeNeedsAreRefusedAtOnce) {
@@ -145,8 +144,8 @@ TEST_P(HostilePblTest, EntriesSharingOneChainOfLongCommentsTakeNoMoreThanTheFile
   ASSERT_EQ(entries.size(), static_cast<size_t>(kEntries));
   for (const ListedEntry& entry : entries) EXPECT_EQ(entry.comment, std::string(255, 'c'));
   if (listReads.available()) {
-      EXPECT_LE(listReads.sinceStart().bytes, 2 * fileSize);
-    }
+    EXPECT_LE(listReads.sinceStart().bytes, 2 * fileSize);
+  }
 
   // The file holds one entry's data; the entries that share it are damage.
   ReadCounter exportReads;
@@ -163,8 +162,8 @@ TEST_P(HostilePblTest, EntriesSharingOneChainOfLongCommentsTakeNoMoreThanTheFile
   }
   EXPECT_LE(exported, 1);
   if (exportReads.available()) {
-      EXPECT_LE(exportReads.sinceStart().bytes, 3 * fileSize);
-    }
+    EXPECT_LE(exportReads.sinceStart().bytes, 3 * fileSize);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, HostilePblTest, ::testing::Bool(),
