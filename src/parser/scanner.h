@@ -51,6 +51,14 @@ void SkipWhite(std::string_view& cursor);
 int GetTokens(std::string_view line, std::vector<std::string>& tokens);
 
 class TScanner {
+  // The text a ReadingScope is open over, and where its trailing run of word separators is
+  // known to begin (null while unknown).
+  struct ScopeText {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    const char* separatorsFrom = nullptr;
+  };
+
  public:
   explicit TScanner(UiHost& host) : host_(host) {}
 
@@ -67,8 +75,47 @@ class TScanner {
   // a comment or at the end of the text.
   std::string GetToken(std::string_view& cursor, bool& endOfLine);
 
+  // The characters that reading items and words has looked at so far: the work done, which
+  // grows with the text read, never with its square.
+  size_t charactersScanned() const { return scanned_; }
+
  protected:
+  // Open while a loop reads words from `text` to its end; the text must not change meanwhile.
+  // A remainder made only of separators is read a character at a time, and telling that it
+  // is one means looking to its end: inside the scope GetToken remembers where the text's
+  // trailing run of separators begins, so that the run is looked through once.
+  class ReadingScope {
+   public:
+    ReadingScope(TScanner& scanner, std::string_view text) : scanner_(scanner), previous_(scanner.scope_) {
+      scanner.scope_ = {text.data(), text.data() + text.size(), nullptr};
+    }
+    ~ReadingScope() { scanner_.scope_ = previous_; }
+    ReadingScope(const ReadingScope&) = delete;
+    ReadingScope& operator=(const ReadingScope&) = delete;
+
+   private:
+    TScanner& scanner_;
+    ScopeText previous_;
+  };
+
   UiHost& host_;
+
+ private:
+  // CheckLength for a text built so far of that many bytes and characters.
+  void cutToFit(std::string_view& piece, size_t builtBytes, size_t builtChars, size_t limit);
+  // The leading separators GetToken skips, as SpanOf counts them.
+  size_t leadingSeparators(std::string_view text);
+  // Position of the first character at or after `from` that belongs to the set, or npos.
+  size_t scanFor(std::string_view text, size_t from, const CharSet& set);
+  // text.find(what, from), counted.
+  size_t findFrom(std::string_view text, size_t from, std::string_view what);
+  // The text after the next CR (and its LF) at or after `from`, or nothing.
+  std::string_view afterNextLine(std::string_view text, size_t from);
+  // The text after the next "*/" at or after `from`, or nothing.
+  std::string_view afterBlockComment(std::string_view text, size_t from);
+
+  ScopeText scope_;
+  size_t scanned_ = 0;
 };
 
 }  // namespace tavimor
