@@ -72,9 +72,34 @@ void TScanner::cutToFit(std::string_view& piece, size_t builtBytes, size_t built
   if (builtBytes + piece.size() <= limit) return;
   scanned_ += piece.size();
   if (builtChars + utf8Length(piece) <= limit) return;
-  showMessage(host_, "String Length too long", "CheckLength()", MsgIcon::None);
+  report("String Length too long", "CheckLength()");
   size_t room = builtChars >= limit ? 0 : limit - builtChars;
   piece = piece.substr(0, cutToChars(piece, room).size());
+}
+
+bool TScanner::EntryMessages::admit(const std::string& caption) {
+  auto it = std::find_if(captions_.begin(), captions_.end(), [&](const Caption& c) { return c.caption == caption; });
+  if (it == captions_.end()) it = captions_.insert(captions_.end(), Caption{caption});
+  if (it->shown < kShownPerCaption) {
+    ++it->shown;
+    return true;
+  }
+  ++it->held;
+  return false;
+}
+
+void TScanner::EntryMessages::finish(const std::string& entryName) {
+  for (const Caption& c : captions_)
+    if (c.held > 0)
+      showMessage(scanner_.host_,
+                  std::to_string(c.held) + " more messages like this were not shown for " + entryName + ".", c.caption,
+                  MsgIcon::None);
+  captions_.clear();
+}
+
+void TScanner::report(const std::string& text, const std::string& caption) {
+  if (entryMessages_ && !entryMessages_->admit(caption)) return;
+  showMessage(host_, text, caption, MsgIcon::None);
 }
 
 size_t TScanner::scanFor(std::string_view text, size_t from, const CharSet& set) {

@@ -98,6 +98,40 @@ class TScanner {
     ScopeText previous_;
   };
 
+  // Open while one entry is parsed, so that damaged source cannot raise box after box: of
+  // the boxes of one caption only the first kShownPerCaption are shown, and finish() says in
+  // one more box of that caption how many were not.
+  class EntryMessages {
+   public:
+    static constexpr long kShownPerCaption = 10;
+
+    explicit EntryMessages(TScanner& scanner) : scanner_(scanner), previous_(scanner.entryMessages_) {
+      scanner.entryMessages_ = this;
+    }
+    ~EntryMessages() { scanner_.entryMessages_ = previous_; }
+    EntryMessages(const EntryMessages&) = delete;
+    EntryMessages& operator=(const EntryMessages&) = delete;
+
+    // Whether a box of that caption is still to be shown (counting it either way).
+    bool admit(const std::string& caption);
+    // Shows "<n> more messages like this were not shown for <entry>." for each caption of
+    // which boxes were held back, in the order their first box came.
+    void finish(const std::string& entryName);
+
+   private:
+    struct Caption {
+      std::string caption;
+      long shown = 0;
+      long held = 0;
+    };
+    TScanner& scanner_;
+    EntryMessages* previous_;
+    std::vector<Caption> captions_;
+  };
+
+  // Every message box of the parser goes through here, with its exact text and caption.
+  void report(const std::string& text, const std::string& caption);
+
   UiHost& host_;
 
  private:
@@ -116,6 +150,7 @@ class TScanner {
 
   ScopeText scope_;
   size_t scanned_ = 0;
+  EntryMessages* entryMessages_ = nullptr;
 };
 
 }  // namespace tavimor
