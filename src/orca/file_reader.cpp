@@ -12,8 +12,12 @@
 namespace tavimor::orca {
 
 FileReader::FileReader(const std::string& path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking: opening a named pipe (or some devices) would otherwise wait for
+  // a writer for ever, before the type check below could refuse it. A regular file reads the
+  // same either way.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd_ < 0) throw LibraryError(PBORCA_LIBIOERROR);
+  // The type of the file opened, not of what the path named a moment before.
   struct stat info {};
   if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd_);

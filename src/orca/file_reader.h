@@ -10,7 +10,8 @@ namespace tavimor::orca {
 
 class FileReader {
  public:
-  // Opens the file; throws LibraryError(-7) when it cannot be opened.
+  // Opens the file without blocking; throws LibraryError(-7) at once when it cannot be
+  // opened or is not a regular file (a named pipe, a device, a folder).
   explicit FileReader(const std::string& path);
   ~FileReader();
   FileReader(const FileReader&) = delete;

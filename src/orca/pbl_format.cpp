@@ -106,6 +106,9 @@ std::vector<PblRawEntry> readPblEntries(const FileReader& file, const PblHeader&
   while (!pending.empty()) {
     uint32_t offset = pending.back();
     pending.pop_back();
+    // Nodes are whole blocks of their own, so a file holds no more of them than fit into it;
+    // unaligned nodes could overlap and be read many times over.
+    if (offset % kBlockSize != 0 || (visited.size() + 1) * uint64_t{kNodeSize} > file.size()) damaged();
     // A node reached twice means the tree has a cycle (or shares a subtree): damaged.
     if (!visited.insert(offset).second) damaged();
     uint32_t left = 0, right = 0;
@@ -122,13 +125,17 @@ std::string readDataChain(const FileReader& file, uint32_t firstBlock, uint32_t 
   // The chain cannot hold more than the file does: no reading, no allocation beyond it.
   if (count > file.size()) damaged();
   data.reserve(count);
+  // Every block but a chain's last is full, so the chain reaches `count` bytes in exactly
+  // this many blocks; reading stops there, whatever the links say.
+  const uint64_t blocksNeeded = (uint64_t{count} + kDataCapacity - 1) / kDataCapacity;
   // Blocks of one entry mostly follow each other; they are read in runs through a window.
   std::string window;
   uint64_t windowStart = 0;
   std::unordered_set<uint32_t> visited;
   uint32_t block = firstBlock;
   while (data.size() < count) {
-    if (block == 0 || !visited.insert(block).second) damaged();
+    if (visited.size() == blocksNeeded) damaged();
+    if (block == 0 || block % kBlockSize != 0 || !visited.insert(block).second) damaged();
     if (block < windowStart || block + uint64_t{kDataHeaderSize} > windowStart + window.size()) {
       uint64_t remaining = (count - data.size()) / kDataCapacity + 1;
       size_t want = static_cast<size_t>(std::min<uint64_t>(remaining * kBlockSize, kReadAheadBytes));
@@ -141,7 +148,8 @@ std::string readDataChain(const FileReader& file, uint32_t firstBlock, uint32_t 
     if (!hasSignature(p, "DAT*")) damaged();
     uint32_t next = u32(p + 4);
     uint32_t used = u16(p + 8);
-    if (used > kDataCapacity) damaged();
+    // An empty block before the chain has given its bytes holds nothing up: damaged.
+    if (used == 0 || used > kDataCapacity) damaged();
     if (kDataHeaderSize + used > available) {
       // The block reaches past the window; read it on its own (throws when past the file).
       window = file.readUpTo(block, kBlockSize);

@@ -36,9 +36,13 @@ struct PblRawEntry {
 PblHeader readPblHeader(const FileReader& file);
 
 // Every entry record of the node tree, walking both children of every node from the first.
+// Nodes sit on block boundaries, each is read once, and no more of them than fit into the file.
 std::vector<PblRawEntry> readPblEntries(const FileReader& file, const PblHeader& header);
 
-// The first `count` bytes of the data chain starting at `firstBlock`.
+// The first `count` bytes of the data chain starting at `firstBlock`. As in real libraries,
+// every block sits on a block boundary and is full but the chain's last, so the chain gives
+// the bytes in the number of blocks they need: an unaligned block, an empty one, a loop or a
+// chain that needs more blocks is damaged, and no more blocks than that are ever read.
 std::string readDataChain(const FileReader& file, uint32_t firstBlock, uint32_t count);
 
 }  // namespace tavimor::orca

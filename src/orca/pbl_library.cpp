@@ -1,5 +1,6 @@
 #include "orca/pbl_library.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <utility>
@@ -15,6 +16,12 @@
 namespace tavimor::orca {
 namespace {
 
+// The directory hands out at most PBORCA_MAXCOMMENT bytes of a comment's UTF-8, cut at a
+// character boundary. Each character read gives at least one byte, so this many characters
+// give those bytes just as the whole comment would (one more than that many bytes, since a
+// UTF-16 pair cut at the end of what is read decodes differently).
+constexpr uint32_t kCommentCharsRead = PBORCA_MAXCOMMENT + 2;
+
 int32_t asInt32(uint32_t value) {
   return value > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max()
                                                                             : static_cast<int32_t>(value);
@@ -24,6 +31,7 @@ int32_t asInt32(uint32_t value) {
 
 PblLibrary::PblLibrary(const std::string& path, int codePage) : path_(path), codePage_(codePage) {
   FileReader file(path);
+  dataBudget_ = file.size();
   PblHeader header = readPblHeader(file);
   unicode_ = header.unicode;
   comment_ = decode(header.commentBytes);
@@ -51,7 +59,9 @@ PblLibrary::PblLibrary(const std::string& path, int codePage) : path_(path), cod
     entry.storedSize = asInt32(r.dataSize);
     entry.dataOffset = r.dataOffset;
     entry.commentBytes = commentBytes;
-    entry.comment = decode(readDataChain(file, r.dataOffset, commentBytes));
+    const uint32_t commentRead = commentBytesRead(entry);
+    takeData(commentRead);
+    entry.comment = decode(readDataChain(file, r.dataOffset, commentRead));
     entries.push_back(std::move(entry));
   }
   for (LibraryEntry& entry : entries) {
@@ -62,9 +72,24 @@ PblLibrary::PblLibrary(const std::string& path, int codePage) : path_(path), cod
 }
 
 std::string PblLibrary::sourceText(const LibraryEntry& entry) const {
+  // The first export of an entry takes the rest of its data from the budget; exporting it
+  // again takes nothing more.
+  if (!exported_.count(&entry)) {
+    takeData(static_cast<uint32_t>(entry.storedSize) - commentBytesRead(entry));
+    exported_.insert(&entry);
+  }
   FileReader file(path_);
   std::string data = readDataChain(file, entry.dataOffset, static_cast<uint32_t>(entry.storedSize));
   return decode(data.substr(entry.commentBytes));
+}
+
+uint32_t PblLibrary::commentBytesRead(const LibraryEntry& entry) const {
+  return std::min(entry.commentBytes, unicode_ ? 2 * kCommentCharsRead : kCommentCharsRead);
+}
+
+void PblLibrary::takeData(uint64_t bytes) const {
+  if (bytes > dataBudget_) throw LibraryError(PBORCA_BADLIBRARY);
+  dataBudget_ -= bytes;
 }
 
 std::string PblLibrary::decode(const std::string& bytes) const {

@@ -12,9 +12,11 @@
 namespace tavimor::orca {
 namespace {
 
+// Identity and modification time of what `path` names: for a "name.pbl" that does not exist,
+// of the folder "name.pbl.src" that openLibrary reads instead.
 std::string fileSignature(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return {};
+  if (::stat(path.c_str(), &info) != 0 && ::stat((path + ".src").c_str(), &info) != 0) return {};
   return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" + std::to_string(info.st_size) + ":" +
          std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
 }

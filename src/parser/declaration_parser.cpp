@@ -174,6 +174,7 @@ int TParser::ParseType(std::string_view text, TpLibObject& target, TpObject*& cu
 }
 
 int TParser::ParseTypePrototypes(std::string_view text, TpLibObject& entry) {
+  ReadingScope reading(*this, text);
   std::string_view cursor = text;
   for (;;) {
     while (cursor.starts_with("\r\n")) cursor.remove_prefix(2);
@@ -245,6 +246,7 @@ int TParser::ParseVariables(std::string_view text, TpLibObject& entry, bool reco
   const bool global = scope == "global";
   const char* const textEnd = text.data() + text.size();
   std::string sectionLabel;
+  ReadingScope reading(*this, text);
   std::string_view cursor = text;
   while (!cursor.empty()) {
     Declaration declaration;
@@ -295,11 +297,13 @@ int TParser::ParseVariables(std::string_view text, TpLibObject& entry, bool reco
       const std::size_t semicolon = cursor.find(';');
       if (semicolon == npos) break;  // an unterminated statement declares nothing
       const char* const statementEndAt = cursor.data() + semicolon;
+      // Name and type are read within the statement: reading on past its ";" would look
+      // through text that the next statement reads again.
+      std::string_view statement = cursor.substr(0, semicolon);
       bool endOfLine = false;
-      std::string name = GetToken(cursor, endOfLine);
-      declaration.typeWord = GetToken(cursor, endOfLine);
-      std::string value;
-      if (cursor.data() < statementEndAt) value.assign(cursor.data(), statementEndAt);
+      std::string name = GetToken(statement, endOfLine);
+      declaration.typeWord = GetToken(statement, endOfLine);
+      const std::string value(statement);
       CreateVariable(declaration, name, &value);
       cursor = std::string_view(statementEndAt + 1, static_cast<std::size_t>(textEnd - statementEndAt - 1));
     } else {

@@ -60,9 +60,7 @@ const TObjectManager& TParser::objects() const {
   return context_.objects ? *context_.objects : standIn;
 }
 
-void TParser::message(const std::string& text, const std::string& caption) {
-  showMessage(host_, text, caption, MsgIcon::None);
-}
+void TParser::message(const std::string& text, const std::string& caption) { report(text, caption); }
 
 int TParser::Parser(std::string_view text, std::size_t& cursor, SourceSection& section) {
   cursor = skipLineEnds(text, cursor, text.size());
@@ -100,6 +98,13 @@ int TParser::Parser(std::string_view text, std::size_t& cursor, SourceSection& s
 }
 
 ParseResult TParser::ParseEntry(TpLibObject& entry, std::string_view text, bool full) {
+  EntryMessages messages(*this);
+  const ParseResult result = parseSections(entry, text, full);
+  messages.finish(entry.Name);
+  return result;
+}
+
+ParseResult TParser::parseSections(TpLibObject& entry, std::string_view text, bool full) {
   if (!full) {
     constexpr std::string_view kForwardEnd = "\r\nend forward\r\n";
     std::size_t forwardEnd = text.find(kForwardEnd);

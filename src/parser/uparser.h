@@ -3,7 +3,8 @@
 // sections with the section dispatcher Parser, hands declaration sections to the
 // declaration parsers and turns "on"/"event" sections into events of the entry or of its
 // controls. Every message goes through the context's UI host with its exact text and
-// caption; a failing declaration section is skipped and the entry goes on.
+// caption; a failing declaration section is skipped and the entry goes on. Of one entry's
+// boxes of one caption only the first ten are shown; one more then says how many were not.
 
 #include <cstddef>
 #include <string>
@@ -81,6 +82,8 @@ class TParser : public TScanner {
 
  private:
   struct Declaration;
+  // ParseEntry's work, inside the entry's message limit.
+  ParseResult parseSections(TpLibObject& entry, std::string_view text, bool full);
   void CreateVariable(const Declaration& declaration, std::string_view name, const std::string* initialValue);
   void dispatch(SectionCode code, std::string_view body, TpLibObject& entry, TpObject*& currentObject);
   void message(const std::string& text, const std::string& caption);

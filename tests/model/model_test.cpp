@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -220,6 +222,58 @@ TEST(NameLists, RejectDuplicatesOrKeepThemSideBySide) {
   EXPECT_EQ(entry.Controls.add("cb_ok", std::make_unique<TpControl>()), nullptr);
   EXPECT_EQ(entry.Structures.add("s_a", std::make_unique<TpStructure>()) != nullptr, true);
   EXPECT_EQ(entry.Structures.add("S_A", std::make_unique<TpStructure>()), nullptr);
+}
+
+// Holds a variable for a list and counts how often the list moves it about.
+struct MoveCountingHolder {
+  explicit MoveCountingHolder(std::unique_ptr<TpVariable> held) : variable(std::move(held)) {}
+  MoveCountingHolder(MoveCountingHolder&& other) noexcept : variable(std::move(other.variable)) { ++moves; }
+  MoveCountingHolder& operator=(MoveCountingHolder&& other) noexcept {
+    variable = std::move(other.variable);
+    ++moves;
+    return *this;
+  }
+  TpVariable* get() const { return variable.get(); }
+
+  std::unique_ptr<TpVariable> variable;
+  static inline long moves = 0;
+};
+
+TEST(NameLists, NamesAddedInAnyOrderAreNotMovedAboutAndKeepTheirOrder) {
+  // Short names over few letters, so that many are equal without regard to case.
+  std::mt19937 random(22);
+  std::vector<std::string> added;
+  for (int i = 0; i < 4000; ++i) {
+    std::string name;
+    for (size_t n = 1 + random() % 4; n > 0; --n) name += "aBc_1"[random() % 5];
+    added.push_back(name);
+  }
+  auto byName = [](const std::string& a, const std::string& b) { return compareNames(a, b) < 0; };
+  std::vector<std::string> expected = added;
+  std::stable_sort(expected.begin(), expected.end(), byName);
+
+  SortedNameList<TpVariable, MoveCountingHolder, DuplicateNames::Accepted> accepted;
+  SortedNameList<TpVariable, MoveCountingHolder, DuplicateNames::Rejected> rejected;
+  MoveCountingHolder::moves = 0;
+  for (const std::string& name : added) {
+    accepted.add(name, MoveCountingHolder(variable(name)));
+    rejected.add(name, MoveCountingHolder(variable(name)));
+  }
+  // Each entity is moved into its place once; a vector moved every later one along.
+  EXPECT_LE(MoveCountingHolder::moves, 2 * 2 * static_cast<long>(added.size()));
+
+  // Sorted, equal names in the order added; the rejecting list keeps the first of each.
+  std::vector<std::string> order, positions;
+  for (TpVariable* v : accepted) order.push_back(v->Name);
+  for (size_t i = 0; i < accepted.size(); ++i) positions.push_back(accepted.nameAt(i));
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(positions, expected);
+  std::vector<std::string> firsts;
+  for (const std::string& name : expected)
+    if (firsts.empty() || !sameName(firsts.back(), name)) firsts.push_back(name);
+  order.clear();
+  for (TpVariable* v : rejected) order.push_back(v->Name);
+  EXPECT_EQ(order, firsts);
 }
 
 // Counts its destructions, to see who destroys what.

@@ -1,9 +1,14 @@
 // Damaged and foreign files: every kind of damage gives a result code, never a crash, a
 // hang or a read outside the file (the sanitizer build checks the last).
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -84,6 +89,24 @@ const std::vector<Damage>& damages() {
       {"data block signature", [](std::string& b, const Fixture& f) { b[f.data() + 512] = 'X'; }, PBORCA_OK,
        PBORCA_BADLIBRARY},
       {"block holds more than a block", [](std::string& b, const Fixture& f) { patch16(b, f.data() + 512 + 8, 600); },
+       PBORCA_OK, PBORCA_BADLIBRARY},
+      // Copies that would read the same as the original, but for where they stand.
+      {"left child is a copy of the node off a block boundary",
+       [](std::string& b, const Fixture& f) {
+         b.append(8, '\0');
+         const uint32_t copy = static_cast<uint32_t>(b.size());
+         b += b.substr(f.node(), 3072);
+         patch32(b, copy + 12, 0);
+         patch32(b, f.node() + 4, copy);
+       },
+       PBORCA_BADLIBRARY, PBORCA_BADLIBRARY},
+      {"data block copied off a block boundary",
+       [](std::string& b, const Fixture& f) {
+         b.append(8, '\0');
+         const uint32_t copy = static_cast<uint32_t>(b.size());
+         b += b.substr(f.data() + 512, 512);
+         patch32(b, f.data() + 4, copy);
+       },
        PBORCA_OK, PBORCA_BADLIBRARY},
   };
   return table;
@@ -192,6 +215,42 @@ TEST(ForeignFiles, GiveBadLibraryOrIoError) {
     std::string text;
     EXPECT_EQ(orca.exportText(c.path, "w_a", PBORCA_WINDOW, text), c.expected) << c.name;
   }
+}
+
+// Runs `call` on a thread of its own. A call still running after a generous while is stuck
+// opening the pipe: a writer is then opened on the pipe so that the call can go on (and the
+// test ends), and *blocked says so.
+int32_t callFreeingThePipe(const std::string& pipe, const std::function<int32_t()>& call, bool* blocked) {
+  std::future<int32_t> result = std::async(std::launch::async, call);
+  *blocked = result.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
+  if (*blocked) {
+    int writer = -1;
+    while (result.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+      if (writer < 0) writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0) ::close(writer);
+  }
+  return result.get();
+}
+
+TEST(ForeignFiles, NamedPipeIsRefusedWithoutWaitingForAWriter) {
+  ScratchDir dir;
+  OrcaClient orca;
+  ASSERT_TRUE(orca.ready()) << orca.error();
+  const std::string pipe = dir.file("pipe.pbl");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  bool blocked = false;
+  std::vector<ListedEntry> entries;
+  EXPECT_EQ(callFreeingThePipe(
+                pipe, [&] { return orca.list(pipe, entries); }, &blocked),
+            PBORCA_LIBIOERROR);
+  EXPECT_FALSE(blocked) << "listing waited for a writer on the pipe";
+  std::string text;
+  EXPECT_EQ(callFreeingThePipe(
+                pipe, [&] { return orca.exportText(pipe, "w_a", PBORCA_WINDOW, text); }, &blocked),
+            PBORCA_LIBIOERROR);
+  EXPECT_FALSE(blocked) << "exporting waited for a writer on the pipe";
+  // The same for the path of a device.
+  EXPECT_EQ(orca.list("/dev/null", entries), PBORCA_LIBIOERROR);
 }
 
 }  // namespace

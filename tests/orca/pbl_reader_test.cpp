@@ -197,6 +197,39 @@ TEST_P(PblReaderTest, CommentsAreCutToTheRecordAtACharacterBoundary) {
   EXPECT_EQ(libraryComment, longComment.substr(0, 254));
 }
 
+TEST_P(PblReaderTest, LongCommentsGiveTheSameCutAsTheirWholeText) {
+  // Only the start of a long comment is read; what is handed out must not show it.
+  const std::string alpha = "\u03b1", smile = "\U0001F600";
+  struct Case {
+    std::string comment;
+    size_t handedOutBytes;
+  } cases[] = {
+      {std::string(60000, 'a'), 255},
+      {std::string(255, 'a') + alpha, 255},
+      {std::string(254, 'a') + alpha + std::string(1000, 'a'), 254},
+      {std::string(60, 'a') +
+           [&] {
+             std::string s;
+             for (int i = 0; i < 3000; ++i) s += alpha;
+             return s;
+           }(),
+       254},
+      {std::string(254, 'a') + smile + smile, 254},  // Unicode: a pair across the end of what is read
+      {std::string(256, 'a') + smile, 255},
+  };
+  for (const Case& c : cases) {
+    if (!GetParam().unicode && c.comment.find(smile) != std::string::npos) continue;  // not in code page 1253
+    std::string path = write({sourceEntry("w_a.srw", "x", c.comment)});
+    std::vector<ListedEntry> entries;
+    ASSERT_EQ(orca.list(path, entries), PBORCA_OK);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].comment, c.comment.substr(0, c.handedOutBytes)) << c.comment.size();
+    PBORCA_ENTRYINFO info{};
+    ASSERT_EQ(orca.info(path, "w_a", PBORCA_WINDOW, info), PBORCA_OK);
+    EXPECT_EQ(std::string(info.szComments), entries[0].comment);
+  }
+}
+
 TEST_P(PblReaderTest, SeesTheLibraryAgainAfterItChanged) {
   std::string path = write({sourceEntry("w_a.srw", "old")});
   std::string text;

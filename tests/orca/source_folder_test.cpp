@@ -13,6 +13,7 @@
 #include "platform/text/utf.h"
 #include "support/orca_client.h"
 #include "support/pbl_fixture.h"
+#include "support/read_counter.h"
 
 namespace tavimor::testing {
 namespace {
@@ -125,6 +126,23 @@ TEST_F(SourceFolderTest, LibraryPathWithASourceFolderBesideIt) {
   std::string text;
   ASSERT_EQ(orca.exportText(dir.file("app.pbl"), "s_plain", PBORCA_STRUCTURE, text), PBORCA_OK);
   EXPECT_EQ(text, "global type s_plain from structure\r\n");
+}
+
+TEST_F(SourceFolderTest, SourceFolderBesideTheLibraryPathIsReadOnceForAllItsExports) {
+  std::filesystem::rename(folder, dir.file("app.pbl.src"));
+  for (int i = 0; i < 40; ++i) dir.write("app.pbl.src/f_" + std::to_string(i) + ".srf", "forward\r\n");
+  ReadCounter reads;
+  std::vector<ListedEntry> entries;
+  ASSERT_EQ(orca.list(dir.file("app.pbl"), entries), PBORCA_OK);
+  ASSERT_GT(entries.size(), 40u);
+  for (const ListedEntry& entry : entries) {
+    std::string text;
+    EXPECT_EQ(orca.exportText(dir.file("app.pbl"), entry.name, entry.type, text), PBORCA_OK) << entry.name;
+  }
+  // Each file is read for the listing and once more for its text, not the folder again for each.
+  if (reads.available()) {
+    EXPECT_LT(reads.sinceStart().calls, 6 * entries.size());
+  }
 }
 
 TEST_F(SourceFolderTest, LongUtf8FileKeepsItsCommentWhereTheHeadReadEndsInsideACharacter) {

@@ -360,6 +360,31 @@ TEST(ParseEntry, DeclarationMessagesDoNotStopTheEntry) {
   EXPECT_TRUE(window.Parsed);
 }
 
+TEST(ParseEntry, TenBoxesOfACaptionPerEntryAndThenOneThatCountsTheRest) {
+  ParserFixture f;
+  TpLibObject& window = f.newEntry("w_main", 7);
+  std::string source = "type variables\r\n";
+  for (int i = 0; i < 26; ++i) source += "integer a\r\n";  // 25 duplicates
+  for (int i = 0; i < 15; ++i) source += "string w" + std::to_string(i) + std::string(300, 'w') + "\r\n";
+  source += "end variables\r\n";
+  EXPECT_EQ(f.parser.ParseEntry(window, source, true), ParseResult::Completed);
+  std::vector<std::string> expected(10, "Parse Error: Duplicate Variable name");
+  expected.insert(expected.end(), 10, "CheckLength(): String Length too long");
+  expected.push_back("Parse Error: 15 more messages like this were not shown for w_main.");
+  expected.push_back("CheckLength(): 5 more messages like this were not shown for w_main.");
+  EXPECT_EQ(f.host.messageLines(), expected);
+  EXPECT_EQ(window.Variables.size(), 16u);  // what the boxes were about was all read
+
+  // The count starts again with each entry; ten boxes are all shown.
+  f.host.messages.clear();
+  TpLibObject& other = f.newEntry("u_other", 6);
+  source = "type variables\r\n";
+  for (int i = 0; i < 11; ++i) source += "integer a\r\n";
+  source += "end variables\r\n";
+  EXPECT_EQ(f.parser.ParseEntry(other, source, true), ParseResult::Completed);
+  EXPECT_EQ(f.host.messageLines(), std::vector<std::string>(10, "Parse Error: Duplicate Variable name"));
+}
+
 TEST(ParseEntry, SharedVariablesOnlyOnTheFirstFullParse) {
   ParserFixture f;
   TpLibObject& window = f.newEntry("w_main", 7);

@@ -30,6 +30,11 @@ int classOf(char32_t c) {
 // a Windows code page, such as an ANSI PB.INI) stands for itself, beyond every code point,
 // so two names that differ only in such bytes stay different.
 char32_t nextFolded(std::string_view text, size_t& pos) {
+  const unsigned char first = static_cast<unsigned char>(text[pos]);
+  if (first < 0x80) {  // ASCII, most of every name: no decoding needed
+    ++pos;
+    return foldCase(first);
+  }
   size_t start = pos;
   char32_t c = nextUtf8(text, pos);
   if (c == 0xFFFD && pos == start + 1) return 0x110000 + static_cast<unsigned char>(text[start]);
