@@ -365,7 +365,8 @@ TEST(ParseEntry, TenBoxesOfACaptionPerEntryAndThenOneThatCountsTheRest) {
   TpLibObject& window = f.newEntry("w_main", 7);
   std::string source = "type variables\r\n";
   for (int i = 0; i < 26; ++i) source += "integer a\r\n";  // 25 duplicates
-  for (int i = 0; i < 15; ++i) source += "string w" + std::to_string(i) + std::string(300, 'w') + "\r\n";
+  // 15 declaration items longer than the 2048 characters an item holds.
+  for (int i = 0; i < 15; ++i) source += "string w" + std::to_string(i) + std::string(2100, 'w') + "\r\n";
   source += "end variables\r\n";
   EXPECT_EQ(f.parser.ParseEntry(window, source, true), ParseResult::Completed);
   std::vector<std::string> expected(10, "Parse Error: Duplicate Variable name");
