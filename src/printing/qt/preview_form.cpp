@@ -117,7 +117,7 @@ void TPreviewForm::changeEvent(QEvent* event) {
 // Every activation starts the preview anew at page 1.
 void TPreviewForm::FormActivate() {
   FilePreview1->updatePreview();
-  setZoomFactor(ZoomFactor);
+  applyZoom();
   showPage(1);
   FilePreview1PageChange();
 }
@@ -136,10 +136,14 @@ void TPreviewForm::showPage(int page) {
   FilePreview1PageChange();
 }
 
-void TPreviewForm::setZoomFactor(double percent) {
-  ZoomFactor = std::max(percent, kMinimumZoom);
+void TPreviewForm::applyZoom() {
   FilePreview1->setZoomMode(QPrintPreviewWidget::CustomZoom);
   FilePreview1->setZoomFactor(ZoomFactor / 100);
+}
+
+void TPreviewForm::setZoomFactor(double percent) {
+  ZoomFactor = std::max(percent, kMinimumZoom);
+  applyZoom();
   FilePreview1ZoomChange();
 }
 

@@ -39,6 +39,7 @@ class TPreviewForm : public QDialog {
   QToolButton* addButton(const char* name, const QString& hint);
   void FormActivate();
   void SBPrintClick();
+  void applyZoom();
   void setZoomFactor(double percent);
   void FilePreview1PageChange();
   void FilePreview1ZoomChange();
