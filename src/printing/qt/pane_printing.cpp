@@ -33,7 +33,7 @@ void runPaneReport(TMainForm& mainForm, const ReportBuilder& build) {
     const ReportStream stream = build(layout);
     if (mainForm.controller().state.PreviewRequested) {
       TPreviewForm preview(mainForm, stream, printer, &mainForm);
-      preview.exec();
+      mainForm.runDialog(preview);
       return;
     }
     if (const std::string error = printReport(stream, printer); !error.empty()) reportFailure(mainForm, error);
