@@ -1,6 +1,5 @@
 #include "printing/qt/qt_font_metrics.h"
 
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QString>
 
@@ -13,17 +12,23 @@ QFont qtReportFont(const ReportFont& font) {
   return qtFont;
 }
 
-double QtFontMetrics::lineHeight(const ReportFont& font) const {
-  return QFontMetricsF(qtReportFont(font), &device_).lineSpacing() / device_.logicalDpiY();
+const QFontMetricsF& QtFontMetrics::measures(const ReportFont& font) const {
+  if (!lastMeasures_ || !(font == lastFont_)) {
+    lastFont_ = font;
+    lastMeasures_.emplace(qtReportFont(font), &device_);
+  }
+  return *lastMeasures_;
 }
 
-double QtFontMetrics::ascent(const ReportFont& font) const {
-  return QFontMetricsF(qtReportFont(font), &device_).ascent() / device_.logicalDpiY();
+double QtFontMetrics::lineHeight(const ReportFont& font) const {
+  return measures(font).lineSpacing() / device_.logicalDpiY();
 }
+
+double QtFontMetrics::ascent(const ReportFont& font) const { return measures(font).ascent() / device_.logicalDpiY(); }
 
 double QtFontMetrics::textWidth(const ReportFont& font, std::string_view text) const {
   const QString qtText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  return QFontMetricsF(qtReportFont(font), &device_).horizontalAdvance(qtText) / device_.logicalDpiX();
+  return measures(font).horizontalAdvance(qtText) / device_.logicalDpiX();
 }
 
 }  // namespace tavimor::printing

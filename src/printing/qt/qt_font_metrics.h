@@ -3,6 +3,8 @@
 // on, so the layout matches what the printer or the PDF writer draws.
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <optional>
 
 #include "printing/font_metrics.h"
 
@@ -21,7 +23,13 @@ class QtFontMetrics : public FontMetrics {
   double textWidth(const ReportFont& font, std::string_view text) const override;
 
  private:
+  // The measures of the font; those of the last font asked are kept, as reports ask for
+  // one font many times in a row.
+  const QFontMetricsF& measures(const ReportFont& font) const;
+
   QPaintDevice& device_;
+  mutable ReportFont lastFont_;
+  mutable std::optional<QFontMetricsF> lastMeasures_;
 };
 
 }  // namespace tavimor::printing
