@@ -1,5 +1,6 @@
 #include "printing/report_frame.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tavimor::printing {
@@ -11,7 +12,8 @@ constexpr int kRulePenWidth = 5;
 }  // namespace
 
 ReportFont reportFont(const PaneSettings& settings) {
-  return {settings.FontName, settings.FontSize, (settings.FontStyle & FontBold) != 0};
+  // A size below one point (a damaged settings file) would give lines of no height.
+  return {settings.FontName, std::max<int>(settings.FontSize, 1), (settings.FontStyle & FontBold) != 0};
 }
 
 std::string formatReportDate(DateTime value) {

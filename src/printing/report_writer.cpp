@@ -54,7 +54,7 @@ void ReportWriter::newLine() {
 int ReportWriter::linesLeft() const {
   const double lineTop = y_ - metrics_.ascent(font_);
   const double room = stream_.pageHeight - margins_.bottom - lineTop;
-  if (room <= 0) return 0;
+  if (room <= 0 || lineHeight() <= 0) return 0;
   return static_cast<int>(std::floor(room / lineHeight() + kTolerance));
 }
 

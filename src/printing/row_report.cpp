@@ -12,7 +12,10 @@ bool RowReport::printPage(ReportWriter& writer) {
   writer.clearTabs();
   addTabs(writer);
   writer.home();
-  while (writer.linesLeft() >= 1 && printRow_ < rowCount()) {
+  // A row goes on every page even when no line fits, so a font taller than the page still
+  // ends the report.
+  const size_t first = printRow_;
+  while ((writer.linesLeft() >= 1 || printRow_ == first) && printRow_ < rowCount()) {
     printRow(writer, printRow_);
     ++printRow_;
   }

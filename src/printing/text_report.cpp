@@ -85,7 +85,10 @@ bool TextReport::printPage(ReportWriter& writer) {
   writer.selectFont(frame().detailFont);
   addTabs(writer);
   writer.home();
-  while (writer.linesLeft() >= 1 && nextLine_ < lines_.size()) {
+  // A line goes on every page even when none fits, so a font taller than the page still
+  // ends the report.
+  const size_t first = nextLine_;
+  while ((writer.linesLeft() >= 1 || nextLine_ == first) && nextLine_ < lines_.size()) {
     writer.printTabbedLine(lines_[nextLine_]);
     ++nextLine_;
   }

@@ -148,6 +148,33 @@ TEST(RowReport, PagesHoldTheRowsThatFit) {
   }
 }
 
+TEST(RowReport, AFontTallerThanThePagePrintsARowOrLineAPage) {
+  ReportFrame frame = frameOf("Tall");
+  frame.detailFont.size = 2000;  // 33 inches a line
+  class ThreeRows : public RowReport {
+   public:
+    using RowReport::RowReport;
+
+   protected:
+    void addTabs(ReportWriter&) const override {}
+    size_t rowCount() const override { return 3; }
+    void printRow(ReportWriter& writer, size_t) const override { writer.printTabbedLine("row"); }
+  };
+  ThreeRows rows(frame);
+  EXPECT_EQ(ReportWriter(builtInFontMetrics()).run(rows).pages.size(), 3u);
+  TextReport text(frame, "a\r\nb");
+  EXPECT_EQ(ReportWriter(builtInFontMetrics()).run(text).pages.size(), 2u);
+}
+
+TEST(ReportFrame, AFontSizeBelowOnePointPrintsAtOnePoint) {
+  PaneSettings settings;
+  settings.FontSize = 0;
+  EXPECT_EQ(reportFont(settings).size, 1);
+  settings.FontSize = 12;
+  settings.FontStyle = FontBold | FontItalic;
+  EXPECT_EQ(reportFont(settings), (ReportFont{"Arial", 12, true}));
+}
+
 TEST(RowReport, ALastRowThatFitsExactlyStaysOnItsPage) {
   NumberedRows report(kRowsOnAPage);
   const ReportStream stream = layOut(report);
