@@ -14,6 +14,7 @@
 #include "panes/uhier.h"
 #include "panes/uscript.h"
 #include "panes/uvars.h"
+#include "printing/qt/pane_printing.h"
 #include "shell/mdiframe.h"
 #include "shell/step_event.h"
 
@@ -120,6 +121,13 @@ bool TwClasses::SelectNode(const std::string& name) {
     TreeView1->setCurrentItem(item);  // a change reaches the controller through the handler
   }
   return choice.Found;
+}
+
+void TwClasses::PrintPane() {
+  printing::runPaneReport(mainForm(), [this](const printing::ReportLayout& layout) {
+    return printing::classesReport(mainForm().controller(), ClassIndex, layout);
+  });
+  TwSheet::PrintPane();
 }
 
 void TwClasses::CollapseAll() { TreeView1->collapseAll(); }

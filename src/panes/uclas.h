@@ -35,6 +35,8 @@ class TwClasses : public TwSheet {
 
   void CollapseAll() override;
   void ExpandAll() override;
+  // The Classes report: the class tree as the pane shows it.
+  void PrintPane() override;
 
   const tavimor::ClassIndex& classIndex() const { return ClassIndex; }
   QTreeWidget* tree() const { return TreeView1; }

@@ -6,6 +6,7 @@
 #include "browser/controller.h"
 #include "browser/ucontrol_navigation.h"
 #include "panes/pane_tree.h"
+#include "printing/qt/pane_printing.h"
 #include "shell/mdiframe.h"
 
 namespace tavimor {
@@ -102,6 +103,13 @@ void TwFunctions::detachHandlers() {
 void TwFunctions::closeEvent(QCloseEvent* event) {
   detachHandlers();
   TwSheet::closeEvent(event);
+}
+
+void TwFunctions::PrintPane() {
+  printing::runPaneReport(mainForm(), [this](const printing::ReportLayout& layout) {
+    return printing::functionsReport(mainForm().controller(), layout);
+  });
+  TwSheet::PrintPane();
 }
 
 }  // namespace tavimor

@@ -26,6 +26,8 @@ class TwFunctions : public TwSheet, public FunctionsPaneView {
   void ShowSelectedItem() override;
   void ActivationTick() override;
   void FormActivate() override;
+  // The Functions report: the functions the pane lists.
+  void PrintPane() override;
 
   QTreeWidget* tree() const { return TreeView1; }
   // The function of a node, or null.

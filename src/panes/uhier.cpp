@@ -7,6 +7,7 @@
 #include "browser/controller.h"
 #include "browser/ucontrol_navigation.h"
 #include "panes/pane_tree.h"
+#include "printing/qt/pane_printing.h"
 #include "shell/mdiframe.h"
 
 namespace tavimor {
@@ -128,6 +129,13 @@ void TwHierarchy::closeEvent(QCloseEvent* event) {
   detachHandlers();
   TwSheet::closeEvent(event);
   if (event->isAccepted()) NodeNames.clear();
+}
+
+void TwHierarchy::PrintPane() {
+  printing::runPaneReport(mainForm(), [this](const printing::ReportLayout& layout) {
+    return printing::hierarchyReport(mainForm().controller(), NodeNames, layout);
+  });
+  TwSheet::PrintPane();
 }
 
 }  // namespace tavimor

@@ -31,6 +31,8 @@ class TwHierarchy : public TwSheet, public HierarchyPaneView {
   void ShowSelectedItem() override;
   void ActivationTick() override;
   void FormActivate() override;
+  // The Hierarchy report: the pane's nodes and what each derives from.
+  void PrintPane() override;
 
   QTreeWidget* tree() const { return TreeView1; }
   // One entry per node, in tree order.

@@ -11,6 +11,7 @@
 #include "panes/pane_tree.h"
 #include "panes/powerscript_highlighter.h"
 #include "platform/command_names.h"
+#include "printing/qt/pane_printing.h"
 #include "shell/mdiframe.h"
 
 namespace tavimor {
@@ -167,6 +168,19 @@ bool TwScript::eventFilter(QObject* watched, QEvent* event) {
 void TwScript::closeEvent(QCloseEvent* event) {
   TwSheet::closeEvent(event);
   if (event->isAccepted()) enableEditCommands(false);
+}
+
+void TwScript::PrintPane() {
+  ScriptContent content;
+  content.Header = Memo2->toPlainText().toStdString();
+  if (!content.Header.empty() && !content.Header.ends_with('\n')) content.Header += "\r\n";
+  content.Body = Memo1->toPlainText().toStdString();
+  content.ReportTitle = ReportTitle;
+  content.ReportLibrary = ReportLibrary;
+  printing::runPaneReport(mainForm(), [this, &content](const printing::ReportLayout& layout) {
+    return printing::scriptReport(mainForm().controller(), content, layout);
+  });
+  TwSheet::PrintPane();
 }
 
 }  // namespace tavimor

@@ -34,6 +34,9 @@ class TwScript : public TwSheet, public ScriptPaneView, public ScriptMemoPane {
 
   // The declaration and script of the entity; none empties both memos.
   void ShowScript(TpRoot* object) override;
+  // The Script report: the two memos' texts as they stand, with the title and library
+  // ShowScript set.
+  void PrintPane() override;
 
   // Colours the script memo as PowerScript, or stops colouring it.
   void setSyntaxHighlight(bool on);

@@ -8,6 +8,7 @@
 #include "browser/ucontrol_navigation.h"
 #include "browser/variables_contents.h"
 #include "panes/variables_list.h"
+#include "printing/qt/pane_printing.h"
 #include "shell/mdiframe.h"
 
 namespace tavimor {
@@ -61,6 +62,13 @@ void TwVariables::closeEvent(QCloseEvent* event) {
   if (clickHandler_) disconnect(clickHandler_);
   clickHandler_ = {};
   TwSheet::closeEvent(event);
+}
+
+void TwVariables::PrintPane() {
+  printing::runPaneReport(mainForm(), [this](const printing::ReportLayout& layout) {
+    return printing::variablesReport(mainForm().controller(), layout);
+  });
+  TwSheet::PrintPane();
 }
 
 }  // namespace tavimor

@@ -22,6 +22,8 @@ class TwVariables : public TwSheet, public VariablesPaneView {
   void ShowVariables(TpLibObject* object) override;
   // Activation: the pane becomes the current pane and shows the selected variable again.
   void FormActivate() override;
+  // The Variables report: the variables the pane lists.
+  void PrintPane() override;
 
   VariablesListBox* list() const { return ListBox1; }
 

@@ -178,6 +178,8 @@ void TMainForm::implementCommands() {
   both({command::RefreshApplication1, command::tbRefreshBtn}, [this] { RefreshApplication1Click(); });
   both({command::Preferences1, command::ToolButton25}, [this] { Preferences1Click(); });
   both({command::PrintSetup1}, [this] { PrintSetup1Click(); });
+  both({command::Print1, command::Print2, command::tbPrintBtn}, [this] { Print1Click(); });
+  both({command::PrintPreview1, command::PrintPreview2, command::tbPrintPreviewBtn}, [this] { PrintPreview1Click(); });
   both({command::About1}, [this] { About1Click(); });
   both({command::ResetMRUList1}, [this] { ResetMRUList1Click(); });
   both({command::TileHorizontal1}, [this] { TileHorizontal1Click(); });
@@ -412,10 +414,15 @@ TwSheet* TMainForm::findPane(const std::string& className) const {
   return nullptr;
 }
 
-TwSheet* TMainForm::targetPane() const {
+TwSheet* TMainForm::activeChildPane() const {
   if (QMdiSubWindow* active = mdiArea_->activeSubWindow()) {
     if (auto* pane = qobject_cast<TwSheet*>(active->widget()); pane && !pane->isClosed()) return pane;
   }
+  return nullptr;
+}
+
+TwSheet* TMainForm::targetPane() const {
+  if (TwSheet* pane = activeChildPane()) return pane;
   return CurrentPane;
 }
 
@@ -635,6 +642,18 @@ QPrinter& TMainForm::printer() {
 void TMainForm::PrintSetup1Click() {
   QPageSetupDialog dialog(&printer(), this);
   dialog.exec();
+}
+
+TwSheet* TMainForm::printTargetPane() const { return mdiPanes() ? activeChildPane() : CurrentPane.data(); }
+
+void TMainForm::Print1Click() {
+  if (TwSheet* pane = printTargetPane()) guarded([pane] { pane->PrintPane(); });
+}
+
+void TMainForm::PrintPreview1Click() {
+  controller_->state.PreviewRequested = true;
+  Print1Click();
+  controller_->state.PreviewRequested = false;
 }
 
 void TMainForm::About1Click() {

@@ -137,6 +137,11 @@ class TMainForm : public QMainWindow, public BrowserHost {
   // The pane a pane command acts on: the active multi-document child when it is a pane,
   // else the current pane.
   TwSheet* targetPane() const;
+  // The pane Print and Print Preview act on: with multi-document panes only the active
+  // child, else the current pane.
+  TwSheet* printTargetPane() const;
+  // The session's printer, as Print Setup last set it up.
+  QPrinter& printer();
   // The open Script pane's side of the memo commands, and its script memo; null while there
   // is no Script pane.
   ScriptMemoPane* scriptMemoPane() const;
@@ -170,6 +175,8 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void RefreshApplication1Click();
   void Preferences1Click();
   void PrintSetup1Click();
+  void Print1Click();
+  void PrintPreview1Click();
   void About1Click();
   void MaximizeCellClick();
   void RestoreCellClick();
@@ -226,7 +233,8 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void updatePaneMenu();
   void onSubWindowActivated(QMdiSubWindow* window);
   void toggleDisplay(bool Settings::*setting, const char* command);
-  QPrinter& printer();
+  // The active multi-document child when it is an open pane, else none.
+  TwSheet* activeChildPane() const;
 
   std::unique_ptr<TController> controller_;
   std::unique_ptr<StepDispatcher> dispatcher_;

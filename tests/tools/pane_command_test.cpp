@@ -1,16 +1,10 @@
 // tavimor-cli load --pane variables|functions run as a process: what the two panes show for
 // the selected class, as the settings options change it, with only that on standard output.
 
-#include <gtest/gtest.h>
-
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "config_home.h"
-#include "run_process.h"
-#include "support/entry_sources.h"
-#include "support/pbl_fixture.h"
+#include "pbini_application.h"
 
 namespace tavimor::testing {
 namespace {
@@ -23,34 +17,12 @@ const std::string kChild =
     classWithMembersSource("w_child", "w_base", {}, {"long ii_count", "boolean ib_done"},
                            {"public function integer of_save (integer ai_mode)", "public subroutine Of_Close ()"});
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-class PaneCommandTest : public ::testing::Test {
+class PaneCommandTest : public PbIniApplicationTest {
  protected:
   void SetUp() override {
-    library_ = writeFixture(dir, "demo.pbl",
-                            {sourceEntry("demo.sra", applicationSource("demo")), sourceEntry("w_base.srw", kBase),
-                             sourceEntry("w_child.srw", kChild), sourceEntry("f_calc.srf", functionSource("f_calc"))},
-                            ansiLibrary());
-    dir.write("PB.INI", "[Application]\r\nAppName=demo\r\nAppLib=" + library_ + "\r\n$" + library_ +
-                            "(demo)=" + library_ + "\r\n");
+    writeApplication("demo.pbl", {sourceEntry("w_base.srw", kBase), sourceEntry("w_child.srw", kChild),
+                                  sourceEntry("f_calc.srf", functionSource("f_calc"))});
   }
-  ProcessResult load(const std::vector<std::string>& options) {
-    std::vector<std::string> args = {"load", "--pbini", dir.file("PB.INI"), "--app", "demo", "--applib", library_};
-    args.insert(args.end(), options.begin(), options.end());
-    return runTool("tavimor-cli", args);
-  }
-
-  ScratchDir dir;
-
- private:
-  ScopedConfigHome configHome_{dir.file("config")};
-  std::string library_;
 };
 
 TEST_F(PaneCommandTest, PrintsWhatEachPaneShowsAsTheSettingsOptionsSay) {

@@ -6,13 +6,16 @@
 // hierarchy, one class per line with its leading TABs. With --select CLASS the class is then
 // selected and what it holds after completion is printed (class_selection.h); --item selects
 // a node of its Hierarchy pane. With --pane NAME only what that pane shows goes to standard
-// output (pane_output.h), the status texts and message boxes to standard error.
+// output (pane_output.h), the status texts and message boxes to standard error; with
+// --report NAME [--date "YYYY-MM-DD HH:MM"] that pane's report as laid out for printing
+// (report_output.h).
 // Reads the browser's settings file and never writes it (settings_options.h).
 // Exits 0 after a completed load, 1 when the work failed, 2 on a usage error, 3 when the
 // open or the load went back to application selection, 4 when the class or item named
 // does not exist.
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +35,7 @@
 #include "pane_output.h"
 #include "pbaccess/target_file.h"
 #include "platform/text/names.h"
+#include "report_output.h"
 #include "settings/uini.h"
 #include "settings_options.h"
 
@@ -46,14 +50,19 @@ struct LoadOptions {
   std::string selectClass;
   std::optional<std::string> item;
   std::string pane;
+  std::string report;
+  std::optional<DateTime> reportDate;  // the report footer's; now when not given
   bool help = false;
   SettingsOptions settings;
+  // With --pane or --report standard output carries that output alone.
+  bool outputOnly() const { return !pane.empty() || !report.empty(); }
 };
 
 std::string usage() {
   return "usage: tavimor-cli load (--pbini FILE --app NAME --applib LIBRARY | --target FILE [--app NAME]) "
          "[--code-page N] " +
-         SettingsOptions::usage() + " [--select CLASS [--item LOCATOR]] [--pane " + paneNames("|") + "]\n";
+         SettingsOptions::usage() + " [--select CLASS [--item LOCATOR]] [--pane " + paneNames("|") + " | --report " +
+         reportNames("|") + " [--date \"YYYY-MM-DD HH:MM\"]]\n";
 }
 
 // False with the reason in *error when the arguments are not a valid command.
@@ -91,6 +100,20 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
         *error = "unknown pane " + options.pane + " (panes: " + paneNames(", ") + ")";
         return false;
       }
+    } else if (arg == "--report") {
+      if (!value(options.report)) return false;
+      if (!findReportPrinter(options.report)) {
+        *error = "unknown report " + options.report + " (reports: " + reportNames(", ") + ")";
+        return false;
+      }
+    } else if (arg == "--date") {
+      std::string date;
+      if (!value(date)) return false;
+      options.reportDate = parseReportDate(date);
+      if (!options.reportDate) {
+        *error = "--date needs a date and time as YYYY-MM-DD HH:MM, not " + date;
+        return false;
+      }
     } else if (arg == "--help") {
       options.help = true;
     } else {
@@ -106,6 +129,14 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
     }
   } else if (options.pbIni.empty() || options.application.empty() || options.applicationLibrary.empty()) {
     *error = "--pbini, --app and --applib (or --target) are needed";
+    return false;
+  }
+  if (!options.pane.empty() && !options.report.empty()) {
+    *error = "--pane and --report cannot be combined";
+    return false;
+  }
+  if (options.reportDate && options.report.empty()) {
+    *error = "--date needs --report";
     return false;
   }
   if (options.item && options.selectClass.empty()) {
@@ -154,7 +185,7 @@ void printHierarchy(const std::string& text) {
 // contents printed unless a pane is), then the item as the Hierarchy pane selects it.
 int selectWhatToShow(TController& controller, HeadlessPanes& panes, const LoadOptions& options) {
   if (options.selectClass.empty()) return kSuccess;
-  if (options.pane.empty()) {
+  if (!options.outputOnly()) {
     const int result = SelectAndPrintClass(controller, options.selectClass, stdout);
     if (result != kSuccess) return result;
   } else if (!FindClassObject(controller, options.selectClass)) {
@@ -184,8 +215,7 @@ int runLoad(CliContext& context) {
     return kSuccess;
   }
 
-  // With --pane, standard output carries the pane alone.
-  HeadlessHost host(options.pane.empty() ? stdout : stderr);
+  HeadlessHost host(options.outputOnly() ? stderr : stdout);
   TController controller(host);
   HeadlessPanes panes(controller);
   host.panes = &panes;
@@ -212,11 +242,18 @@ int runLoad(CliContext& context) {
 
   if (backToSelection) return kBackToSelection;
   if (!host.classTreeFilled()) return kFailure;
-  if (options.pane.empty()) printHierarchy(host.classTree());
+  if (!options.outputOnly()) printHierarchy(host.classTree());
   if (const int result = selectWhatToShow(controller, panes, options); result != kSuccess) return result;
   if (!options.pane.empty()) {
     PaneOutputContext output{controller, panes, options.item.has_value(), stdout};
     findPanePrinter(options.pane)(output);
+  }
+  if (!options.report.empty()) {
+    ReportOutputContext output{{controller, panes, options.item.has_value(), stdout},
+                               host.classTree(),
+                               host,
+                               options.reportDate.value_or(localDateTimeOrDefault(std::time(nullptr)))};
+    findReportPrinter(options.report)(output);
   }
   return std::fflush(stdout) == 0 ? kSuccess : kFailure;
 }

@@ -1,0 +1,193 @@
+#include "printing/qt/preview_form.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/ui_host.h"
+#include "printing/qt/report_renderer.h"
+
+namespace tavimor::printing {
+
+namespace {
+
+constexpr double kZoomIncrement = 10;  // percent
+constexpr double kMinimumZoom = 1;
+
+}  // namespace
+
+TPreviewForm::TPreviewForm(UiHost& host, const ReportStream& stream, QPrinter& printer, QWidget* parent)
+    : QDialog(parent), host_(host), stream_(stream), printer_(printer) {
+  setObjectName(QStringLiteral("PreviewForm"));
+  setWindowTitle(QStringLiteral("Print Preview"));
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* panel = new QWidget(this);
+  ToolPanel = new QHBoxLayout(panel);
+  QHBoxLayout* tools = ToolPanel;
+  tools->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(panel);
+
+  connect(addButton("SBDone", QStringLiteral("Cancel")), &QToolButton::clicked, this, &QDialog::reject);
+  connect(addButton("SBPrint", QStringLiteral("Print")), &QToolButton::clicked, this, &TPreviewForm::SBPrintClick);
+  connect(addButton("SBZoomIn", QStringLiteral("Zoom In")), &QToolButton::clicked, this,
+          [this] { setZoomFactor(ZoomFactor + kZoomIncrement); });
+  connect(addButton("SBZoomOut", QStringLiteral("Zoom Out")), &QToolButton::clicked, this,
+          [this] { setZoomFactor(ZoomFactor - kZoomIncrement); });
+  connect(addButton("SBZoomPageWidth", QStringLiteral("Zoom Page Width")), &QToolButton::clicked, this, [this] {
+    FilePreview1->fitToWidth();
+    setZoomFactor(FilePreview1->zoomFactor() * 100);
+  });
+  connect(addButton("SBZoomPage", QStringLiteral("Zoom Whole Page")), &QToolButton::clicked, this, [this] {
+    FilePreview1->fitInView();
+    setZoomFactor(FilePreview1->zoomFactor() * 100);
+  });
+  connect(addButton("SBPrevPage", QStringLiteral("Prev Page")), &QToolButton::clicked, this,
+          [this] { showPage(currentPage() - 1); });
+  connect(addButton("SBNextPage", QStringLiteral("Next Page")), &QToolButton::clicked, this,
+          [this] { showPage(currentPage() + 1); });
+
+  PrintDialogBox = new QCheckBox(QStringLiteral(" Print Dialog"), panel);
+  PrintDialogBox->setObjectName(QStringLiteral("PrintDialogBox"));
+  PrintDialogBox->setLayoutDirection(Qt::RightToLeft);  // the caption at the left of the box
+  tools->addWidget(PrintDialogBox);
+  tools->addWidget(new QLabel(QStringLiteral("Zoom %"), panel));
+  ZoomEdit = new QLineEdit(QStringLiteral("100"), panel);
+  ZoomEdit->setObjectName(QStringLiteral("ZoomEdit"));
+  ZoomEdit->setMaximumWidth(70);
+  tools->addWidget(ZoomEdit);
+  tools->addWidget(new QLabel(QStringLiteral("Page #"), panel));
+  PageEdit = new QLineEdit(panel);
+  PageEdit->setObjectName(QStringLiteral("PageEdit"));
+  PageEdit->setMaximumWidth(50);
+  tools->addWidget(PageEdit);
+  PageLabel = new QLabel(QStringLiteral("Page 1 of 1"), panel);
+  PageLabel->setObjectName(QStringLiteral("PageLabel"));
+  tools->addWidget(PageLabel);
+  tools->addStretch();
+  // Enter and leaving the edit both end the edit.
+  connect(ZoomEdit, &QLineEdit::editingFinished, this, &TPreviewForm::ZoomEditExit);
+  connect(PageEdit, &QLineEdit::editingFinished, this, &TPreviewForm::PageEditExit);
+
+  FilePreview1 = new QPrintPreviewWidget(&printer_, this);
+  FilePreview1->setObjectName(QStringLiteral("FilePreview1"));
+  layout->addWidget(FilePreview1, 1);
+  connect(FilePreview1, &QPrintPreviewWidget::paintRequested, this, &TPreviewForm::paintPages);
+  connect(FilePreview1, &QPrintPreviewWidget::previewChanged, this, &TPreviewForm::FilePreview1PageChange);
+
+  resize(800, 900);
+  if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+}
+
+QToolButton* TPreviewForm::addButton(const char* name, const QString& hint) {
+  auto* button = new QToolButton(this);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(hint);
+  button->setToolTip(hint);
+  ToolPanel->addWidget(button);
+  return button;
+}
+
+int TPreviewForm::currentPage() const { return FilePreview1->currentPage(); }
+
+int TPreviewForm::pageCount() const { return static_cast<int>(stream_.pages.size()); }
+
+void TPreviewForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();
+}
+
+void TPreviewForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+// Every activation starts the preview anew at page 1.
+void TPreviewForm::FormActivate() {
+  FilePreview1->updatePreview();
+  applyZoom();
+  showPage(1);
+  FilePreview1PageChange();
+}
+
+void TPreviewForm::paintPages(QPrinter* printer) {
+  QPainter painter(printer);
+  for (size_t page = 0; page < stream_.pages.size(); ++page) {
+    if (page > 0) printer->newPage();
+    paintReportPage(painter, stream_.pages[page], printer->resolution());
+  }
+}
+
+void TPreviewForm::showPage(int page) {
+  if (page < 1 || page > pageCount()) return;
+  FilePreview1->setCurrentPage(page);
+  FilePreview1PageChange();
+}
+
+void TPreviewForm::applyZoom() {
+  FilePreview1->setZoomMode(QPrintPreviewWidget::CustomZoom);
+  FilePreview1->setZoomFactor(ZoomFactor / 100);
+}
+
+void TPreviewForm::setZoomFactor(double percent) {
+  ZoomFactor = std::max(percent, kMinimumZoom);
+  applyZoom();
+  FilePreview1ZoomChange();
+}
+
+void TPreviewForm::FilePreview1PageChange() {
+  const int page = std::max(currentPage(), 1);
+  PageEdit->setText(QString::number(page));
+  PageLabel->setText(QStringLiteral("Page %1 of %2").arg(page).arg(std::max(pageCount(), 1)));
+}
+
+void TPreviewForm::FilePreview1ZoomChange() {
+  ZoomEdit->setText(QString::number(ZoomFactor, 'f', 1).left(10));
+  FilePreview1->update();
+}
+
+void TPreviewForm::ZoomEditExit() {
+  bool valid = false;
+  const double percent = ZoomEdit->text().trimmed().toDouble(&valid);
+  if (valid && percent > 0 && percent != ZoomFactor) setZoomFactor(percent);
+}
+
+void TPreviewForm::PageEditExit() {
+  bool valid = false;
+  const int page = PageEdit->text().trimmed().toInt(&valid);
+  if (valid && page != currentPage()) showPage(page);
+}
+
+void TPreviewForm::SBPrintClick() {
+  int from = 0;
+  int to = 0;
+  if (PrintDialogBox->isChecked()) {
+    if (QPrinterInfo::availablePrinters().isEmpty())
+      host_.messageBox("No printers are installed.", "Print", MsgButtons::Ok, MsgIcon::Warning, MsgAnswer::Ok);
+    QPrintDialog dialog(&printer_, this);
+    dialog.setMinMax(1, pageCount());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
+      from = printer_.fromPage();
+      to = printer_.toPage();
+    }
+  }
+  const std::string error = printReport(stream_, printer_, from, to);
+  if (!error.empty())
+    host_.messageBox("Printing failed: " + error + ".", "Print Failed", MsgButtons::Ok, MsgIcon::Error, MsgAnswer::Ok);
+}
+
+}  // namespace tavimor::printing

@@ -1,0 +1,147 @@
+// The preview window's paging and zoom controls, and reports printed to PDF files.
+
+#include "printing/qt/preview_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+#include <string>
+
+#include "printing/qt/report_renderer.h"
+#include "support/pbl_fixture.h"
+#include "support/recording_ui_host.h"
+
+namespace tavimor::printing {
+namespace {
+
+// A stream of that many pages, each with its number and a rule.
+ReportStream streamOf(int pages) {
+  ReportStream stream;
+  for (int page = 1; page <= pages; ++page) {
+    ReportPage& added = stream.pages.emplace_back();
+    using Type = DrawOperation::Type;
+    added.operations.push_back({.type = Type::Text, .x = 0.5, .y = 1, .text = "page " + std::to_string(page)});
+    added.operations.push_back({.type = Type::Line, .x = 0.5, .y = 1.2, .x2 = 8, .y2 = 1.2, .penWidth = 5});
+    added.operations.push_back({.type = Type::Icon, .x = 0.5, .y = 1.3, .x2 = 0.65, .y2 = 1.45, .kind = kKindWindow});
+  }
+  return stream;
+}
+
+// The number of pages of a PDF file Qt wrote: its page tree's count.
+int pdfPageCount(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray data = file.readAll();
+  static const QRegularExpression count(QStringLiteral("/Count (\\d+)"));
+  const QRegularExpressionMatch match = count.match(QString::fromLatin1(data));
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+class PreviewFormTest : public ::testing::Test {
+ protected:
+  void open(int pages) {
+    stream = streamOf(pages);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(dir.file("preview.pdf")));
+    printer.setFullPage(true);
+    form = std::make_unique<TPreviewForm>(host, stream, printer);
+    form->show();
+    QCoreApplication::processEvents();
+  }
+  template <class T>
+  T* child(const char* name) {
+    T* found = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  void click(const char* name) { child<QToolButton>(name)->click(); }
+  void type(const char* edit, const QString& text) {
+    QLineEdit* line = child<QLineEdit>(edit);
+    line->setText(text);
+    QTest::keyClick(line, Qt::Key_Return);
+  }
+  QString label() { return child<QLabel>("PageLabel")->text(); }
+  QString zoom() { return child<QLineEdit>("ZoomEdit")->text(); }
+
+  testing::ScratchDir dir;
+  testing::RecordingUiHost host;
+  ReportStream stream;
+  QPrinter printer;
+  std::unique_ptr<TPreviewForm> form;
+};
+
+TEST_F(PreviewFormTest, AOnePageReportStaysOnItsPage) {
+  open(1);
+  EXPECT_EQ(form->windowTitle(), "Print Preview");
+  EXPECT_EQ(label(), "Page 1 of 1");
+  click("SBNextPage");
+  click("SBPrevPage");
+  EXPECT_EQ(label(), "Page 1 of 1");
+  EXPECT_EQ(child<QLineEdit>("PageEdit")->text(), "1");
+}
+
+TEST_F(PreviewFormTest, ThePageEditShowsTheTypedPageAndIgnoresOthers) {
+  open(5);
+  EXPECT_EQ(label(), "Page 1 of 5");
+  type("PageEdit", "3");
+  EXPECT_EQ(label(), "Page 3 of 5");
+  EXPECT_EQ(form->currentPage(), 3);
+  for (const char* bad : {"abc", "0", "6"}) {
+    type("PageEdit", bad);
+    EXPECT_EQ(form->currentPage(), 3) << bad;
+  }
+  click("SBNextPage");
+  EXPECT_EQ(label(), "Page 4 of 5");
+}
+
+TEST_F(PreviewFormTest, ZoomStepsByTenAndTheEditTakesNumbersOnly) {
+  open(2);
+  EXPECT_EQ(zoom(), "100");
+  click("SBZoomIn");
+  EXPECT_EQ(zoom(), "110.0");
+  click("SBZoomOut");
+  click("SBZoomOut");
+  EXPECT_EQ(zoom(), "90.0");
+  type("ZoomEdit", "150");
+  EXPECT_EQ(zoom(), "150.0");
+  EXPECT_DOUBLE_EQ(form->zoomFactor(), 150);
+  type("ZoomEdit", "abc");
+  EXPECT_DOUBLE_EQ(form->zoomFactor(), 150);
+}
+
+TEST_F(PreviewFormTest, PrintWithoutTheDialogPrintsEveryPageAsPrintDoes) {
+  open(5);
+  EXPECT_FALSE(child<QCheckBox>("PrintDialogBox")->isChecked());
+  click("SBPrint");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(pdfPageCount(QString::fromStdString(dir.file("preview.pdf"))), 5);
+
+  QPrinter direct;
+  direct.setOutputFormat(QPrinter::PdfFormat);
+  direct.setOutputFileName(QString::fromStdString(dir.file("direct.pdf")));
+  EXPECT_EQ(printReport(stream, direct), "");
+  EXPECT_EQ(pdfPageCount(QString::fromStdString(dir.file("direct.pdf"))), 5);
+}
+
+TEST(ReportRenderer, PrintsAPageRangeAndReportsAPrinterThatCannotOpen) {
+  testing::ScratchDir dir;
+  const ReportStream stream = streamOf(5);
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(dir.file("range.pdf")));
+  EXPECT_EQ(printReport(stream, printer, 2, 3), "");
+  EXPECT_EQ(pdfPageCount(QString::fromStdString(dir.file("range.pdf"))), 2);
+
+  printer.setOutputFileName(QString::fromStdString(dir.file("missing/folder/out.pdf")));
+  EXPECT_NE(printReport(stream, printer), "");
+}
+
+}  // namespace
+}  // namespace tavimor::printing
