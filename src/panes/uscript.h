@@ -34,6 +34,7 @@ class TwScript : public TwSheet, public ScriptPaneView, public ScriptMemoPane {
 
   // The declaration and script of the entity; none empties both memos.
   void ShowScript(TpRoot* object) override;
+  void selectScriptText(int line, int column, int length) override;
 
   // Colours the script memo as PowerScript, or stops colouring it.
   void setSyntaxHighlight(bool on);
