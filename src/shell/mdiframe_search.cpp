@@ -2,6 +2,7 @@
 // window, and F3 / Shift+F3 for the next and previous hit from any window while it is open.
 
 #include <QShortcut>
+#include <algorithm>
 
 #include "browser/application_search.h"
 #include "browser/controller.h"
@@ -10,6 +11,12 @@
 #include "shell/mdiframe.h"
 
 namespace tavimor {
+namespace {
+
+constexpr int kSmallestResultsWidth = 560;
+constexpr int kSmallestResultsHeight = 300;
+
+}  // namespace
 
 void TMainForm::FindInApplication1Click() {
   TController& controller = *controller_;
@@ -24,7 +31,8 @@ void TMainForm::FindInApplication1Click() {
   guarded([&] { outcome = SearchApplication(controller, dialog.text().toStdString(), searchOptions_, hits); });
   if (outcome == SearchOutcome::InvalidPattern || outcome == SearchOutcome::Refused) return;
 
-  if (!searchResults_) {
+  const bool created = !searchResults_;
+  if (created) {
     searchResults_ = new TwSearchResults(*this);  // owned by the main window
     TwSearchResults* results = searchResults_;
     struct Neighbour {
@@ -41,6 +49,10 @@ void TMainForm::FindInApplication1Click() {
   }
   searchResults_->showHits(std::move(hits));
   searchResults_->showPane();
+  // Without a stored placement the window would open too small to read a line of script.
+  QWidget& frame = searchResults_->frameWidget();
+  if (created && (frame.width() < kSmallestResultsWidth || frame.height() < kSmallestResultsHeight))
+    frame.resize(std::max(frame.width(), kSmallestResultsWidth), std::max(frame.height(), kSmallestResultsHeight));
 }
 
 }  // namespace tavimor
