@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,18 @@ TEST_F(ApplicationSearchTest, AnInvalidPatternIsReportedAndSearchesNothing) {
   EXPECT_EQ(host.messageLines(),
             std::vector<std::string>{"Find in Application: The regular expression is not valid: missing ): (."});
   EXPECT_TRUE(host.statusHistory.empty());
+}
+
+TEST_F(ApplicationSearchTest, AnExportThatFailsIsReportedAndEndsTheSearchAsCancelDoes) {
+  loadWindow();
+  std::filesystem::remove(controller.Libraries[1]);  // the library went away after the load
+  host.messages.clear();
+  std::vector<SearchHit> hits;
+  EXPECT_EQ(SearchApplication(controller, "target", {}, hits), SearchOutcome::Cancelled);
+  EXPECT_TRUE(hits.empty());
+  EXPECT_EQ(host.messages.size(), 1u) << ::testing::PrintToString(host.messageLines());
+  EXPECT_FALSE(controller.state.Busy);
+  EXPECT_FALSE(controller.state.CancelRequested);
 }
 
 TEST_F(ApplicationSearchTest, IsRefusedWhileBusy) {
