@@ -17,6 +17,7 @@ constexpr const char* kBrowseCommands[] = {
     command::FindaClass1,
     command::FindaClass2,
     command::tbFindBtn,
+    command::FindInApplication1,
     command::ZoomPane1,
     command::ZoomPane2,
     command::tbAncestorEventsBtn,

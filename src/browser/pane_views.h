@@ -36,6 +36,9 @@ class ScriptPaneView {
   virtual ~ScriptPaneView() = default;
   // The declaration and script of the model object; none empties the pane.
   virtual void ShowScript(TpRoot* object) = 0;
+  // Puts the caret on line `line` as the pane counts it (the pane adds its RowOffset) at
+  // `column` (from 0) and selects `length` characters from there.
+  virtual void selectScriptText(int line, int column, int length) {}
 };
 
 }  // namespace tavimor

@@ -6,6 +6,7 @@
 #include "browser/controller.h"
 #include "browser/entry_lookup.h"
 #include "browser/operation.h"
+#include "browser/progress_shown.h"
 #include "browser/step_dispatcher.h"
 #include "browser/target_selection.h"
 #include "parser/uparser.h"
@@ -27,18 +28,6 @@ int progressPercent(size_t done, size_t count) { return static_cast<int>(done * 
 std::string progressText(size_t done, size_t count) {
   return "Exporting... " + std::to_string(progressPercent(done, count)) + "%";
 }
-
-// The progress shown while the entries are read goes when the load ends, however it ends.
-class ProgressShown {
- public:
-  explicit ProgressShown(BrowserHost& host) : host_(host) {}
-  ~ProgressShown() { host_.showProgress(-1); }
-  ProgressShown(const ProgressShown&) = delete;
-  ProgressShown& operator=(const ProgressShown&) = delete;
-
- private:
-  BrowserHost& host_;
-};
 
 // The model object of one exported entry, from its record.
 TpLibObject* newEntryObject(TController& controller, const TLibEntryInfo& record) {

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -95,6 +97,17 @@ void TwScript::setSyntaxHighlight(bool on) {
     delete Highlighter;  // the document's formats go with it
     Highlighter = nullptr;
   }
+}
+
+void TwScript::selectScriptText(int line, int column, int length) {
+  const QTextBlock block = Memo1->document()->findBlockByNumber(std::max(0, line + RowOffset - 1));
+  if (!block.isValid()) return;
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, std::min(column, block.length() - 1));
+  cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, length);
+  Memo1->setTextCursor(cursor);
+  Memo1->ensureCursorVisible();
+  Memo1->setFocus();
 }
 
 void TwScript::ShowScript(TpRoot* object) {

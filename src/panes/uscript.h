@@ -37,6 +37,7 @@ class TwScript : public TwSheet, public ScriptPaneView, public ScriptMemoPane {
   // The Script report: the two memos' texts as they stand, with the title and library
   // ShowScript set.
   void PrintPane() override;
+  void selectScriptText(int line, int column, int length) override;
 
   // Colours the script memo as PowerScript, or stops colouring it.
   void setSyntaxHighlight(bool on);

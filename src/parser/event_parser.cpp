@@ -7,14 +7,10 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// The header of an event section and where its script starts.
-struct EventHeader {
-  std::string_view text;
-  std::size_t scriptStart;
-};
+}  // namespace
 
 // The header runs up to the first ";" or the first CR LF, whichever comes first.
-EventHeader headerOf(std::string_view section) {
+EventHeader eventHeaderOf(std::string_view section) {
   const std::size_t semicolon = section.find(';');
   const std::size_t lineEnd = section.find("\r\n");
   if (semicolon != npos && (lineEnd == npos || semicolon < lineEnd))
@@ -39,10 +35,8 @@ std::string_view bareEventName(std::string_view name) {
   return name;
 }
 
-}  // namespace
-
 int TParser::ParseEventBlock(std::string_view text, TpLibObject& entry, TpObject*& currentObject) {
-  const EventHeader header = headerOf(text);
+  const EventHeader header = eventHeaderOf(text);
   const std::string_view headerText = header.text;
 
   // Headers with a "." name another object's event; of those only a menu item's "create"

@@ -46,12 +46,12 @@ constexpr SectionHeader kSectionHeaders[] = {
     {"subroutine ", "\r\nend subroutine\r\n", {}, false, SectionCode::PublicSubroutine},
 };
 
+}  // namespace
+
 std::size_t skipLineEnds(std::string_view text, std::size_t pos, std::size_t end) {
   while (pos + 2 <= end && text[pos] == '\r' && text[pos + 1] == '\n') pos += 2;
   return pos;
 }
-
-}  // namespace
 
 TParser::TParser(const ParserContext& context) : TScanner(context.host), context_(context) {}
 
@@ -62,7 +62,8 @@ const TObjectManager& TParser::objects() const {
 
 void TParser::message(const std::string& text, const std::string& caption) { report(text, caption); }
 
-int TParser::Parser(std::string_view text, std::size_t& cursor, SourceSection& section) {
+SectionFind findSection(std::string_view text, std::size_t& cursor, SourceSection& section,
+                        std::string_view* missingMarker) {
   cursor = skipLineEnds(text, cursor, text.size());
   const std::string_view rest = text.substr(cursor);
   for (const SectionHeader& header : kSectionHeaders) {
@@ -83,17 +84,27 @@ int TParser::Parser(std::string_view text, std::size_t& cursor, SourceSection& s
       }
     }
     if (at == npos) {
-      message("Missing", std::string(header.marker));
-      return -1;
+      if (missingMarker) *missingMarker = header.marker;
+      return SectionFind::MissingMarker;
     }
     section.Code = header.code;
     section.BodyStart = bodyStart;
     // The line end that begins a marker belongs to the body's last line.
     section.BodyEnd = marker.starts_with("\r\n") ? at + 2 : at;
     section.Next = at + marker.size();
-    return 0;
+    return SectionFind::Found;
   }
-  message(cutToChars(rest, kUnknownTokenShownChars), "Parser() Unknown Token");
+  return SectionFind::UnknownHeader;
+}
+
+int TParser::Parser(std::string_view text, std::size_t& cursor, SourceSection& section) {
+  std::string_view missingMarker;
+  switch (findSection(text, cursor, section, &missingMarker)) {
+    case SectionFind::Found: return 0;
+    case SectionFind::MissingMarker: message("Missing", std::string(missingMarker)); return -1;
+    case SectionFind::UnknownHeader: break;
+  }
+  message(cutToChars(text.substr(cursor), kUnknownTokenShownChars), "Parser() Unknown Token");
   return -1;
 }
 

@@ -48,6 +48,29 @@ struct SourceSection {
   std::size_t Next = 0;       // just after the closing marker
 };
 
+// How findSection ended.
+enum class SectionFind { Found, MissingMarker, UnknownHeader };
+
+// Finds the section at cursor (moved past leading CR LF pairs) with the dispatcher's
+// header keywords and closing markers, without any message; on MissingMarker,
+// missingMarker (when given) names the closing line that was searched.
+SectionFind findSection(std::string_view text, std::size_t& cursor, SourceSection& section,
+                        std::string_view* missingMarker = nullptr);
+
+// The position after the CR LF pairs that start text at pos, never beyond end.
+std::size_t skipLineEnds(std::string_view text, std::size_t pos, std::size_t end);
+
+// The header of an "on"/"event" section body and where its script starts.
+struct EventHeader {
+  std::string_view text;
+  std::size_t scriptStart;
+};
+EventHeader eventHeaderOf(std::string_view section);
+
+// The event's own name from the name part of an event header, without argument list and
+// return type.
+std::string_view bareEventName(std::string_view name);
+
 // How a ParseEntry call ended. What a Failed or Cancelled parse recorded stays in the
 // entry and Parsed is left as it was, so the caller tells the two apart: a Failed entry
 // cannot be read further, and parsing it again only records the same members twice.

@@ -28,6 +28,7 @@ inline constexpr const char* SelectAll1 = "SelectAll1";
 inline constexpr const char* FindText1 = "FindText1";
 inline constexpr const char* ReplaceText1 = "ReplaceText1";
 inline constexpr const char* GoToLine1 = "GoToLine1";
+inline constexpr const char* FindInApplication1 = "FindInApplication1";
 
 // Options
 inline constexpr const char* Preferences1 = "Preferences1";

@@ -44,6 +44,7 @@ CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
   add(command::FindText1, "&Find Text...", nullptr, "Ctrl+F", false);
   add(command::ReplaceText1, "&Replace Text...", nullptr, "Ctrl+R", false);
   add(command::GoToLine1, "&GoTo Line...", nullptr, "Ctrl+G", false);
+  add(command::FindInApplication1, "Find &in Application...", nullptr, "Ctrl+Shift+F", false);
   // Options
   add(command::Preferences1, "&Preferences...", nullptr, nullptr, true);
   add(command::FindaClass1, "&Find a Class...", nullptr, "Ctrl+N", false);
@@ -176,7 +177,8 @@ void CommandSet::buildMainMenu(QMenuBar* bar) {
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("Edit1"));
   fill(edit, {command::Undo1, kSeparator, command::Cut1, command::Copy1, command::Paste1, command::Clear1, kSeparator,
-              command::SelectAll1, kSeparator, command::FindText1, command::ReplaceText1, command::GoToLine1});
+              command::SelectAll1, kSeparator, command::FindText1, command::ReplaceText1, command::GoToLine1,
+              command::FindInApplication1});
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("Options1"));
   fill(options, {command::Preferences1, kSeparator, command::FindaClass1, command::ObjectInformation1,

@@ -188,6 +188,7 @@ void TMainForm::implementCommands() {
   both({command::Layer1}, [this] { Layer1Click(); });
   both({command::ZoomPane1, command::ZoomPane2}, [this] { ZoomPane1Click(); });
   both({command::FindaClass1, command::FindaClass2, command::tbFindBtn}, [this] { FindaClass1Click(); });
+  both({command::FindInApplication1}, [this] { FindInApplication1Click(); });
   both({command::ObjectInformation1},
        [this] { guarded([this] { ToggleInfoWindow(*controller_, InfoWindow::ObjectInformation); }); });
   both({command::LibraryList1},

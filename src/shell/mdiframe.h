@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <cstdint>
 #include <exception>
@@ -17,6 +18,7 @@
 
 #include "browser/app_state.h"
 #include "browser/browser_host.h"
+#include "browser/search_pattern.h"
 #include "panes/usheet.h"
 #include "settings/settings.h"
 #include "shell/kind_icons.h"
@@ -188,6 +190,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void Layer1Click();
   void ZoomPane1Click();
   void FindaClass1Click();
+  void FindInApplication1Click();
   void StatusBarMouseDown(int x);
   // The hint handler: a hint shows in cell 0, an empty one brings the last status back.
   void DisplayHint(const QString& hint);
@@ -260,6 +263,10 @@ class TMainForm : public QMainWindow, public BrowserHost {
   QTimer Timer1;
   QMetaObject::Connection timerHandler_;
   std::unique_ptr<QPrinter> printer_;
+  // Find in Application: the last ten texts, the options last used, the results window.
+  QStringList searchHistory_;
+  SearchOptions searchOptions_;
+  QPointer<class TwSearchResults> searchResults_;
 
   QPointer<TwSheet> CurrentPane;
   KindImageList ImageListRes;

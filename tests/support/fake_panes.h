@@ -3,6 +3,7 @@
 // pane lists the nodes the real pane shows (hierarchyNodes, ancestor events included) and
 // selects through locateHierarchyNode.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,9 @@ class FakeHierarchyPane : public HierarchyPaneView {
 class FakeScriptPane : public ScriptPaneView {
  public:
   void ShowScript(TpRoot* object) override { shown.push_back(object); }
+  void selectScriptText(int line, int column, int length) override { selections.push_back({line, column, length}); }
   std::vector<TpRoot*> shown;
+  std::vector<std::array<int, 3>> selections;  // line, column, length of every selectScriptText
 };
 
 // The four panes with whether each exists; a host hands out those that do.

@@ -16,63 +16,49 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "browser/application_selection.h"
+#include "application_load.h"
 #include "browser/controller.h"
 #include "browser/headless_panes.h"
-#include "browser/start_steps.h"
-#include "browser/step_dispatcher.h"
-#include "browser/target_selection.h"
 #include "browser/ucontrol_navigation.h"
 #include "class_selection.h"
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
 #include "pane_output.h"
-#include "pbaccess/target_file.h"
-#include "platform/text/names.h"
 #include "report_output.h"
-#include "settings/uini.h"
-#include "settings_options.h"
 
 namespace tavimor::cli {
 namespace {
 
 struct LoadOptions {
-  std::string target;
-  std::string pbIni;
-  std::string application;
-  std::string applicationLibrary;
+  ApplicationOptions application;
   std::string selectClass;
   std::optional<std::string> item;
   std::string pane;
   std::string report;
   std::optional<DateTime> reportDate;  // the report footer's; now when not given
   bool help = false;
-  SettingsOptions settings;
   // With --pane or --report standard output carries that output alone.
   bool outputOnly() const { return !pane.empty() || !report.empty(); }
 };
 
 std::string usage() {
-  return "usage: tavimor-cli load (--pbini FILE --app NAME --applib LIBRARY | --target FILE [--app NAME]) "
-         "[--code-page N] " +
-         SettingsOptions::usage() + " [--select CLASS [--item LOCATOR]] [--pane " + paneNames("|") + " | --report " +
-         reportNames("|") + " [--date \"YYYY-MM-DD HH:MM\"]]\n";
+  return "usage: tavimor-cli load " + ApplicationOptions::usage() + " [--select CLASS [--item LOCATOR]] [--pane " +
+         paneNames("|") + " | --report " + reportNames("|") + " [--date \"YYYY-MM-DD HH:MM\"]]\n";
 }
 
 // False with the reason in *error when the arguments are not a valid command.
 bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& options, std::string* error) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
-    switch (options.settings.take(arguments, i, error)) {
-      case SettingsOptions::Take::Taken: continue;
-      case SettingsOptions::Take::Invalid: return false;
-      case SettingsOptions::Take::NotOurs: break;
+    switch (options.application.take(arguments, i, error)) {
+      case ApplicationOptions::Take::Taken: continue;
+      case ApplicationOptions::Take::Invalid: return false;
+      case ApplicationOptions::Take::NotOurs: break;
     }
     auto value = [&](std::string& target) {
       if (i + 1 >= arguments.size()) {
@@ -82,15 +68,7 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
       target = arguments[++i];
       return true;
     };
-    if (arg == "--pbini") {
-      if (!value(options.pbIni)) return false;
-    } else if (arg == "--target") {
-      if (!value(options.target)) return false;
-    } else if (arg == "--app") {
-      if (!value(options.application)) return false;
-    } else if (arg == "--applib") {
-      if (!value(options.applicationLibrary)) return false;
-    } else if (arg == "--select") {
+    if (arg == "--select") {
       if (!value(options.selectClass)) return false;
     } else if (arg == "--item") {
       if (!value(options.item.emplace())) return false;
@@ -122,15 +100,7 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
     }
   }
   if (options.help) return true;
-  if (!options.target.empty()) {
-    if (!options.pbIni.empty() || !options.applicationLibrary.empty()) {
-      *error = "--target takes the place of --pbini and --applib";
-      return false;
-    }
-  } else if (options.pbIni.empty() || options.application.empty() || options.applicationLibrary.empty()) {
-    *error = "--pbini, --app and --applib (or --target) are needed";
-    return false;
-  }
+  if (!options.application.complete(error)) return false;
   if (!options.pane.empty() && !options.report.empty()) {
     *error = "--pane and --report cannot be combined";
     return false;
@@ -146,30 +116,6 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
   return true;
 }
 
-// Opens the application the options name; false when the target or workspace could not be
-// read or names no such application (the message has been printed).
-bool openApplication(TController& controller, const LoadOptions& options) {
-  if (options.target.empty()) {
-    OpenApplication(controller, options.application, options.applicationLibrary);
-    return true;
-  }
-  if (!isWorkspacePath(options.target)) {
-    TargetFile target;
-    if (!options.application.empty() &&
-        readTargetFile(options.target, controller.settings.CodePage, target) == TargetFileError::None &&
-        !sameName(target.AppName, options.application)) {
-      std::fprintf(stderr, "tavimor-cli: the target holds the application %s, not %s\n", target.AppName.c_str(),
-                   options.application.c_str());
-      return false;
-    }
-    OpenTargetFile(controller, options.target);
-    return !controller.state.TargetSource.empty();
-  }
-  const std::string workspace = std::filesystem::absolute(options.target).lexically_normal().string();
-  const std::string target = workspaceTarget(controller, workspace, options.application);
-  return !target.empty() && OpenTargetApplication(controller, target, workspace);
-}
-
 // The hierarchy text has CR LF line ends; the output has the platform's.
 void printHierarchy(const std::string& text) {
   size_t start = 0;
@@ -182,7 +128,7 @@ void printHierarchy(const std::string& text) {
 }
 
 // --select and --item: the class as a click in the Classes pane selects it (with its
-// contents printed unless a pane is), then the item as the Hierarchy pane selects it.
+// contents printed unless a pane or report is), then the item as the Hierarchy pane selects it.
 int selectWhatToShow(TController& controller, HeadlessPanes& panes, const LoadOptions& options) {
   if (options.selectClass.empty()) return kSuccess;
   if (!options.outputOnly()) {
@@ -215,33 +161,13 @@ int runLoad(CliContext& context) {
     return kSuccess;
   }
 
+  // With --pane or --report, standard output carries that output alone.
   HeadlessHost host(options.outputOnly() ? stderr : stdout);
   TController controller(host);
   HeadlessPanes panes(controller);
   host.panes = &panes;
-  if (!options.settings.chooseLocation(controller.state, controller.Prefix.windowsDirectory(), &error)) {
-    std::fprintf(stderr, "tavimor-cli: %s\n", error.c_str());
-    return kUsageError;
-  }
-  LoadSettings(controller.settingsContext());
-  options.settings.apply(controller.settings);
-  if (context.codePageGiven) controller.settings.CodePage = context.codePage;
-  controller.state.PbIniPath = controller.Prefix.toLocalPath(options.pbIni);
-
-  bool backToSelection = false;
-  StepDispatcher dispatcher(controller);
-  connectStartSteps(dispatcher);
-  // Choosing an application again needs the Select Application pane: here it ends the run.
-  dispatcher.BeginApplicationSelection = [&backToSelection](TController&, bool) { backToSelection = true; };
-
-  controller.state.LibraryAccessReady = dispatcher.OpenLibraryAccess(controller);
-  if (!controller.state.LibraryAccessReady) return kFailure;
-  controller.state.FirstSelection = false;
-  if (!openApplication(controller, options)) return kFailure;
-  host.runSteps(dispatcher);
-
-  if (backToSelection) return kBackToSelection;
-  if (!host.classTreeFilled()) return kFailure;
+  if (const int result = loadApplication(context, options.application, host, controller); result != kSuccess)
+    return result;
   if (!options.outputOnly()) printHierarchy(host.classTree());
   if (const int result = selectWhatToShow(controller, panes, options); result != kSuccess) return result;
   if (!options.pane.empty()) {

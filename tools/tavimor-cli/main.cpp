@@ -4,6 +4,7 @@
 //   tavimor-cli export [--code-page N] LIBRARY NAME TYPE
 //   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [OPTIONS] (load --help)
 //   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw [--app NAME] [OPTIONS]
+//   tavimor-cli grep APPLICATION [-i] [-w] [-E] PATTERN (grep --help)
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@ constexpr Subcommand kSubcommands[] = {
     {"list", tavimor::cli::runList},
     {"export", tavimor::cli::runExport},
     {"load", tavimor::cli::runLoad},
+    {"grep", tavimor::cli::runGrep},
 };
 
 int usage() {

@@ -1,0 +1,52 @@
+#pragma once
+// Find in Application: every entry of the loaded application, exported afresh so that a
+// changed library is searched as it is now, searched for one pattern. One hit per matching
+// line, at its first match, with the item it lies in and its place in the Script pane.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "browser/search_pattern.h"
+#include "browser/source_items.h"
+
+namespace tavimor {
+
+class TController;
+
+struct SearchHit {
+  std::string EntryName;
+  std::int32_t EntryType = 0;
+  std::string Library;
+  SourceItemKind ItemKind = SourceItemKind::Class;
+  std::string ControlName;  // as SourceItem
+  std::string ItemName;
+  // True when the Script pane's script memo shows the line; Line and Column are then the
+  // memo's (Line counted as the Script pane counts it), else Column is the source line's.
+  bool InScript = false;
+  int Line = 0;
+  int Column = 0;       // in characters, from 1
+  int MatchLength = 0;  // in characters
+  int SourceLine = 0;   // in the exported source, from 1
+  std::string Text;     // the line as the memo shows it (or the source line), without its line end
+};
+
+// The hits of one entry's exported source; the entry fields are left empty.
+void searchSource(std::string_view source, const SearchPattern& pattern, std::vector<SearchHit>& hits);
+
+enum class SearchOutcome { Completed, Cancelled, InvalidPattern, Refused };
+
+// Searches every library entry of the controller's Entries in entry order, inside the
+// operation bracket with "Searching... n%" in status cell 0. Refused while Busy. An invalid
+// pattern shows its message and searches nothing. Cancel, or an export that fails (after
+// the library access's message), ends the search with the hits found so far.
+SearchOutcome SearchApplication(TController& controller, const std::string& patternText, SearchOptions options,
+                                std::vector<SearchHit>& hits);
+
+// The --item locator of a hit: "EVENT", "FUNCTION", "CONTROL.EVENT", "CONTROL", a
+// structure's name, or empty for the class itself.
+std::string hitLocator(const SearchHit& hit);
+
+}  // namespace tavimor

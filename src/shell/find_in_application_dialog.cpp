@@ -1,0 +1,59 @@
+#include "shell/find_in_application_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavimor {
+
+constexpr int kRememberedTexts = 10;
+
+FindInApplicationDialog::FindInApplicationDialog(const QStringList& history, SearchOptions options, QWidget* parent)
+    : QDialog(parent),
+      text_(new QComboBox(this)),
+      matchCase_(new QCheckBox(QStringLiteral("Match &case"), this)),
+      wholeWord_(new QCheckBox(QStringLiteral("&Whole word"), this)),
+      regularExpression_(new QCheckBox(QStringLiteral("Regular e&xpression"), this)) {
+  setWindowTitle(QStringLiteral("Find in Application"));
+  text_->setEditable(true);
+  text_->setInsertPolicy(QComboBox::NoInsert);
+  text_->addItems(history);
+  text_->setMinimumContentsLength(30);
+  matchCase_->setChecked(options.MatchCase);
+  wholeWord_->setChecked(options.WholeWord);
+  regularExpression_->setChecked(options.RegularExpression);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+  QPushButton* find = buttons->addButton(QStringLiteral("&Find"), QDialogButtonBox::AcceptRole);
+  find->setDefault(true);
+  find->setEnabled(!text_->currentText().isEmpty());
+  connect(text_, &QComboBox::currentTextChanged, find,
+          [find](const QString& text) { find->setEnabled(!text.isEmpty()); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Fi&nd what:"), text_);
+  layout->addLayout(form);
+  layout->addWidget(matchCase_);
+  layout->addWidget(wholeWord_);
+  layout->addWidget(regularExpression_);
+  layout->addWidget(buttons);
+  text_->lineEdit()->selectAll();
+}
+
+SearchOptions FindInApplicationDialog::options() const {
+  return {matchCase_->isChecked(), wholeWord_->isChecked(), regularExpression_->isChecked()};
+}
+
+QStringList rememberSearchText(QStringList history, const QString& text) {
+  history.removeAll(text);
+  history.prepend(text);
+  while (history.size() > kRememberedTexts) history.removeLast();
+  return history;
+}
+
+}  // namespace tavimor

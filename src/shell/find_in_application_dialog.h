@@ -1,0 +1,33 @@
+#pragma once
+// The dialog of Find in Application: the text (with the last ten searched), match case,
+// whole word, regular expression, and Find.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QStringList>
+
+#include "browser/search_pattern.h"
+
+namespace tavimor {
+
+class FindInApplicationDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  FindInApplicationDialog(const QStringList& history, SearchOptions options, QWidget* parent);
+
+  QString text() const { return text_->currentText(); }
+  SearchOptions options() const;
+
+ private:
+  QComboBox* text_;
+  QCheckBox* matchCase_;
+  QCheckBox* wholeWord_;
+  QCheckBox* regularExpression_;
+};
+
+// The history with text put first, without repeats, at most ten texts.
+QStringList rememberSearchText(QStringList history, const QString& text);
+
+}  // namespace tavimor

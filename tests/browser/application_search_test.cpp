@@ -1,0 +1,255 @@
+#include "browser/application_search.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "browser/operation.h"
+#include "browser/script_view.h"
+#include "load_fixture.h"
+
+namespace tavimor {
+namespace {
+
+// A window as a library exports it, with a line holding "target" in every kind of item.
+const std::string kWindowSource =
+    "forward\r\n"
+    "global type w_main from window\r\n"
+    "end type\r\n"
+    "type cb_ok from commandbutton within w_main\r\n"
+    "end type\r\n"
+    "end forward\r\n"
+    "\r\n"
+    "shared variables\r\n"
+    "string ss_shared_target\r\n"
+    "end variables\r\n"
+    "\r\n"
+    "global type w_main from window\r\n"
+    "integer width = 100\r\n"
+    "string title = \"target title\"\r\n"
+    "cb_ok cb_ok\r\n"
+    "end type\r\n"
+    "global w_main w_main\r\n"
+    "\r\n"
+    "type prototypes\r\n"
+    "function long GetTarget (long h) library \"user32.dll\"\r\n"
+    "end prototypes\r\n"
+    "\r\n"
+    "type variables\r\n"
+    "integer ii_target\r\n"
+    "end variables\r\n"
+    "\r\n"
+    "forward prototypes\r\n"
+    "public function integer of_target (string as_a)\r\n"
+    "end prototypes\r\n"
+    "\r\n"
+    "public function integer of_target (string as_a);integer li_x\r\n"
+    "li_x = 1 // target\r\n"
+    "return li_x\r\n"
+    "end function\r\n"
+    "\r\n"
+    "event open;call super::open;target_open()\r\n"
+    "x = target\r\n"
+    "end event\r\n"
+    "\r\n"
+    "type cb_ok from commandbutton within w_main\r\n"
+    "string text = \"target ok\"\r\n"
+    "end type\r\n"
+    "\r\n"
+    "event clicked;// first line\r\n"
+    "target_click()\r\n"
+    "end event\r\n"
+    "\r\n"
+    "type s_target from structure\r\n"
+    "\tinteger target_field\r\n"
+    "end type\r\n";
+
+struct ExpectedHit {
+  SourceItemKind kind;
+  std::string locator;
+  bool inScript;
+  int line;
+  int column;
+  std::string text;
+};
+
+std::vector<SearchHit> searchText(const std::string& source, const std::string& pattern, SearchOptions options = {}) {
+  std::string error;
+  std::optional<SearchPattern> compiled = SearchPattern::compile(pattern, options, error);
+  EXPECT_TRUE(compiled) << error;
+  std::vector<SearchHit> hits;
+  if (compiled) searchSource(source, *compiled, hits);
+  return hits;
+}
+
+void expectHits(const std::vector<SearchHit>& hits, const std::vector<ExpectedHit>& expected) {
+  ASSERT_EQ(hits.size(), expected.size());
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    SCOPED_TRACE("hit " + std::to_string(i) + ": " + hits[i].Text);
+    EXPECT_EQ(hits[i].ItemKind, expected[i].kind);
+    EXPECT_EQ(hitLocator(hits[i]), expected[i].locator);
+    EXPECT_EQ(hits[i].InScript, expected[i].inScript);
+    if (expected[i].inScript) {
+      EXPECT_EQ(hits[i].Line, expected[i].line);
+    }
+    EXPECT_EQ(hits[i].Column, expected[i].column);
+    EXPECT_EQ(hits[i].Text, expected[i].text);
+  }
+}
+
+using K = SourceItemKind;
+
+TEST(SearchSource, EachHitHasItsItemAndItsLineAsTheScriptPaneCountsIt) {
+  expectHits(searchText(kWindowSource, "target"),
+             {
+                 {K::Variables, "", false, 0, 18, "string ss_shared_target"},
+                 {K::Class, "", true, 2, 17, "string title = \"target title\""},
+                 {K::Class, "", false, 0, 18, "function long GetTarget (long h) library \"user32.dll\""},
+                 {K::Variables, "", false, 0, 12, "integer ii_target"},
+                 {K::Class, "", false, 0, 28, "public function integer of_target (string as_a)"},
+                 {K::Function, "of_target", false, 0, 28, "public function integer of_target (string as_a);"},
+                 {K::Function, "of_target", true, 2, 13, "li_x = 1 // target"},
+                 // The call of the ancestor's script stands on a line of its own, counted 0.
+                 {K::Event, "open", true, 1, 1, "target_open()"},
+                 {K::Event, "open", true, 2, 5, "x = target"},
+                 {K::Control, "cb_ok", true, 1, 16, "string text = \"target ok\""},
+                 // The events after a control's type section are that control's.
+                 {K::Event, "cb_ok.clicked", true, 2, 1, "target_click()"},
+                 // A structure's script shows its type line without "type ".
+                 {K::Structure, "s_target", true, 1, 3, "s_target from structure"},
+                 {K::Structure, "s_target", true, 2, 10, "\tinteger target_field"},
+             });
+}
+
+TEST(SearchSource, DeclarationsAndAncestorCallsAreFoundWhereTheyStand) {
+  expectHits(searchText(kWindowSource, "cb_ok from commandbutton"),
+             {
+                 {K::Class, "", false, 0, 6, "type cb_ok from commandbutton within w_main"},
+                 {K::Control, "cb_ok", false, 0, 6, "type cb_ok from commandbutton within w_main"},
+             });
+  expectHits(searchText(kWindowSource, "super::open"), {{K::Event, "open", true, 0, 6, "call super::open;"}});
+}
+
+TEST(SearchSource, OneHitPerLineAtItsFirstMatchWithColumnsInCharacters) {
+  const std::string source = "event open;\xc3\xa9t\xc3\xa9 = x + x\r\nend event\r\n";
+  const std::vector<SearchHit> hits = searchText(source, "x");
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].Line, 1);
+  EXPECT_EQ(hits[0].Column, 7);
+  EXPECT_EQ(hits[0].MatchLength, 1);
+  EXPECT_EQ(hits[0].SourceLine, 1);
+}
+
+TEST(SearchSource, TextTheMarkersCannotDelimitBelongsToTheClass) {
+  const std::string source = "forward\r\nend forward\r\n\r\nevent open;x = 1\r\n";  // no "end event"
+  expectHits(searchText(source, "x = 1"), {{K::Class, "", false, 0, 12, "event open;x = 1"}});
+}
+
+// A loaded application with the window above, searched through the library access.
+class ApplicationSearchTest : public testing::LoadTest {
+ protected:
+  void loadWindow() {
+    const std::string lib = library(
+        "search", {testing::sourceEntry("app.sra", testing::applicationSource("app")),
+                   testing::sourceEntry("w_main.srw", kWindowSource),
+                   testing::sourceEntry("w_other.srw", testing::classSource("w_other", "window", "ii_target"))});
+    useApplication("app", {lib});
+    load();
+    ASSERT_EQ(object("w_main") != nullptr, true) << ::testing::PrintToString(host.messageLines());
+  }
+};
+
+TEST_F(ApplicationSearchTest, HitsCarryTheirEntryAndLibraryAndMatchTheScriptPaneLines) {
+  loadWindow();
+  std::vector<SearchHit> hits;
+  ASSERT_EQ(SearchApplication(controller, "target", {}, hits), SearchOutcome::Completed);
+  EXPECT_FALSE(controller.state.Busy);
+  ASSERT_EQ(hits.size(), 15u);
+  EXPECT_EQ(hits.front().EntryName, "w_main");
+  EXPECT_EQ(hits.back().EntryName, "w_other");
+  EXPECT_EQ(hits.back().Library, controller.Libraries[1]);
+  EXPECT_NE(std::find(host.statusHistory.begin(), host.statusHistory.end(), "Searching... 100%"),
+            host.statusHistory.end());
+
+  // Every hit the script memo shows is the memo's line at that row, as the pane builds it.
+  TpLibObject& window = *object("w_main");
+  EnsureParsed(controller, window);
+  for (const SearchHit& hit : hits) {
+    if (hit.EntryName != "w_main" || !hit.InScript) continue;
+    SCOPED_TRACE(hit.Text);
+    const TpRoot* shown = &window;
+    TpObject* owner = hit.ControlName.empty() ? static_cast<TpObject*>(&window) : window.Controls.find(hit.ControlName);
+    ASSERT_NE(owner, nullptr);
+    if (hit.ItemKind == K::Control) shown = owner;
+    if (hit.ItemKind == K::Event) shown = owner->Events.find(hit.ItemName);
+    if (hit.ItemKind == K::Function) shown = window.Functions.find(hit.ItemName);
+    if (hit.ItemKind == K::Structure) shown = window.Structures.find(hit.ItemName);
+    ASSERT_NE(shown, nullptr);
+    const ScriptContent content = ScriptPaneContent(controller, *shown);
+    std::vector<std::string> rows;
+    std::size_t at = 0;
+    for (std::size_t end; (end = content.Body.find("\r\n", at)) != std::string::npos; at = end + 2)
+      rows.push_back(content.Body.substr(at, end - at));
+    rows.push_back(content.Body.substr(at));
+    const std::size_t row = static_cast<std::size_t>(hit.Line + content.RowOffset - 1);
+    ASSERT_LT(row, rows.size());
+    EXPECT_EQ(rows[row], hit.Text);
+  }
+}
+
+TEST_F(ApplicationSearchTest, AnInvalidPatternIsReportedAndSearchesNothing) {
+  loadWindow();
+  host.statusHistory.clear();
+  std::vector<SearchHit> hits;
+  EXPECT_EQ(SearchApplication(controller, "(", {false, false, true}, hits), SearchOutcome::InvalidPattern);
+  EXPECT_TRUE(hits.empty());
+  EXPECT_EQ(host.messageLines(),
+            std::vector<std::string>{"Find in Application: The regular expression is not valid: missing ): (."});
+  EXPECT_TRUE(host.statusHistory.empty());
+}
+
+TEST_F(ApplicationSearchTest, AnExportThatFailsIsReportedAndEndsTheSearchAsCancelDoes) {
+  loadWindow();
+  std::filesystem::remove(controller.Libraries[1]);  // the library went away after the load
+  host.messages.clear();
+  std::vector<SearchHit> hits;
+  EXPECT_EQ(SearchApplication(controller, "target", {}, hits), SearchOutcome::Cancelled);
+  EXPECT_TRUE(hits.empty());
+  EXPECT_EQ(host.messages.size(), 1u) << ::testing::PrintToString(host.messageLines());
+  EXPECT_FALSE(controller.state.Busy);
+  EXPECT_FALSE(controller.state.CancelRequested);
+}
+
+TEST_F(ApplicationSearchTest, IsRefusedWhileBusy) {
+  loadWindow();
+  BeginOperation(controller);
+  std::vector<SearchHit> hits;
+  EXPECT_EQ(SearchApplication(controller, "target", {}, hits), SearchOutcome::Refused);
+  EXPECT_TRUE(hits.empty());
+  EXPECT_TRUE(controller.state.Busy);
+  EndOperation(controller);
+}
+
+TEST_F(ApplicationSearchTest, CancelStopsTheSearchAndKeepsTheHitsFoundSoFar) {
+  loadWindow();
+  // Entries are sorted: app, w_main, w_other (and globals). Cancel comes while w_other is
+  // about to be read.
+  host.onPump = [this] {
+    if (!host.statusHistory.empty() && host.statusHistory.back() == "Searching... 75%")
+      controller.state.CancelRequested = true;
+  };
+  host.hints.clear();
+  std::vector<SearchHit> hits;
+  ASSERT_EQ(SearchApplication(controller, "target", {}, hits), SearchOutcome::Cancelled);
+  ASSERT_EQ(hits.size(), 13u);
+  EXPECT_EQ(hits.back().EntryName, "w_main");
+  EXPECT_FALSE(controller.state.Busy);
+  EXPECT_FALSE(host.commandEnabled["Cancel1"]);
+  EXPECT_EQ(host.hints, std::vector<std::string>{"Operation Cancelled"});
+  EXPECT_EQ(host.progress.back(), -1);
+}
+
+}  // namespace
+}  // namespace tavimor

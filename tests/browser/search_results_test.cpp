@@ -1,0 +1,83 @@
+#include "browser/search_results.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "navigation_fixture.h"
+
+namespace tavimor::testing {
+namespace {
+
+SearchHit hitIn(const std::string& entry, SourceItemKind kind = SourceItemKind::Class, const std::string& control = "",
+                const std::string& item = "") {
+  SearchHit hit;
+  hit.EntryName = entry;
+  hit.ItemKind = kind;
+  hit.ControlName = control;
+  hit.ItemName = item;
+  return hit;
+}
+
+TEST(SearchResults, TheCaptionCountsHitsAndClasses) {
+  EXPECT_EQ(searchResultsCaption({}), "Search Results : 0 hits in 0 classes");
+  EXPECT_EQ(searchResultsCaption({hitIn("w_a")}), "Search Results : 1 hit in 1 class");
+  EXPECT_EQ(searchResultsCaption({hitIn("w_a"), hitIn("w_b"), hitIn("w_a")}), "Search Results : 3 hits in 2 classes");
+}
+
+const std::string kWindow =
+    "forward\r\nglobal type w_main from window\r\nend type\r\ntype cb_ok from commandbutton within w_main\r\n"
+    "end type\r\nend forward\r\n\r\nglobal type w_main from window\r\ncb_ok cb_ok\r\nend type\r\n"
+    "global w_main w_main\r\n\r\ntype variables\r\ninteger ii_hit\r\nend variables\r\n\r\n"
+    "forward prototypes\r\npublic subroutine of_hit ()\r\nend prototypes\r\n\r\n"
+    "public subroutine of_hit ();ii_hit = 1\r\nend subroutine\r\n\r\n"
+    "event open;call super::open;\r\nii_hit = 2\r\nend event\r\n\r\n"
+    "type cb_ok from commandbutton within w_main\r\nend type\r\n\r\n"
+    "event clicked;x = ii_hit\r\nend event\r\n";
+
+class OpenSearchHitTest : public NavigationTest {};
+
+TEST_F(OpenSearchHitTest, SelectsTheClassItsItemAndTheMatchInTheScript) {
+  load({{"w_main.srw", kWindow}});
+  std::vector<SearchHit> hits;
+  ASSERT_EQ(SearchApplication(controller, "ii_hit", {true, true, false}, hits), SearchOutcome::Completed);
+  ASSERT_EQ(hits.size(), 4u);
+
+  struct Expected {
+    std::string node;              // the Hierarchy node selected, empty when the class is
+    std::array<int, 3> selection;  // line, column, length; line -1 when the caret stays
+  };
+  const Expected expected[] = {
+      {"", {-1, 0, 0}},        // the variable declaration: no memo shows it
+      {"of_hit", {1, 0, 6}},   // the subroutine's script after its prototype
+      {"open", {2, 0, 6}},     // below the ancestor call (line 0) and its line end
+      {"clicked", {1, 4, 6}},  // the control's event
+  };
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(hits[i].Text);
+    host.panes.script.selections.clear();
+    host.panes.hierarchy.locators.clear();
+    OpenSearchHit(controller, hits[i]);
+    EXPECT_EQ(controller.state.CurrentClassName, "w_main");
+    if (expected[i].node.empty()) {
+      EXPECT_TRUE(host.panes.hierarchy.locators.empty());
+    } else {
+      ASSERT_EQ(host.panes.hierarchy.locators.size(), 1u);
+      EXPECT_EQ(host.panes.hierarchy.locators[0].ItemName, expected[i].node);
+      ASSERT_GE(host.panes.hierarchy.selected, 0);
+      EXPECT_EQ(host.panes.hierarchy.nodes[static_cast<std::size_t>(host.panes.hierarchy.selected)].Name,
+                expected[i].node);
+    }
+    if (expected[i].selection[0] < 0) {
+      EXPECT_TRUE(host.panes.script.selections.empty());
+    } else {
+      ASSERT_EQ(host.panes.script.selections.size(), 1u);
+      EXPECT_EQ(host.panes.script.selections[0], expected[i].selection);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavimor::testing

@@ -1,0 +1,106 @@
+// tavimor-cli grep APPLICATION [-i] [-w] [-E] PATTERN: loads the application as load does
+// and searches the source of every entry as Find in Application does. Prints one line per
+// matching line: entry, item locator (empty for the class itself), line as the Script pane
+// counts it (empty where no script memo shows the line), column, text, separated by TABs.
+// The load's status texts and message boxes go to standard error.
+// Exits 0 with hits, 5 without, 2 on a usage error or an invalid pattern, else as load.
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "application_load.h"
+#include "browser/application_search.h"
+#include "browser/controller.h"
+#include "browser/headless_panes.h"
+#include "cli_context.h"
+#include "commands.h"
+#include "headless_host.h"
+
+namespace tavimor::cli {
+namespace {
+
+struct GrepOptions {
+  ApplicationOptions application;
+  SearchOptions search{true, false, false};
+  std::optional<std::string> pattern;
+  bool help = false;
+};
+
+std::string usage() { return "usage: tavimor-cli grep " + ApplicationOptions::usage() + " [-i] [-w] [-E] PATTERN\n"; }
+
+bool parseOptions(const std::vector<std::string>& arguments, GrepOptions& options, std::string* error) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    switch (options.application.take(arguments, i, error)) {
+      case ApplicationOptions::Take::Taken: continue;
+      case ApplicationOptions::Take::Invalid: return false;
+      case ApplicationOptions::Take::NotOurs: break;
+    }
+    const std::string& arg = arguments[i];
+    if (arg == "-i") {
+      options.search.MatchCase = false;
+    } else if (arg == "-w") {
+      options.search.WholeWord = true;
+    } else if (arg == "-E") {
+      options.search.RegularExpression = true;
+    } else if (arg == "--help") {
+      options.help = true;
+    } else if (arg.starts_with("-") && arg.size() > 1) {
+      *error = "unknown option " + arg;
+      return false;
+    } else if (options.pattern) {
+      *error = "only one PATTERN can be given";
+      return false;
+    } else {
+      options.pattern = arg;
+    }
+  }
+  if (options.help) return true;
+  if (!options.pattern) {
+    *error = "PATTERN is needed";
+    return false;
+  }
+  return options.application.complete(error);
+}
+
+void printHit(const SearchHit& hit) {
+  const std::string line = hit.InScript ? std::to_string(hit.Line) : std::string();
+  std::fprintf(stdout, "%s\t%s\t%s\t%d\t%s\n", hit.EntryName.c_str(), hitLocator(hit).c_str(), line.c_str(), hit.Column,
+               hit.Text.c_str());
+}
+
+}  // namespace
+
+int runGrep(CliContext& context) {
+  GrepOptions options;
+  std::string error;
+  if (!parseOptions(context.arguments, options, &error)) {
+    std::fprintf(stderr, "tavimor-cli: %s\n%s", error.c_str(), usage().c_str());
+    return kUsageError;
+  }
+  if (options.help) {
+    std::fputs(usage().c_str(), stdout);
+    return kSuccess;
+  }
+  // An invalid pattern is told before anything is loaded.
+  if (!SearchPattern::compile(*options.pattern, options.search, error)) {
+    std::fprintf(stderr, "tavimor-cli: %s\n", invalidPatternText(error).c_str());
+    return kUsageError;
+  }
+
+  HeadlessHost host(stderr);
+  TController controller(host);
+  HeadlessPanes panes(controller);
+  host.panes = &panes;
+  if (const int result = loadApplication(context, options.application, host, controller); result != kSuccess)
+    return result;
+
+  std::vector<SearchHit> hits;
+  const SearchOutcome outcome = SearchApplication(controller, *options.pattern, options.search, hits);
+  for (const SearchHit& hit : hits) printHit(hit);
+  if (std::fflush(stdout) != 0 || outcome != SearchOutcome::Completed) return kFailure;
+  return hits.empty() ? kNoHits : kSuccess;
+}
+
+}  // namespace tavimor::cli
