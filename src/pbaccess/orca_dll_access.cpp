@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "pbaccess/lib_entry_list.h"
@@ -28,6 +29,17 @@ std::string missingFunctionText(const std::string& dllName, const char* function
   return "Tavimor Enterprise requires the PowerBuilder Enterprise Development Environment. The module, " + dllName +
          " was loaded but does not provide the function " + function +
          ".\r\n\r\nPlease check your Path(s) and Preferences.";
+}
+
+// A library whose directory cannot be read is reported as missing only when its file is not
+// there; a file that is there is damaged, and sending the user looking for it would mislead.
+std::string libraryDirectoryErrorText(const std::string& shownPath, const std::string& localPath, int32_t rc) {
+  std::error_code error;
+  if (!std::filesystem::exists(localPath, error))
+    return "The PBL named \"" + shownPath + "\" was not found. Perhaps the file has been moved or deleted.";
+  return "The PBL named \"" + shownPath +
+         "\" could not be read: it is damaged or is not a PowerBuilder library (ORCA result " + std::to_string(rc) +
+         ").";
 }
 
 }  // namespace
@@ -107,9 +119,7 @@ bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
     readingInto_ = nullptr;
     if (callbackError_) std::rethrow_exception(std::exchange(callbackError_, nullptr));
     if (rc != PBORCA_OK) {
-      showMessage(context_.host,
-                  "The PBL named \"" + path + "\" was not found. Perhaps the file has been moved or deleted.",
-                  "ORCA LibraryDirectory Error");
+      showMessage(context_.host, libraryDirectoryErrorText(path, localPath(path), rc), "ORCA LibraryDirectory Error");
       return false;
     }
   }
