@@ -162,6 +162,12 @@ void OrcaDllAccess::addDirectoryEntry(const PBORCA_DIRENTRY& entry) {
   if (!readingInto_->add(name, std::move(record))) context_.duplicates.push_back(name + " in " + currentLibraryPath_);
 }
 
+bool OrcaDllAccess::skipsDamage(int32_t rc, const std::string& name, const std::string& libraryPath) {
+  if (!context_.settings.SkipDamagedEntries || (rc != PBORCA_BADLIBRARY && rc != PBORCA_LIBIOERROR)) return false;
+  context_.damagedEntries.push_back(name + " in " + libraryPath + " (ORCA result " + std::to_string(rc) + ")");
+  return true;
+}
+
 int32_t OrcaDllAccess::EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType) {
   if (!api_.entryInformation) return PBORCA_INVALIDPARMS;
   OpenSession();
@@ -174,6 +180,10 @@ bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libr
   UiHost& host = context_.host;
   if (withInformation) {
     int32_t rc = EntryInformation(libraryPath, name, entry.EntryType);
+    if (skipsDamage(rc, name, libraryPath)) {
+      buffer.clear();
+      return false;
+    }
     if (rc != PBORCA_OK) {
       showMessage(
           host, "LibEntryInformation failed for object: " + name + ". The return code was: " + std::to_string(rc) + ".",
@@ -192,6 +202,10 @@ bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libr
   int32_t rc = api_.entryExport ? api_.entryExport(session(), localPath(libraryPath).c_str(), name.c_str(),
                                                    entry.EntryType, exportArea_.get(), static_cast<int32_t>(capacity))
                                 : PBORCA_INVALIDPARMS;
+  if (skipsDamage(rc, name, libraryPath)) {
+    buffer.clear();
+    return false;
+  }
   if (rc != PBORCA_OK) {
     showMessage(host,
                 "Tavimor was unable to export object: " + name +

@@ -40,6 +40,8 @@ class OrcaDllAccess : public LibraryAccess {
  private:
   static void directoryCallback(PBORCA_DIRENTRY* entry, void* userData);
   void addDirectoryEntry(const PBORCA_DIRENTRY& entry);
+  // With SkipDamagedEntries, records an export that failed on damage (-4, -7) and says so.
+  bool skipsDamage(int32_t rc, const std::string& name, const std::string& libraryPath);
   bool isWanted(int32_t entryType, const std::string& name) const;
   std::string localPath(const std::string& libraryPath) const;
   HPBORCA session() const { return session_ ? session_->handle() : nullptr; }

@@ -120,6 +120,27 @@ TEST_F(LoadCommandTest, ParseUpFrontStillPrintsTheSameHierarchy) {
   EXPECT_EQ(hierarchyLines(linesOf(run.out)).size(), 7u) << run.out;
 }
 
+TEST_F(LoadCommandTest, SkipDamagedLeavesOutAnEntryThatCannotBeRead) {
+  std::string padding;
+  while (padding.size() < 1200) padding += "// padding line of the script\r\n";
+  PblImage image = buildFixture({sourceEntry("demo.sra", applicationSource("demo")),
+                                 sourceEntry("w_bad.srw", classSource("w_bad", "window", "ii_x", padding))},
+                                ansiLibrary());
+  image.bytes[image.dataOffsets[1] + 512] = 'X';  // the second data block of w_bad
+  first = dir.write("first.pbl", image.bytes);
+  writePbIni("demo", first, {first});
+
+  ProcessResult failed = load("demo", first);
+  EXPECT_EQ(failed.exitCode, 1) << failed.out << failed.err;
+  ProcessResult skipped = load("demo", first, {"--skip-damaged"});
+  ASSERT_EQ(skipped.exitCode, 0) << skipped.out << skipped.err;
+  // The box comes at the end of the load, before the hierarchy is printed.
+  EXPECT_EQ(hierarchyLines(linesOf(skipped.out)),
+            (std::vector<std::string>{"Damaged Entries: These entries could not be read and were left out: w_bad in " +
+                                          first + " (ORCA result -4)",
+                                      "application", "\tdemo", "globals", "\tglobals"}));
+}
+
 // Each way back to application selection exits 3, after the question answered by default.
 TEST_F(LoadCommandTest, GoingBackToApplicationSelectionExitsThree) {
   writeDemo();

@@ -27,6 +27,7 @@ struct SwitchOption {
 };
 constexpr SwitchOption kSwitchOptions[] = {
     {"--parse-up-front", &Settings::ParseUpFront},
+    {"--skip-damaged", &Settings::SkipDamagedEntries},
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 //
 //   --settings FILE | --no-settings
 //   --ancestor-events on|off, --ancestor-variables on|off, --ancestor-functions on|off,
-//   --show-arguments on|off, --export-globals on|off, --parse-up-front
+//   --show-arguments on|off, --export-globals on|off, --parse-up-front, --skip-damaged
 
 #include <string>
 #include <utility>
