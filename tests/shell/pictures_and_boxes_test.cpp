@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "model/kind_table.h"
 #include "shell/kind_icons.h"
@@ -54,6 +57,26 @@ TEST(MessageBoxes, CarryTheExactTextCaptionButtonsAndDefault) {
   auto plain = buildMessageBox(nullptr, "a <b>", "c", MsgButtons::Ok, MsgIcon::Error, MsgAnswer::Ok);
   EXPECT_EQ(plain->textFormat(), Qt::PlainText) << "texts are shown as they are";
   EXPECT_EQ(plain->icon(), QMessageBox::Critical);
+}
+
+TEST(MessageBoxes, ALongTextScrollsInsideABoxThatFitsTheScreen) {
+  testing::guiApplication();
+  std::string text = "Parser() found an unknown token in:";
+  for (int line = 0; line < 2000; ++line) text += "\r\nls_value = of_compute(" + std::to_string(line) + ")";
+  auto box = buildMessageBox(nullptr, text, "Parser() Unknown Token", MsgButtons::Ok, MsgIcon::Error, MsgAnswer::Ok);
+  EXPECT_EQ(box->text().toStdString(), text);
+  auto* area = box->findChild<QScrollArea*>("messageTextArea");
+  ASSERT_NE(area, nullptr);
+  box->show();
+  ASSERT_TRUE(testing::processEventsUntil([&] { return box->isVisible(); }));
+  const QRect screen = box->screen()->availableGeometry();
+  EXPECT_LE(box->frameGeometry().height(), screen.height());
+  EXPECT_LE(box->frameGeometry().width(), screen.width());
+  EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "the text scrolls";
+  box->close();
+
+  auto shortBox = buildMessageBox(nullptr, "Two\r\nlines", "c", MsgButtons::Ok, MsgIcon::None, MsgAnswer::Ok);
+  EXPECT_EQ(shortBox->findChild<QScrollArea*>("messageTextArea"), nullptr);
 }
 
 TEST(Splash, TheStartUpSplashClosesByItselfAndTheAboutBoxWaitsForOk) {
