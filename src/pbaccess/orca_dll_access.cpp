@@ -126,6 +126,20 @@ bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
   return true;
 }
 
+int32_t OrcaDllAccess::ApplicationEntryOf(const std::string& libraryPath, std::string& name) {
+  name.clear();
+  if (!api_.libraryDirectory) return PBORCA_INVALIDPARMS;
+  OpenSession();
+  applyCodePage();
+  auto collect = [](PBORCA_DIRENTRY* entry, void* userData) {
+    auto* found = static_cast<std::string*>(userData);
+    if (entry && entry->lpszEntryName && entry->otEntryType == PBORCA_APPLICATION && found->empty())
+      *found = entry->lpszEntryName;
+  };
+  char comment[PBORCA_MAXCOMMENT + 1] = {};
+  return api_.libraryDirectory(session(), localPath(libraryPath).c_str(), comment, sizeof comment, collect, &name);
+}
+
 void OrcaDllAccess::directoryCallback(PBORCA_DIRENTRY* entry, void* userData) {
   auto* self = static_cast<OrcaDllAccess*>(userData);
   if (!self || !entry || !self->readingInto_ || self->callbackError_) return;

@@ -33,6 +33,10 @@ class OrcaDllAccess : public LibraryAccess {
   // Gives the session the CodePage setting when it has another one.
   void applyCodePage();
 
+  // The name of the first application entry of the library at `libraryPath` (empty when it
+  // holds none); the ORCA result code of reading its directory.
+  int32_t ApplicationEntryOf(const std::string& libraryPath, std::string& name);
+
   // Reads the information record of one entry; the ORCA result code.
   int32_t EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType);
   const PBORCA_ENTRYINFO& entryInformation() const { return info_; }

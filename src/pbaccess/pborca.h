@@ -44,6 +44,10 @@ class TOrca {
   // this destroyed.
   void ReadDirectories();
 
+  // The name of the first application entry of a library (empty when it holds none, or with
+  // OLE access, which lists no single library); the ORCA result code.
+  int32_t ApplicationEntryOf(const std::string& libraryPath, std::string& name);
+
   // Fills the ORCA entry information record of one entry; the ORCA result code.
   int32_t EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType);
 

@@ -141,6 +141,20 @@ TEST_F(LoadCommandTest, SkipDamagedLeavesOutAnEntryThatCannotBeRead) {
                                       "application", "\tdemo", "globals", "\tglobals"}));
 }
 
+TEST_F(LoadCommandTest, LibrariesAloneOpenTheFirstApplicationEntryFound) {
+  writeDemo();
+  ProcessResult run = runTool("tavimor-cli", {"load", "--libraries", second, first, "--", "--no-settings"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(hierarchyLines(linesOf(run.out)).size(), 7u) << run.out;
+
+  ProcessResult none = runTool("tavimor-cli", {"load", "--libraries", second, "--", "--no-settings"});
+  EXPECT_EQ(none.exitCode, 1) << none.out << none.err;
+  EXPECT_NE(none.out.find("Open Libraries: None of the chosen libraries holds an application object."),
+            std::string::npos)
+      << none.out << none.err;
+  EXPECT_EQ(runTool("tavimor-cli", {"load", "--libraries", "--"}).exitCode, 2);
+}
+
 // Each way back to application selection exits 3, after the question answered by default.
 TEST_F(LoadCommandTest, GoingBackToApplicationSelectionExitsThree) {
   writeDemo();

@@ -1,7 +1,8 @@
 // tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [OPTIONS]: opens the
 // application listed in PB.INI and loads it as the browser does, without windows. With
 // --target FILE [--app NAME] instead, the application of a target, or of a workspace's
-// target (the one whose appname or file stem is NAME, else the default target). Prints
+// target (the one whose appname or file stem is NAME, else the default target). With
+// --libraries LIBRARY... -- the application of libraries alone (library_list_opening.h). Prints
 // every status text and message box (as "caption: text") as it is shown, then the class
 // hierarchy, one class per line with its leading TABs. With --select CLASS the class is then
 // selected and what it holds after completion is printed (class_selection.h); --item selects
@@ -21,6 +22,7 @@
 #include "browser/application_selection.h"
 #include "browser/controller.h"
 #include "browser/headless_panes.h"
+#include "browser/library_list_opening.h"
 #include "browser/start_steps.h"
 #include "browser/step_dispatcher.h"
 #include "browser/target_selection.h"
@@ -40,6 +42,7 @@ namespace {
 
 struct LoadOptions {
   std::string target;
+  std::vector<std::string> libraries;
   std::string pbIni;
   std::string application;
   std::string applicationLibrary;
@@ -51,7 +54,8 @@ struct LoadOptions {
 };
 
 std::string usage() {
-  return "usage: tavimor-cli load (--pbini FILE --app NAME --applib LIBRARY | --target FILE [--app NAME]) "
+  return "usage: tavimor-cli load (--pbini FILE --app NAME --applib LIBRARY | --target FILE [--app NAME] | "
+         "--libraries LIBRARY... --) "
          "[--code-page N] " +
          SettingsOptions::usage() + " [--select CLASS [--item LOCATOR]] [--pane " + paneNames("|") + "]\n";
 }
@@ -77,6 +81,14 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
       if (!value(options.pbIni)) return false;
     } else if (arg == "--target") {
       if (!value(options.target)) return false;
+    } else if (arg == "--libraries") {
+      // The list runs to "--" or to the end.
+      while (i + 1 < arguments.size() && arguments[i + 1] != "--") options.libraries.push_back(arguments[++i]);
+      if (i + 1 < arguments.size()) ++i;
+      if (options.libraries.empty()) {
+        *error = "--libraries needs at least one library";
+        return false;
+      }
     } else if (arg == "--app") {
       if (!value(options.application)) return false;
     } else if (arg == "--applib") {
@@ -99,7 +111,13 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
     }
   }
   if (options.help) return true;
-  if (!options.target.empty()) {
+  if (!options.libraries.empty()) {
+    if (!options.target.empty() || !options.pbIni.empty() || !options.application.empty() ||
+        !options.applicationLibrary.empty()) {
+      *error = "--libraries takes the place of --pbini, --target, --app and --applib";
+      return false;
+    }
+  } else if (!options.target.empty()) {
     if (!options.pbIni.empty() || !options.applicationLibrary.empty()) {
       *error = "--target takes the place of --pbini and --applib";
       return false;
@@ -118,6 +136,12 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
 // Opens the application the options name; false when the target or workspace could not be
 // read or names no such application (the message has been printed).
 bool openApplication(TController& controller, const LoadOptions& options) {
+  if (!options.libraries.empty()) {
+    std::vector<std::string> libraries;
+    for (const std::string& library : options.libraries)
+      libraries.push_back(std::filesystem::absolute(library).lexically_normal().string());
+    return OpenLibraries(controller, libraries);
+  }
   if (options.target.empty()) {
     OpenApplication(controller, options.application, options.applicationLibrary);
     return true;
