@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
+#include <utility>
 
 #include "model/kind_table.h"
 #include "shell/kind_icons.h"
@@ -41,6 +43,32 @@ TEST(KindPictures, ToolBarGlyphsAndTheSplashPicture) {
   for (int i = 0; i < kToolbarGlyphCount; ++i) EXPECT_FALSE(toolbarGlyph(i).isNull()) << i;
   EXPECT_TRUE(toolbarGlyph(kToolbarGlyphCount).isNull());
   EXPECT_EQ(splashPicture().size(), QSize(90, 128));
+}
+
+// The darkest grey of the opaque pixels of an icon's pixmap in `mode`, and how many are opaque.
+std::pair<int, int> darkestOpaque(const QIcon& icon, QIcon::Mode mode) {
+  const QImage image = icon.pixmap(QSize(16, 16), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+  int darkest = 255, opaque = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) > 128) {
+        ++opaque;
+        darkest = std::min(darkest, qGray(image.pixel(x, y)));
+      }
+  return {darkest, opaque};
+}
+
+TEST(KindPictures, EveryGlyphLooksGreyWhenDisabled) {
+  testing::guiApplication();
+  for (int i = 0; i < kToolbarGlyphCount; ++i) {
+    SCOPED_TRACE(i);
+    const QIcon glyph = toolbarGlyph(i);
+    const auto [normalDarkest, normalOpaque] = darkestOpaque(glyph, QIcon::Normal);
+    const auto [disabledDarkest, disabledOpaque] = darkestOpaque(glyph, QIcon::Disabled);
+    EXPECT_EQ(disabledOpaque, normalOpaque) << "the shape stays";
+    EXPECT_GE(disabledDarkest, 128) << "no dark pixel is left";
+    EXPECT_LT(normalDarkest, 128) << "the enabled glyph has dark pixels to grey";
+  }
 }
 
 TEST(MessageBoxes, CarryTheExactTextCaptionButtonsAndDefault) {
