@@ -155,6 +155,17 @@ TEST_F(LoadCommandTest, LibrariesAloneOpenTheFirstApplicationEntryFound) {
   EXPECT_EQ(runTool("tavimor-cli", {"load", "--libraries", "--"}).exitCode, 2);
 }
 
+TEST_F(LoadCommandTest, MaxObjectSizeOverridesTheSettingForTheRun) {
+  writeDemo();
+  writePbIni("demo", first, {first, second});
+  ProcessResult small = load("demo", first, {"--max-object-size", "20"});
+  EXPECT_EQ(small.exitCode, 1) << small.out << small.err;
+  EXPECT_NE(small.out.find("The return code from Library Export was: -10."), std::string::npos) << small.out;
+  EXPECT_EQ(load("demo", first, {"--max-object-size", "300000"}).exitCode, 0);
+  for (const char* bad : {"0", "-5", "big", "99999999999"})
+    EXPECT_EQ(load("demo", first, {"--max-object-size", bad}).exitCode, 2) << bad;
+}
+
 // Each way back to application selection exits 3, after the question answered by default.
 TEST_F(LoadCommandTest, GoingBackToApplicationSelectionExitsThree) {
   writeDemo();
