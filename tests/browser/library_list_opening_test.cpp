@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/application_selection.h"
 #include "browser/step_dispatcher.h"
 #include "browser/target_selection.h"
 #include "load_fixture.h"
@@ -46,6 +47,21 @@ TEST_F(LibraryListOpeningTest, TheFirstLibraryWithAnApplicationGivesItAndTheList
   LoadApplication(controller);
   EXPECT_NE(object("w_main"), nullptr);
   EXPECT_NE(host.classTree.find("\t\tw_main"), std::string::npos) << host.classTree;
+}
+
+TEST_F(LibraryListOpeningTest, TheLastStartUpOptionOpensTheRememberedListAgain) {
+  writeLibraries();
+  ASSERT_TRUE(OpenLibraries(controller, {common, app}));
+  controller.state.CurrentAppName.clear();
+  controller.Libraries.clear();
+  host.postedSteps.clear();
+
+  controller.settings.StartUpOption = "last";
+  BeginApplicationSelection(controller, true);
+  ASSERT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
+  EXPECT_EQ(controller.state.CurrentAppName, "demo");
+  EXPECT_EQ(controller.Libraries, (std::vector<std::string>{app, common, app}));
+  EXPECT_EQ(host.postedSteps, std::vector<int>{kStepLoadApplication});
 }
 
 TEST_F(LibraryListOpeningTest, LibrariesWithoutAnApplicationOrAMissingOneLoadNothing) {
