@@ -54,7 +54,8 @@ class TOrca {
   // Exports entry `name` into `buffer`; `entry` receives its record (null when the name is
   // not listed). With information the record's Modified, EntrySize, SourceSize and Comment
   // are filled first. A failure is reported, leaves the buffer empty (an entry-information
-  // failure leaves it as it was) and sets CancelRequested; the result is then false.
+  // failure leaves it as it was) and sets CancelRequested; the result is then false. With
+  // SkipDamagedEntries a failure on damage is recorded in damagedEntries instead.
   bool ExportEntry(const std::string& name, std::string& buffer, bool withInformation, TLibEntryInfo*& entry);
   bool ExportEntry(const std::string& name, std::string& buffer, bool withInformation);
 
