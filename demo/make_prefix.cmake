@@ -149,6 +149,27 @@ y=230
 width=580
 height=390
 FontName=default
+
+[TwOInfo]
+x=560
+y=60
+width=480
+height=420
+FontName=default
+
+[TwDups]
+x=300
+y=120
+width=460
+height=300
+FontName=default
+
+[TwLibList]
+x=300
+y=160
+width=620
+height=300
+FontName=default
 ]=])
 string(CONFIGURE "${settings}" settings @ONLY)
 write_windows_text("${DEMO_DIR}/config/tavimor/tavimor.ini" "${settings}")

@@ -53,8 +53,8 @@ class TController : public SettingsRecord {
 
   // What the library access reads and fills of the controller.
   LibraryAccessContext libraryAccessContext() {
-    return {host_,   settings,   Prefix,       state.CurrentAppName,  Libraries,
-            Entries, Duplicates, CurrentEntry, state.CancelRequested, state.LastStatusText};
+    return {host_,      settings,       Prefix,       state.CurrentAppName,  Libraries,           Entries,
+            Duplicates, DamagedEntries, CurrentEntry, state.CancelRequested, state.LastStatusText};
   }
 
   AppState state;
@@ -71,8 +71,9 @@ class TController : public SettingsRecord {
   TpRoot* CurrentScriptObject = nullptr;  // the model object whose script was selected last
   std::vector<std::string> Libraries;     // [0] application library, then the library search path
   std::vector<EntryRef> Entries;
-  std::vector<std::string> Duplicates;  // "name in later-library-path"
-  std::string ExportBuffer;             // one entry's source text (at most MaxObjectSize bytes)
+  std::vector<std::string> Duplicates;      // "name in later-library-path"
+  std::vector<std::string> DamagedEntries;  // "name in library (ORCA result code)", left out by a load
+  std::string ExportBuffer;                 // one entry's source text (at most MaxObjectSize bytes)
 
   // Owner of every entry object of the current load; replaced at each load.
   std::unique_ptr<TObjectManager> ObjectManager;

@@ -34,6 +34,7 @@ void applyChoices(Settings& s, const PreferenceChoices& c) {
   s.ConfirmExit = c.ConfirmExit;
   // Ours: the Script pane reads the one, the next load the other.
   s.SyntaxHighlight = c.SyntaxHighlight;
+  s.SkipDamagedEntries = c.SkipDamagedEntries;
   s.CodePage = c.CodePage;
 }
 

@@ -5,6 +5,7 @@
 
 #include "browser/application_selection.h"
 #include "browser/controller.h"
+#include "browser/library_list_opening.h"
 #include "browser/step_dispatcher.h"
 #include "pbaccess/target_application.h"
 #include "pbaccess/target_file.h"
@@ -108,6 +109,10 @@ std::string applicationMissingText(const std::string& name, const std::string& l
 }
 
 void OpenTargetFile(TController& controller, const std::string& path) {
+  if (isLibraryListText(path)) {
+    OpenLibraries(controller, libraryListOf(path));
+    return;
+  }
   const std::string file = absolutePath(path);
   if (!isWorkspacePath(file)) {
     OpenTargetApplication(controller, file, "");

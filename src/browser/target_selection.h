@@ -29,7 +29,8 @@ inline constexpr const char* kApplicationMissingCaption = "Application Missing";
 std::string applicationMissingText(const std::string& name, const std::string& library);
 
 // Opens a target or a workspace (by its extension: ".pbw" is a workspace, anything else a
-// target). A file that cannot be read as one is reported and nothing else changes.
+// target), or libraries (library_list_opening.h). A file that cannot be read as one is
+// reported and nothing else changes.
 void OpenTargetFile(TController& controller, const std::string& path);
 
 // Opens the application of the target at `targetPath`, chosen in the workspace at

@@ -62,6 +62,14 @@ void finishLoad(TController& controller) {
     EndOperation(controller);
 }
 
+constexpr const char* kDamagedEntriesCaption = "Damaged Entries";
+
+std::string damagedEntriesText(const std::vector<std::string>& lines) {
+  std::string text = "These entries could not be read and were left out:";
+  for (const std::string& line : lines) text += "\r\n" + line;
+  return text;
+}
+
 }  // namespace
 
 void sizeExportBuffer(TController& controller) {
@@ -86,6 +94,7 @@ void LoadApplication(TController& controller) {
   controller.ShowObjectName("");
   controller.Entries.clear();
   controller.Duplicates.clear();
+  controller.DamagedEntries.clear();
 
   BeginOperation(controller);
   if (controller.Orca) controller.Orca->ReadDirectories();
@@ -131,9 +140,12 @@ void LoadApplication(TController& controller) {
     host.showProgress(progressPercent(i + 1, count));
     controller.ShowObjectName(name);
 
+    const size_t damagedBefore = controller.DamagedEntries.size();
     const bool exported =
         controller.Orca && controller.Orca->ExportEntry(name, controller.ExportBuffer, full, controller.CurrentEntry);
     host.pumpMessages();
+    // A damaged entry skipped by the access gets no object and is left out below.
+    if (!exported && !state.CancelRequested && controller.DamagedEntries.size() > damagedBefore) continue;
     // A failed export has told the user why and asked for the stop.
     if (!exported || !controller.CurrentEntry || state.CancelRequested) return CancelOperation(controller);
 
@@ -143,6 +155,8 @@ void LoadApplication(TController& controller) {
     if (parseEntry(controller, *object, full) == ParseResult::Cancelled) return CancelOperation(controller);
   }
 
+  if (!controller.DamagedEntries.empty())
+    std::erase_if(controller.Entries, [](const EntryRef& e) { return e.Object == nullptr; });
   controller.Entries.push_back({"globals", nullptr, controller.GlobalsObject});
   sortEntries(controller.Entries);
 
@@ -156,6 +170,8 @@ void LoadApplication(TController& controller) {
   controller.ShowStatus("Objects = " + std::to_string(controller.Entries.size()) +
                         (controller.Duplicates.empty() ? "" : " (Dups)"));
   host.pumpMessages();
+  if (!controller.DamagedEntries.empty())
+    showMessage(host, damagedEntriesText(controller.DamagedEntries), kDamagedEntriesCaption);
   finishLoad(controller);
 }
 
@@ -168,8 +184,15 @@ void EnsureParsed(TController& controller, TpLibObject& object) {
   setBusy(controller, true);
 
   TLibEntryInfo* record = nullptr;
+  const size_t damagedBefore = controller.DamagedEntries.size();
   const bool exported =
       controller.Orca && controller.Orca->ExportEntry(object.Name, controller.ExportBuffer, true, record);
+  if (!exported && !state.CancelRequested && controller.DamagedEntries.size() > damagedBefore) {
+    // Damaged since the load: named in its own box, then taken as a failed parse, not read again.
+    showMessage(host, "This entry could not be read:\r\n" + controller.DamagedEntries.back(), kDamagedEntriesCaption);
+    controller.DamagedEntries.pop_back();
+    object.Parsed = true;
+  }
   if (exported && record) {
     object.Modified = record->Modified;
     object.EntrySize = record->EntrySize;

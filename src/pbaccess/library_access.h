@@ -31,7 +31,8 @@ class LibraryAccess {
 
   // Exports entry `name` of the library at `libraryPath` into `buffer`; with information it
   // first fills the record's Modified, EntrySize, SourceSize and Comment. A failure is
-  // reported, sets CancelRequested and gives false.
+  // reported, sets CancelRequested and gives false; with SkipDamagedEntries a failure on
+  // damage (-4, -7) is only recorded in the context's damagedEntries.
   virtual bool ExportEntry(const std::string& name, const std::string& libraryPath, TLibEntryInfo& entry,
                            bool withInformation, std::string& buffer) = 0;
 };

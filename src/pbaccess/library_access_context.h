@@ -24,7 +24,10 @@ struct LibraryAccessContext {
   const std::vector<std::string>& libraries;  // [0] application library, then the library search path
   std::vector<EntryRef>& entries;             // replaced by each directory read
   std::vector<std::string>& duplicates;       // "name in later-library-path"
-  TLibEntryInfo*& currentEntry;               // the entry being exported by the running load
+  // With SkipDamagedEntries, the entries whose export failed on damage, each "name in library
+  // (ORCA result code)"; the export reported nothing and asked for no cancel.
+  std::vector<std::string>& damagedEntries;
+  TLibEntryInfo*& currentEntry;  // the entry being exported by the running load
   bool& cancelRequested;
   std::string& lastStatusText;
 

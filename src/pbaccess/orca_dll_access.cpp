@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "pbaccess/lib_entry_list.h"
@@ -28,6 +29,17 @@ std::string missingFunctionText(const std::string& dllName, const char* function
   return "Tavimor Enterprise requires the PowerBuilder Enterprise Development Environment. The module, " + dllName +
          " was loaded but does not provide the function " + function +
          ".\r\n\r\nPlease check your Path(s) and Preferences.";
+}
+
+// A library whose directory cannot be read is reported as missing only when its file is not
+// there; a file that is there is damaged, and sending the user looking for it would mislead.
+std::string libraryDirectoryErrorText(const std::string& shownPath, const std::string& localPath, int32_t rc) {
+  std::error_code error;
+  if (!std::filesystem::exists(localPath, error))
+    return "The PBL named \"" + shownPath + "\" was not found. Perhaps the file has been moved or deleted.";
+  return "The PBL named \"" + shownPath +
+         "\" could not be read: it is damaged or is not a PowerBuilder library (ORCA result " + std::to_string(rc) +
+         ").";
 }
 
 }  // namespace
@@ -107,13 +119,25 @@ bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
     readingInto_ = nullptr;
     if (callbackError_) std::rethrow_exception(std::exchange(callbackError_, nullptr));
     if (rc != PBORCA_OK) {
-      showMessage(context_.host,
-                  "The PBL named \"" + path + "\" was not found. Perhaps the file has been moved or deleted.",
-                  "ORCA LibraryDirectory Error");
+      showMessage(context_.host, libraryDirectoryErrorText(path, localPath(path), rc), "ORCA LibraryDirectory Error");
       return false;
     }
   }
   return true;
+}
+
+int32_t OrcaDllAccess::ApplicationEntryOf(const std::string& libraryPath, std::string& name) {
+  name.clear();
+  if (!api_.libraryDirectory) return PBORCA_INVALIDPARMS;
+  OpenSession();
+  applyCodePage();
+  auto collect = [](PBORCA_DIRENTRY* entry, void* userData) {
+    auto* found = static_cast<std::string*>(userData);
+    if (entry && entry->lpszEntryName && entry->otEntryType == PBORCA_APPLICATION && found->empty())
+      *found = entry->lpszEntryName;
+  };
+  char comment[PBORCA_MAXCOMMENT + 1] = {};
+  return api_.libraryDirectory(session(), localPath(libraryPath).c_str(), comment, sizeof comment, collect, &name);
 }
 
 void OrcaDllAccess::directoryCallback(PBORCA_DIRENTRY* entry, void* userData) {
@@ -152,6 +176,12 @@ void OrcaDllAccess::addDirectoryEntry(const PBORCA_DIRENTRY& entry) {
   if (!readingInto_->add(name, std::move(record))) context_.duplicates.push_back(name + " in " + currentLibraryPath_);
 }
 
+bool OrcaDllAccess::skipsDamage(int32_t rc, const std::string& name, const std::string& libraryPath) {
+  if (!context_.settings.SkipDamagedEntries || (rc != PBORCA_BADLIBRARY && rc != PBORCA_LIBIOERROR)) return false;
+  context_.damagedEntries.push_back(name + " in " + libraryPath + " (ORCA result " + std::to_string(rc) + ")");
+  return true;
+}
+
 int32_t OrcaDllAccess::EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType) {
   if (!api_.entryInformation) return PBORCA_INVALIDPARMS;
   OpenSession();
@@ -164,6 +194,10 @@ bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libr
   UiHost& host = context_.host;
   if (withInformation) {
     int32_t rc = EntryInformation(libraryPath, name, entry.EntryType);
+    if (skipsDamage(rc, name, libraryPath)) {
+      buffer.clear();
+      return false;
+    }
     if (rc != PBORCA_OK) {
       showMessage(
           host, "LibEntryInformation failed for object: " + name + ". The return code was: " + std::to_string(rc) + ".",
@@ -182,6 +216,10 @@ bool OrcaDllAccess::ExportEntry(const std::string& name, const std::string& libr
   int32_t rc = api_.entryExport ? api_.entryExport(session(), localPath(libraryPath).c_str(), name.c_str(),
                                                    entry.EntryType, exportArea_.get(), static_cast<int32_t>(capacity))
                                 : PBORCA_INVALIDPARMS;
+  if (skipsDamage(rc, name, libraryPath)) {
+    buffer.clear();
+    return false;
+  }
   if (rc != PBORCA_OK) {
     showMessage(host,
                 "Tavimor was unable to export object: " + name +

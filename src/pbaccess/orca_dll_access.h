@@ -33,6 +33,10 @@ class OrcaDllAccess : public LibraryAccess {
   // Gives the session the CodePage setting when it has another one.
   void applyCodePage();
 
+  // The name of the first application entry of the library at `libraryPath` (empty when it
+  // holds none); the ORCA result code of reading its directory.
+  int32_t ApplicationEntryOf(const std::string& libraryPath, std::string& name);
+
   // Reads the information record of one entry; the ORCA result code.
   int32_t EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType);
   const PBORCA_ENTRYINFO& entryInformation() const { return info_; }
@@ -40,6 +44,8 @@ class OrcaDllAccess : public LibraryAccess {
  private:
   static void directoryCallback(PBORCA_DIRENTRY* entry, void* userData);
   void addDirectoryEntry(const PBORCA_DIRENTRY& entry);
+  // With SkipDamagedEntries, records an export that failed on damage (-4, -7) and says so.
+  bool skipsDamage(int32_t rc, const std::string& name, const std::string& libraryPath);
   bool isWanted(int32_t entryType, const std::string& name) const;
   std::string localPath(const std::string& libraryPath) const;
   HPBORCA session() const { return session_ ? session_->handle() : nullptr; }

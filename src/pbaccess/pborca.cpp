@@ -68,6 +68,11 @@ void TOrca::ReadDirectories() {
   for (const auto& item : entries_.items()) context_.entries.push_back({item.name, item.info.get(), nullptr});
 }
 
+int32_t TOrca::ApplicationEntryOf(const std::string& libraryPath, std::string& name) {
+  name.clear();
+  return orca_ ? orca_->ApplicationEntryOf(libraryPath, name) : PBORCA_INVALIDPARMS;
+}
+
 int32_t TOrca::EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType) {
   return orca_ ? orca_->EntryInformation(libraryPath, name, entryType) : PBORCA_INVALIDPARMS;
 }

@@ -44,13 +44,18 @@ class TOrca {
   // this destroyed.
   void ReadDirectories();
 
+  // The name of the first application entry of a library (empty when it holds none, or with
+  // OLE access, which lists no single library); the ORCA result code.
+  int32_t ApplicationEntryOf(const std::string& libraryPath, std::string& name);
+
   // Fills the ORCA entry information record of one entry; the ORCA result code.
   int32_t EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType);
 
   // Exports entry `name` into `buffer`; `entry` receives its record (null when the name is
   // not listed). With information the record's Modified, EntrySize, SourceSize and Comment
   // are filled first. A failure is reported, leaves the buffer empty (an entry-information
-  // failure leaves it as it was) and sets CancelRequested; the result is then false.
+  // failure leaves it as it was) and sets CancelRequested; the result is then false. With
+  // SkipDamagedEntries a failure on damage is recorded in damagedEntries instead.
   bool ExportEntry(const std::string& name, std::string& buffer, bool withInformation, TLibEntryInfo*& entry);
   bool ExportEntry(const std::string& name, std::string& buffer, bool withInformation);
 

@@ -8,6 +8,7 @@ namespace tavimor::command {
 // File
 inline constexpr const char* SelectApplication1 = "SelectApplication1";
 inline constexpr const char* OpenTargetOrWorkspace1 = "OpenTargetOrWorkspace1";
+inline constexpr const char* OpenSourceFolder1 = "OpenSourceFolder1";
 inline constexpr const char* RefreshApplication1 = "RefreshApplication1";
 inline constexpr const char* PrintPreview1 = "PrintPreview1";
 inline constexpr const char* Print1 = "Print1";

@@ -16,6 +16,7 @@ PreferenceChoices choicesFromSettings(const Settings& s) {
   c.SilentSwitch = s.SilentSwitch;
   c.FlatToolbar = s.FlatToolbar;
   c.SyntaxHighlight = s.SyntaxHighlight;
+  c.SkipDamagedEntries = s.SkipDamagedEntries;
   c.ConfirmExit = s.ConfirmExit;
   c.UsePbPreference = s.IniPrecedence != "user";
   c.IniPath = s.IniPath;

@@ -24,6 +24,7 @@ struct PreferenceChoices {
   bool SilentSwitch = false;
   bool FlatToolbar = false;
   bool SyntaxHighlight = true;
+  bool SkipDamagedEntries = false;
   // Exit
   bool ConfirmExit = true;
   // PB

@@ -60,6 +60,7 @@ struct Settings {
   int32_t MaxObjectSize = 250000;
   int32_t CodePage = kDefaultCodePage;  // of ANSI libraries, PB.INI and target files
   bool SyntaxHighlight = true;          // the Script pane colours PowerScript
+  bool SkipDamagedEntries = false;      // a load leaves out entries that cannot be read
   bool OneEventScript = false;
   bool AncestorEvents = true;
   bool AncestorFunctions = true;

@@ -146,6 +146,7 @@ void LoadSettings(const SettingsContext& store) {
   int32_t codePage = doc.readInt(section, "CodePage", kDefaultCodePage);
   s.CodePage = isSupportedCodePage(codePage) ? codePage : kDefaultCodePage;
   s.SyntaxHighlight = flag("SyntaxHighlight", true);
+  s.SkipDamagedEntries = flag("SkipDamagedEntries", false);
 
   readFontSection(doc, store.record.DefaultFont, store.record.DefaultFont, kDefaultFontSection);
   PaneSettingsToFont(store.record.DefaultFont, store.record.DefaultFontObject);
@@ -197,6 +198,7 @@ bool SaveSettings(const SettingsContext& store) {
     }
     doc.writeInt(section, "CodePage", s.CodePage);
     flag("SyntaxHighlight", s.SyntaxHighlight);
+    flag("SkipDamagedEntries", s.SkipDamagedEntries);
 
     writeFontSection(doc, store.record.DefaultFont, kDefaultFontSection);
     writeFontSection(doc, store.record.PrintHeaderFont, "PrintHeaderFont");

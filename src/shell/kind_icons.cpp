@@ -74,9 +74,27 @@ QPixmap KindImageList::pixmap(int index) const {
   return images_[index];
 }
 
+// The disabled look of a glyph: its grey levels moved into the upper half, shape and
+// transparency kept. The style's own disabled rendering leaves black glyphs black.
+QPixmap disabledGlyph(const QPixmap& glyph) {
+  QImage image = glyph.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int grey = 128 + qGray(line[x]) / 2;
+      line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+    }
+  }
+  return QPixmap::fromImage(image);
+}
+
 QIcon toolbarGlyph(int index) {
   if (index < 0 || index >= kToolbarGlyphCount) return {};
-  return QIcon(loadTransparentPicture(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(kGlyphFiles[index]))));
+  const QPixmap glyph =
+      loadTransparentPicture(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(kGlyphFiles[index])));
+  QIcon icon(glyph);
+  if (!glyph.isNull()) icon.addPixmap(disabledGlyph(glyph), QIcon::Disabled);
+  return icon;
 }
 
 QPixmap splashPicture() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "browser/app_state.h"
+#include "browser/library_list_opening.h"
 #include "browser/start_steps.h"
 #include "browser/step_dispatcher.h"
 #include "browser/target_selection.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
   decideSettingsLocation(start, QCoreApplication::applicationFilePath().toStdString(), commandLine.arguments,
                          WinePrefix::fromEnvironment().windowsDirectory());
   start.PendingTargetFile = targetFileArgument(commandLine.arguments);
+  if (start.PendingTargetFile.empty()) start.PendingTargetFile = libraryListArgument(commandLine.arguments);
 
   // Single instance, before any window exists.
   InstanceLock lock(instanceLockPath(start.ExeBaseName));

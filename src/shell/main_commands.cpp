@@ -16,8 +16,8 @@ namespace {
 constexpr const char* kSeparator = "-";
 // Commands that would free what a running operation uses.
 constexpr const char* kRefusedWhileBusy[] = {
-    command::SelectApplication1, command::OpenTargetOrWorkspace1, command::tbOpenBtn,   command::RefreshApplication1,
-    command::tbRefreshBtn,       command::Preferences1,           command::ToolButton25};
+    command::SelectApplication1, command::OpenTargetOrWorkspace1, command::tbOpenBtn,    command::RefreshApplication1,
+    command::tbRefreshBtn,       command::Preferences1,           command::ToolButton25, command::OpenSourceFolder1};
 }  // namespace
 
 CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
@@ -25,6 +25,7 @@ CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
   add(command::SelectApplication1, "Select Application ...", "Select Application", "Ctrl+S", true);
   add(command::OpenTargetOrWorkspace1, "&Open Target or Workspace...", "Open a PowerBuilder target or workspace",
       nullptr, true);
+  add(command::OpenSourceFolder1, "Open Source &Folder...", "Open a folder of exported source", nullptr, true);
   add(command::RefreshApplication1, "&Refresh Application", "Refresh Application", "Ctrl+E", false);
   add(command::PrintPreview1, "Print Pre&view", nullptr, nullptr, false);
   add(command::Print1, "&Print", nullptr, nullptr, false);
@@ -170,10 +171,10 @@ void CommandSet::fill(QMenu* menu, std::initializer_list<const char*> names) {
 void CommandSet::buildMainMenu(QMenuBar* bar) {
   fileMenu_ = bar->addMenu(QStringLiteral("&File"));
   fileMenu_->setObjectName(QStringLiteral("File1"));
-  fill(fileMenu_,
-       {command::SelectApplication1, command::OpenTargetOrWorkspace1, command::RefreshApplication1, kSeparator,
-        command::PrintPreview1, command::Print1, command::PrintSetup1, command::SaveAs1, kSeparator, command::Close1,
-        command::Cancel1, kSeparator, command::ExitItem, kSeparator, command::ResetMRUList1});
+  fill(fileMenu_, {command::SelectApplication1, command::OpenTargetOrWorkspace1, command::OpenSourceFolder1,
+                   command::RefreshApplication1, kSeparator, command::PrintPreview1, command::Print1,
+                   command::PrintSetup1, command::SaveAs1, kSeparator, command::Close1, command::Cancel1, kSeparator,
+                   command::ExitItem, kSeparator, command::ResetMRUList1});
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("Edit1"));
   fill(edit, {command::Undo1, kSeparator, command::Cut1, command::Copy1, command::Paste1, command::Clear1, kSeparator,

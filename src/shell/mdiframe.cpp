@@ -175,6 +175,7 @@ void TMainForm::implementCommands() {
   both({command::Cancel1, command::tbCancelBtn}, [this] { Cancel1Click(); });
   both({command::SelectApplication1, command::tbOpenBtn}, [this] { SelectApplication1Click(); });
   both({command::OpenTargetOrWorkspace1}, [this] { OpenTargetOrWorkspace1Click(); });
+  both({command::OpenSourceFolder1}, [this] { OpenSourceFolder1Click(); });
   both({command::RefreshApplication1, command::tbRefreshBtn}, [this] { RefreshApplication1Click(); });
   both({command::Preferences1, command::ToolButton25}, [this] { Preferences1Click(); });
   both({command::PrintSetup1}, [this] { PrintSetup1Click(); });
@@ -619,12 +620,24 @@ void TMainForm::OpenTargetOrWorkspace1Click() {
   // The dialog starts where the targets offered now are.
   const std::string& source = controller_->state.TargetSource;
   const QString start = source.empty() ? QString() : QFileInfo(toQString(source)).absolutePath();
-  const QString file = targetFileChooser_ ? targetFileChooser_(start)
-                                          : QFileDialog::getOpenFileName(
-                                                this, QStringLiteral("Open Target or Workspace"), start,
-                                                QStringLiteral("PowerBuilder Workspaces and Targets (*.pbw *.pbt)"));
+  // Several libraries chosen at once are opened as one library list, in the order chosen.
+  const QString file = targetFileChooser_
+                           ? targetFileChooser_(start)
+                           : QFileDialog::getOpenFileNames(
+                                 this, QStringLiteral("Open Target or Workspace"), start,
+                                 QStringLiteral("PowerBuilder Workspaces, Targets and Libraries (*.pbw *.pbt *.pbl "
+                                                "*.pbd);;PowerBuilder Libraries (*.pbl *.pbd)"))
+                                 .join(QLatin1Char(';'));
   if (file.isEmpty()) return;
   guarded([this, &file] { dispatcher_->openTargetCommand(fromQString(file)); });
+}
+
+void TMainForm::OpenSourceFolder1Click() {
+  const QString folder = sourceFolderChooser_
+                             ? sourceFolderChooser_(QString())
+                             : QFileDialog::getExistingDirectory(this, QStringLiteral("Open Source Folder"));
+  if (folder.isEmpty()) return;
+  guarded([this, &folder] { dispatcher_->openTargetCommand(fromQString(folder)); });
 }
 
 void TMainForm::RefreshApplication1Click() {

@@ -72,6 +72,8 @@ class TMainForm : public QMainWindow, public BrowserHost {
   // The file chosen for Open Target or Workspace (tests choose without a dialog); empty: none.
   using TargetFileChooser = std::function<QString(const QString& startDirectory)>;
   void setTargetFileChooser(TargetFileChooser chooser) { targetFileChooser_ = std::move(chooser); }
+  // The folder chosen for Open Source Folder, likewise.
+  void setSourceFolderChooser(TargetFileChooser chooser) { sourceFolderChooser_ = std::move(chooser); }
 
   // UiHost
   MsgAnswer messageBox(const std::string& text, const std::string& caption, MsgButtons buttons, MsgIcon icon,
@@ -174,6 +176,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void Cancel1Click();
   void SelectApplication1Click();
   void OpenTargetOrWorkspace1Click();
+  void OpenSourceFolder1Click();
   void RefreshApplication1Click();
   void Preferences1Click();
   void PrintSetup1Click();
@@ -246,6 +249,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   MessageBoxFunction messageBoxFunction_;
   DialogFunction dialogFunction_;
   TargetFileChooser targetFileChooser_;
+  TargetFileChooser sourceFolderChooser_;
 
   QToolBar* toolBar_ = nullptr;
   QMdiArea* mdiArea_ = nullptr;

@@ -1,8 +1,13 @@
 #include "shell/message_box.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <algorithm>
 
 namespace tavimor {
 
@@ -67,6 +72,41 @@ MsgAnswer escapeAnswer(MsgButtons buttons) {
   }
 }
 
+// Above this many lines or characters a text is shown in a scrolling area.
+constexpr int kLongTextLines = 25;
+constexpr int kLongTextChars = 2000;
+
+bool isLongText(const std::string& text) {
+  return text.size() > kLongTextChars || std::count(text.begin(), text.end(), '\n') > kLongTextLines;
+}
+
+// Moves the box's text label into a scrolling area no taller than half the screen, so that a
+// long text (a damaged source quoted by the parser) leaves the buttons on the screen. The
+// box's text stays the whole text.
+void scrollText(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!grid || !label) return;
+  const int index = grid->indexOf(label);
+  if (index < 0) return;
+  int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+  grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+  grid->removeWidget(label);
+  auto* area = new QScrollArea(&box);
+  area->setObjectName(QStringLiteral("messageTextArea"));
+  area->setWidgetResizable(true);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  area->setWidget(label);
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    const QSize available = screen->availableGeometry().size();
+    area->setMinimumSize(std::min(available.width() / 2, 600), std::min(available.height() / 2, 400));
+    area->setMaximumHeight(available.height() / 2);
+  }
+  grid->addWidget(area, row, column, rowSpan, columnSpan);
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const std::string& text, const std::string& caption,
@@ -74,6 +114,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const std::string&
   auto box = std::make_unique<QMessageBox>(standardIcon(icon), toQString(caption), toQString(text),
                                            standardButtons(buttons), parent);
   box->setTextFormat(Qt::PlainText);
+  if (isLongText(text)) scrollText(*box);
   if (QAbstractButton* preferred = box->button(standardButton(defaultButton))) {
     box->setDefaultButton(static_cast<QPushButton*>(preferred));
   }

@@ -73,6 +73,8 @@ TEST_F(SettingsStore, LoadsStoredValuesWithTheirCorrections) {
       {"CodePage=437", [](const Settings& s) { return std::to_string(s.CodePage); }, "1252"},  // not converted
       {"CodePage=greek", [](const Settings& s) { return std::to_string(s.CodePage); }, "1252"},
       {"SyntaxHighlight=0", [](const Settings& s) { return std::to_string(s.SyntaxHighlight); }, "0"},
+      {"SkipDamagedEntries=1", [](const Settings& s) { return std::to_string(s.SkipDamagedEntries); }, "1"},
+      {"SkipDamagedEntries=", [](const Settings& s) { return std::to_string(s.SkipDamagedEntries); }, "0"},
   };
   for (const auto& c : cases) {
     writeFile("[startup]\r\n" + c.line + "\r\n");
@@ -140,7 +142,8 @@ TEST_F(SettingsStore, SavesANewFileInTheFixedOrderCreatingItsDirectory) {
                                                                   "MRU8X",
                                                                   "MRU9X",
                                                                   "CodePage",
-                                                                  "SyntaxHighlight"}));
+                                                                  "SyntaxHighlight",
+                                                                  "SkipDamagedEntries"}));
   EXPECT_EQ(doc.sectionKeys("PrintDetailFont"),
             (std::vector<std::string>{"FontName", "FontSize", "Bold", "Italic", "Underline", "Strikeout"}));
   EXPECT_EQ(doc.readString("StartUp", "MaxObjectSize", ""), "250000");
@@ -164,6 +167,7 @@ TEST_F(SettingsStore, SaveThenLoadGivesBackWhatWasSaved) {
   s.ShowArguments = true;
   s.LibraryList = true;
   s.SyntaxHighlight = false;
+  s.SkipDamagedEntries = true;
   // Two names equal in their first 40 characters: each must select its own class again.
   const std::string workplan = "u_configuration_node_document_purpose_workplan";
   controller.RecentClasses = {"w_main", workplan + "s", workplan, "u_x"};
@@ -206,7 +210,9 @@ TEST_F(SettingsStore, SaveKeepsEverythingElseInTheFile) {
   std::string text = fileText();
   EXPECT_EQ(text.rfind("[StartUp]\r\nGlobals = 1\r\nAppName=pay\r\nAppLib=c:\\pay.pbl\r\nApplication=1\r\n", 0), 0u)
       << text;
-  EXPECT_NE(text.find("MRU9X=\r\nCodePage=1252\r\nSyntaxHighlight=1\r\n" + others), std::string::npos) << text;
+  EXPECT_NE(text.find("MRU9X=\r\nCodePage=1252\r\nSyntaxHighlight=1\r\nSkipDamagedEntries=0\r\n" + others),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing) {

@@ -227,6 +227,7 @@ TEST(MainWindowCommands, CaptionsShortcutsAndHints) {
   for (const Case& k :
        {Case{"SelectApplication1", "Select Application ...", "Ctrl+S", "Select Application"},
         Case{"OpenTargetOrWorkspace1", "&Open Target or Workspace...", "", "Open a PowerBuilder target or workspace"},
+        Case{"OpenSourceFolder1", "Open Source &Folder...", "", "Open a folder of exported source"},
         Case{"RefreshApplication1", "&Refresh Application", "Ctrl+E", "Refresh Application"},
         Case{"SaveAs1", "&Save As...", "", "Save Script Pane"}, Case{"ExitItem", "E&xit", "Alt+F4", "Exit application"},
         Case{"Clear1", "Clear", "Del", ""},
@@ -248,9 +249,9 @@ TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
   MainWindowFixture f;
   TMainForm& w = *f.window;
   EXPECT_EQ(actionNames(topMenu(w, "File1")->actions()),
-            (std::vector<std::string>{"SelectApplication1", "OpenTargetOrWorkspace1", "RefreshApplication1", "-",
-                                      "PrintPreview1", "Print1", "PrintSetup1", "SaveAs1", "-", "Close1", "Cancel1",
-                                      "-", "ExitItem", "-", "ResetMRUList1"}));
+            (std::vector<std::string>{"SelectApplication1", "OpenTargetOrWorkspace1", "OpenSourceFolder1",
+                                      "RefreshApplication1", "-", "PrintPreview1", "Print1", "PrintSetup1", "SaveAs1",
+                                      "-", "Close1", "Cancel1", "-", "ExitItem", "-", "ResetMRUList1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Window1")->actions()),
             (std::vector<std::string>{"TileHorizontal1", "TileVertical1", "Layer1", "Cascade1", "-", "ZoomPane1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Help1")->actions()),
@@ -326,8 +327,8 @@ TEST(MainWindowCommands, OnlyBuiltCommandsEverWorkAndBusyRefusesTheDangerousOnes
   EXPECT_FALSE(enabled("HelpContents1"));
 
   w.busyChanged(true);
-  for (const char* name : {"SelectApplication1", "OpenTargetOrWorkspace1", "tbOpenBtn", "RefreshApplication1",
-                           "Preferences1", "ToolButton25"})
+  for (const char* name : {"SelectApplication1", "OpenTargetOrWorkspace1", "OpenSourceFolder1", "tbOpenBtn",
+                           "RefreshApplication1", "Preferences1", "ToolButton25"})
     EXPECT_FALSE(enabled(name)) << name;
   EXPECT_TRUE(enabled("Cancel1"));
   w.busyChanged(false);
@@ -383,6 +384,12 @@ TEST(MainWindowCommands, OpenTargetOrWorkspaceHandsTheChosenFileToTheCore) {
   EXPECT_EQ(startDirectory, QStringLiteral("/work/apps/old"));  // where the targets offered now are
   processEventsUntil([&] { return !opened.empty(); });
   EXPECT_EQ(opened, std::vector<std::string>{"/work/apps/all.pbw"});
+
+  // A source folder is opened the same way, as a library of its own.
+  w.setSourceFolderChooser([](const QString&) { return QStringLiteral("/work/apps/source"); });
+  w.commands().action("OpenSourceFolder1")->trigger();
+  processEventsUntil([&] { return opened.size() == 2; });
+  EXPECT_EQ(opened.back(), "/work/apps/source");
 }
 
 TEST(MainWindowCommands, CancelAndTheDisplayTogglesChangeTheirState) {

@@ -4,6 +4,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <utility>
 
 #include "model/kind_table.h"
 #include "shell/kind_icons.h"
@@ -40,6 +45,32 @@ TEST(KindPictures, ToolBarGlyphsAndTheSplashPicture) {
   EXPECT_EQ(splashPicture().size(), QSize(90, 128));
 }
 
+// The darkest grey of the opaque pixels of an icon's pixmap in `mode`, and how many are opaque.
+std::pair<int, int> darkestOpaque(const QIcon& icon, QIcon::Mode mode) {
+  const QImage image = icon.pixmap(QSize(16, 16), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+  int darkest = 255, opaque = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) > 128) {
+        ++opaque;
+        darkest = std::min(darkest, qGray(image.pixel(x, y)));
+      }
+  return {darkest, opaque};
+}
+
+TEST(KindPictures, EveryGlyphLooksGreyWhenDisabled) {
+  testing::guiApplication();
+  for (int i = 0; i < kToolbarGlyphCount; ++i) {
+    SCOPED_TRACE(i);
+    const QIcon glyph = toolbarGlyph(i);
+    const auto [normalDarkest, normalOpaque] = darkestOpaque(glyph, QIcon::Normal);
+    const auto [disabledDarkest, disabledOpaque] = darkestOpaque(glyph, QIcon::Disabled);
+    EXPECT_EQ(disabledOpaque, normalOpaque) << "the shape stays";
+    EXPECT_GE(disabledDarkest, 128) << "no dark pixel is left";
+    EXPECT_LT(normalDarkest, 128) << "the enabled glyph has dark pixels to grey";
+  }
+}
+
 TEST(MessageBoxes, CarryTheExactTextCaptionButtonsAndDefault) {
   testing::guiApplication();
   auto box = buildMessageBox(nullptr, "Do you wish to exit Tavimor?", "Exit Confirmation", MsgButtons::YesNo,
@@ -54,6 +85,26 @@ TEST(MessageBoxes, CarryTheExactTextCaptionButtonsAndDefault) {
   auto plain = buildMessageBox(nullptr, "a <b>", "c", MsgButtons::Ok, MsgIcon::Error, MsgAnswer::Ok);
   EXPECT_EQ(plain->textFormat(), Qt::PlainText) << "texts are shown as they are";
   EXPECT_EQ(plain->icon(), QMessageBox::Critical);
+}
+
+TEST(MessageBoxes, ALongTextScrollsInsideABoxThatFitsTheScreen) {
+  testing::guiApplication();
+  std::string text = "Parser() found an unknown token in:";
+  for (int line = 0; line < 2000; ++line) text += "\r\nls_value = of_compute(" + std::to_string(line) + ")";
+  auto box = buildMessageBox(nullptr, text, "Parser() Unknown Token", MsgButtons::Ok, MsgIcon::Error, MsgAnswer::Ok);
+  EXPECT_EQ(box->text().toStdString(), text);
+  auto* area = box->findChild<QScrollArea*>("messageTextArea");
+  ASSERT_NE(area, nullptr);
+  box->show();
+  ASSERT_TRUE(testing::processEventsUntil([&] { return box->isVisible(); }));
+  const QRect screen = box->screen()->availableGeometry();
+  EXPECT_LE(box->frameGeometry().height(), screen.height());
+  EXPECT_LE(box->frameGeometry().width(), screen.width());
+  EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "the text scrolls";
+  box->close();
+
+  auto shortBox = buildMessageBox(nullptr, "Two\r\nlines", "c", MsgButtons::Ok, MsgIcon::None, MsgAnswer::Ok);
+  EXPECT_EQ(shortBox->findChild<QScrollArea*>("messageTextArea"), nullptr);
 }
 
 TEST(Splash, TheStartUpSplashClosesByItselfAndTheAboutBoxWaitsForOk) {

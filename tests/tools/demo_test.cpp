@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -274,6 +275,20 @@ TEST(DemoPrefix, LeadsFromRegistryAndWinIniToThePbIniOfThePackedLibraries) {
   EXPECT_EQ(readProfileString(path, "StartUp", "ConfirmExit", ""), "0");
   EXPECT_EQ(readProfileString(path, "StartUp", "AppName", ""), app);
   EXPECT_EQ(readProfileString(path, "StartUp", "AppLib", ""), appLib);
+
+  // Every window has a placement that fits a 1280 x 800 screen, so that the first start shows
+  // usable windows rather than the 200 x 200 default.
+  for (const char* section : {"TMainForm", "TwClasses", "TwVariables", "TwFunctions", "TwHierarchy", "TwScript",
+                              "TwSelapp", "TwOInfo", "TwDups", "TwLibList"}) {
+    SCOPED_TRACE(section);
+    auto value = [&](const char* key) { return std::atoi(readProfileString(path, section, key, "-1").c_str()); };
+    EXPECT_GE(value("x"), 0);
+    EXPECT_GE(value("y"), 0);
+    EXPECT_GT(value("width"), 200);
+    EXPECT_GT(value("height"), 200);
+    EXPECT_LE(value("x") + value("width"), 1280);
+    EXPECT_LE(value("y") + value("height"), 800);
+  }
 }
 
 }  // namespace

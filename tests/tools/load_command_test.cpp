@@ -120,6 +120,52 @@ TEST_F(LoadCommandTest, ParseUpFrontStillPrintsTheSameHierarchy) {
   EXPECT_EQ(hierarchyLines(linesOf(run.out)).size(), 7u) << run.out;
 }
 
+TEST_F(LoadCommandTest, SkipDamagedLeavesOutAnEntryThatCannotBeRead) {
+  std::string padding;
+  while (padding.size() < 1200) padding += "// padding line of the script\r\n";
+  PblImage image = buildFixture({sourceEntry("demo.sra", applicationSource("demo")),
+                                 sourceEntry("w_bad.srw", classSource("w_bad", "window", "ii_x", padding))},
+                                ansiLibrary());
+  image.bytes[image.dataOffsets[1] + 512] = 'X';  // the second data block of w_bad
+  first = dir.write("first.pbl", image.bytes);
+  writePbIni("demo", first, {first});
+
+  ProcessResult failed = load("demo", first);
+  EXPECT_EQ(failed.exitCode, 1) << failed.out << failed.err;
+  ProcessResult skipped = load("demo", first, {"--skip-damaged"});
+  ASSERT_EQ(skipped.exitCode, 0) << skipped.out << skipped.err;
+  // The box comes at the end of the load, before the hierarchy is printed.
+  EXPECT_EQ(hierarchyLines(linesOf(skipped.out)),
+            (std::vector<std::string>{"Damaged Entries: These entries could not be read and were left out: w_bad in " +
+                                          first + " (ORCA result -4)",
+                                      "application", "\tdemo", "globals", "\tglobals"}));
+}
+
+TEST_F(LoadCommandTest, LibrariesAloneOpenTheFirstApplicationEntryFound) {
+  writeDemo();
+  ProcessResult run = runTool("tavimor-cli", {"load", "--libraries", second, first, "--", "--no-settings"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(hierarchyLines(linesOf(run.out)).size(), 7u) << run.out;
+
+  ProcessResult none = runTool("tavimor-cli", {"load", "--libraries", second, "--", "--no-settings"});
+  EXPECT_EQ(none.exitCode, 1) << none.out << none.err;
+  EXPECT_NE(none.out.find("Open Libraries: None of the chosen libraries holds an application object."),
+            std::string::npos)
+      << none.out << none.err;
+  EXPECT_EQ(runTool("tavimor-cli", {"load", "--libraries", "--"}).exitCode, 2);
+}
+
+TEST_F(LoadCommandTest, MaxObjectSizeOverridesTheSettingForTheRun) {
+  writeDemo();
+  writePbIni("demo", first, {first, second});
+  ProcessResult small = load("demo", first, {"--max-object-size", "20"});
+  EXPECT_EQ(small.exitCode, 1) << small.out << small.err;
+  EXPECT_NE(small.out.find("The return code from Library Export was: -10."), std::string::npos) << small.out;
+  EXPECT_EQ(load("demo", first, {"--max-object-size", "300000"}).exitCode, 0);
+  for (const char* bad : {"0", "-5", "big", "99999999999"})
+    EXPECT_EQ(load("demo", first, {"--max-object-size", bad}).exitCode, 2) << bad;
+}
+
 // Each way back to application selection exits 3, after the question answered by default.
 TEST_F(LoadCommandTest, GoingBackToApplicationSelectionExitsThree) {
   writeDemo();

@@ -56,6 +56,30 @@ TEST_F(TavimorCliTest, ExportPrintsTheTextUnchanged) {
   EXPECT_EQ(run.out, "forward\r\n// \u00e1\r\n");
 }
 
+TEST_F(TavimorCliTest, ExportTakesTheTypeAsNumberExtensionOrWord) {
+  for (const char* type : {"3", "srm", "SRM", "menu", "Menu"}) {
+    ProcessResult run = runTool("tavimor-cli", {"export", second, "m_menu", type});
+    EXPECT_EQ(run.exitCode, 0) << type << ": " << run.err;
+    EXPECT_EQ(run.out, "forward\r\n") << type;
+  }
+  EXPECT_EQ(runTool("tavimor-cli", {"export", second, "m_menu", "menus"}).exitCode, 2);
+}
+
+TEST_F(TavimorCliTest, HelpPrintsTheUsageOfEveryCommandAndExitsZero) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--help"}, {"list", "--help"}, {"export", "--help"}, {"load", "--help"}}) {
+    SCOPED_TRACE(arguments.front() + " " + arguments.back());
+    ProcessResult run = runTool("tavimor-cli", arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("usage: tavimor-cli")) << run.out;
+  }
+  // The tool's usage names the settings file and the Wine prefix it reads, and the exit statuses.
+  const std::string usage = runTool("tavimor-cli", {"--help"}).out;
+  for (const char* part : {"tavimor/tavimor.ini", "--no-settings", "$WINEPREFIX",
+                           "exit status:", "3  the load went back to application selection"})
+    EXPECT_NE(usage.find(part), std::string::npos) << part;
+}
+
 TEST_F(TavimorCliTest, DoubleByteCodePagesAreAccepted) {
   // "Japanese" in code page 932, Korean in 949, Chinese in 936 and 950.
   const struct {

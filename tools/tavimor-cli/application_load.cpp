@@ -5,6 +5,7 @@
 
 #include "browser/application_selection.h"
 #include "browser/controller.h"
+#include "browser/library_list_opening.h"
 #include "browser/start_steps.h"
 #include "browser/step_dispatcher.h"
 #include "browser/target_selection.h"
@@ -21,6 +22,12 @@ namespace {
 // Opens the application the options name; false when the target or workspace could not be
 // read or names no such application (the message has been printed).
 bool openApplication(TController& controller, const ApplicationOptions& options) {
+  if (!options.libraries.empty()) {
+    std::vector<std::string> libraries;
+    for (const std::string& library : options.libraries)
+      libraries.push_back(std::filesystem::absolute(library).lexically_normal().string());
+    return OpenLibraries(controller, libraries);
+  }
   if (options.target.empty()) {
     OpenApplication(controller, options.application, options.applicationLibrary);
     return true;
@@ -52,6 +59,16 @@ ApplicationOptions::Take ApplicationOptions::take(const std::vector<std::string>
     case SettingsOptions::Take::NotOurs: break;
   }
   const std::string& arg = arguments[i];
+  if (arg == "--libraries") {
+    // The list runs to "--" or to the end.
+    while (i + 1 < arguments.size() && arguments[i + 1] != "--") libraries.push_back(arguments[++i]);
+    if (i + 1 < arguments.size()) ++i;
+    if (libraries.empty()) {
+      *error = "--libraries needs at least one library";
+      return Take::Invalid;
+    }
+    return Take::Taken;
+  }
   std::string* target = arg == "--pbini"    ? &pbIni
                         : arg == "--target" ? &this->target
                         : arg == "--app"    ? &application
@@ -67,7 +84,12 @@ ApplicationOptions::Take ApplicationOptions::take(const std::vector<std::string>
 }
 
 bool ApplicationOptions::complete(std::string* error) const {
-  if (!target.empty()) {
+  if (!libraries.empty()) {
+    if (!target.empty() || !pbIni.empty() || !application.empty() || !applicationLibrary.empty()) {
+      *error = "--libraries takes the place of --pbini, --target, --app and --applib";
+      return false;
+    }
+  } else if (!target.empty()) {
     if (!pbIni.empty() || !applicationLibrary.empty()) {
       *error = "--target takes the place of --pbini and --applib";
       return false;
@@ -80,7 +102,8 @@ bool ApplicationOptions::complete(std::string* error) const {
 }
 
 std::string ApplicationOptions::usage() {
-  return "(--pbini FILE --app NAME --applib LIBRARY | --target FILE [--app NAME]) [--code-page N] " +
+  return "(--pbini FILE --app NAME --applib LIBRARY | --target FILE [--app NAME] | --libraries LIBRARY... --) "
+         "[--code-page N] " +
          SettingsOptions::usage();
 }
 

@@ -19,6 +19,7 @@ class HeadlessHost;
 
 struct ApplicationOptions {
   std::string target;
+  std::vector<std::string> libraries;  // --libraries LIBRARY... --
   std::string pbIni;
   std::string application;
   std::string applicationLibrary;

@@ -1,5 +1,6 @@
 // tavimor-cli export LIBRARY NAME TYPE: the entry's source text on standard output, as the
-// ORCA library delivers it. TYPE is the entry type number or a source extension ("srw").
+// ORCA library delivers it. TYPE is the entry type number, a source extension ("srw") or the
+// type's word ("window").
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +14,19 @@
 namespace tavimor::cli {
 namespace {
 
+// By entry type number.
 constexpr const char* kTypeExtensions[] = {"sra", "srd", "srf", "srm", "srq", "srs", "sru", "srw", "srp", "srj", "srx"};
+constexpr const char* kTypeWords[] = {"application", "datawindow", "function", "menu",    "query",      "structure",
+                                      "userobject",  "window",     "pipeline", "project", "proxyobject"};
+static_assert(std::size(kTypeWords) == std::size(kTypeExtensions));
+constexpr const char* kUsage =
+    "usage: tavimor-cli export [--code-page N] LIBRARY NAME TYPE\n"
+    "TYPE: the entry type number that list prints, the extension (srw) or the word (window)\n";
 constexpr int32_t kMaxBuffer = 1 << 30;
 
 bool parseType(const std::string& text, int32_t& type) {
   for (int32_t i = 0; i < static_cast<int32_t>(std::size(kTypeExtensions)); ++i)
-    if (sameName(text, kTypeExtensions[i])) {
+    if (sameName(text, kTypeExtensions[i]) || sameName(text, kTypeWords[i])) {
       type = i;
       return true;
     }
@@ -33,8 +41,12 @@ bool parseType(const std::string& text, int32_t& type) {
 
 int runExport(CliContext& context) {
   int32_t type = 0;
+  if (context.arguments.size() == 1 && context.arguments[0] == "--help") {
+    std::fputs(kUsage, stdout);
+    return kSuccess;
+  }
   if (context.arguments.size() != 3 || !parseType(context.arguments[2], type)) {
-    std::fprintf(stderr, "usage: tavimor-cli export [--code-page N] LIBRARY NAME TYPE\n");
+    std::fputs(kUsage, stderr);
     return kUsageError;
   }
   OrcaBinding* orca = context.orca();

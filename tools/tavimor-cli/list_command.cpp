@@ -32,8 +32,13 @@ void printEntry(PBORCA_DIRENTRY* entry, void*) {
 }  // namespace
 
 int runList(CliContext& context) {
+  constexpr const char* kUsage = "usage: tavimor-cli list [--code-page N] LIBRARY...\n";
+  if (context.arguments.size() == 1 && context.arguments[0] == "--help") {
+    std::fputs(kUsage, stdout);
+    return kSuccess;
+  }
   if (context.arguments.empty()) {
-    std::fprintf(stderr, "usage: tavimor-cli list [--code-page N] LIBRARY...\n");
+    std::fputs(kUsage, stderr);
     return kUsageError;
   }
   OrcaBinding* orca = context.orca();

@@ -1,7 +1,8 @@
 // tavimor-cli load --pbini FILE --app NAME --applib LIBRARY [OPTIONS]: opens the
 // application listed in PB.INI and loads it as the browser does, without windows. With
 // --target FILE [--app NAME] instead, the application of a target, or of a workspace's
-// target (the one whose appname or file stem is NAME, else the default target). Prints
+// target (the one whose appname or file stem is NAME, else the default target). With
+// --libraries LIBRARY... -- the application of libraries alone (library_list_opening.h). Prints
 // every status text and message box (as "caption: text") as it is shown, then the class
 // hierarchy, one class per line with its leading TABs. With --select CLASS the class is then
 // selected and what it holds after completion is printed (class_selection.h); --item selects

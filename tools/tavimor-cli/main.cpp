@@ -5,6 +5,8 @@
 //   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [OPTIONS] (load --help)
 //   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw [--app NAME] [OPTIONS]
 //   tavimor-cli grep APPLICATION [-i] [-w] [-E] PATTERN (grep --help)
+//   tavimor-cli load [--code-page N] --libraries LIBRARY... -- [OPTIONS]
+//   tavimor-cli --help, tavimor-cli COMMAND --help
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,12 +33,26 @@ constexpr Subcommand kSubcommands[] = {
     {"grep", tavimor::cli::runGrep},
 };
 
-int usage() {
-  std::fprintf(stderr, "usage: tavimor-cli [--code-page N] COMMAND ARGUMENTS...\ncommands:");
-  for (const Subcommand& s : kSubcommands)
-    std::fprintf(stderr, " %.*s", static_cast<int>(s.name.size()), s.name.data());
-  std::fprintf(stderr, "\n");
-  return tavimor::cli::kUsageError;
+constexpr const char* kUsageDetails =
+    "COMMAND --help prints the usage of that command.\n"
+    "\n"
+    "load reads the browser's settings file ($XDG_CONFIG_HOME/tavimor/tavimor.ini, else\n"
+    "~/.config/tavimor/tavimor.ini), or the one given by --settings FILE, or none with\n"
+    "--no-settings; it never writes one. Windows paths (of PB.INI, targets, library lists)\n"
+    "are looked up in the Wine prefix $WINEPREFIX, else ~/.wine; local paths need none.\n"
+    "\n"
+    "exit status:\n"
+    "  0  done\n"
+    "  1  the work failed: a library could not be read, an export or a load failed\n"
+    "  2  usage error: unknown option, missing argument, bad value\n"
+    "  3  the load went back to application selection\n"
+    "  4  the named class or item does not exist in the loaded application\n";
+
+int usage(FILE* out, int status) {
+  std::fprintf(out, "usage: tavimor-cli [--code-page N] COMMAND ARGUMENTS...\ncommands:");
+  for (const Subcommand& s : kSubcommands) std::fprintf(out, " %.*s", static_cast<int>(s.name.size()), s.name.data());
+  std::fprintf(out, "\n%s", kUsageDetails);
+  return status;
 }
 
 bool parseCodePage(const char* text, int& codePage) {
@@ -70,7 +86,8 @@ int main(int argc, char** argv) {
       context.arguments.emplace_back(arg);
     }
   }
+  if (command == "--help" || command == "help") return usage(stdout, tavimor::cli::kSuccess);
   for (const Subcommand& s : kSubcommands)
     if (s.name == command) return s.run(context);
-  return usage();
+  return usage(stderr, tavimor::cli::kUsageError);
 }

@@ -1,5 +1,6 @@
 #include "settings_options.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
@@ -27,7 +28,11 @@ struct SwitchOption {
 };
 constexpr SwitchOption kSwitchOptions[] = {
     {"--parse-up-front", &Settings::ParseUpFront},
+    {"--skip-damaged", &Settings::SkipDamagedEntries},
 };
+
+// The largest export area the tool allocates (1 GiB), against a mistyped size.
+constexpr long long kMaxObjectSizeLimit = 1LL << 30;
 
 }  // namespace
 
@@ -47,6 +52,18 @@ SettingsOptions::Take SettingsOptions::take(const std::vector<std::string>& argu
       file_ = arguments[++i];
     else
       none_ = true;
+    return Take::Taken;
+  }
+  if (arg == "--max-object-size") {
+    char* end = nullptr;
+    const char* text = hasValue ? arguments[i + 1].c_str() : "";
+    const long long value = std::strtoll(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || value < 1 || value > kMaxObjectSizeLimit) {
+      *error = "--max-object-size needs a size in bytes from 1 to " + std::to_string(kMaxObjectSizeLimit);
+      return Take::Invalid;
+    }
+    maxObjectSize_ = static_cast<int32_t>(value);
+    ++i;
     return Take::Taken;
   }
   for (const SwitchOption& option : kSwitchOptions) {
@@ -88,10 +105,11 @@ bool SettingsOptions::chooseLocation(SettingsLocation& location, const std::stri
 
 void SettingsOptions::apply(Settings& settings) const {
   for (const auto& [setting, value] : overrides_) settings.*setting = value;
+  if (maxObjectSize_ > 0) settings.MaxObjectSize = maxObjectSize_;
 }
 
 std::string SettingsOptions::usage() {
-  std::string text = "[--settings FILE | --no-settings]";
+  std::string text = "[--settings FILE | --no-settings] [--max-object-size N]";
   for (const SwitchOption& option : kSwitchOptions) text += " [" + std::string(option.name) + "]";
   for (const OnOffOption& option : kOnOffOptions) text += " [" + std::string(option.name) + " on|off]";
   return text;

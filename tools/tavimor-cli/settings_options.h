@@ -5,7 +5,8 @@
 //
 //   --settings FILE | --no-settings
 //   --ancestor-events on|off, --ancestor-variables on|off, --ancestor-functions on|off,
-//   --show-arguments on|off, --export-globals on|off, --parse-up-front
+//   --show-arguments on|off, --export-globals on|off, --parse-up-front, --skip-damaged,
+//   --max-object-size N
 
 #include <string>
 #include <utility>
@@ -38,6 +39,7 @@ class SettingsOptions {
   std::string file_;
   bool none_ = false;
   std::vector<std::pair<bool Settings::*, bool>> overrides_;
+  int32_t maxObjectSize_ = 0;  // 0: as the settings say
 };
 
 }  // namespace tavimor::cli

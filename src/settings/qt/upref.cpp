@@ -116,6 +116,7 @@ QWidget* TwPreferences::buildStartUpTab() {
   cbx_SilentSwitch = checkBox("Silent Switch", "cbx_SilentSwitch", group);
   cbx_FlatToolbar = checkBox("Flat Toolbar", "cbx_FlatToolbar", group);
   cbx_SyntaxHighlight = checkBox("Syntax Highlighting", "cbx_SyntaxHighlight", group);
+  cbx_SkipDamagedEntries = checkBox(" Skip Damaged Entries", "cbx_SkipDamagedEntries", group);
   auto* layout = new QVBoxLayout(group);
   for (QWidget* w : std::initializer_list<QWidget*>{rb_Current, rb_Last, rb_Select, cbx_VerifyPBLs, cbx_ParseUpFront,
                                                     cbx_mdi, cbx_MultipleInstances}) {
@@ -124,6 +125,7 @@ QWidget* TwPreferences::buildStartUpTab() {
   addIndented(layout, cbx_SilentSwitch);
   layout->addWidget(cbx_FlatToolbar);
   layout->addWidget(cbx_SyntaxHighlight);
+  layout->addWidget(cbx_SkipDamagedEntries);
   return pageWith(group);
 }
 
@@ -220,6 +222,7 @@ void TwPreferences::fill(const PreferenceChoices& c) {
   cbx_SilentSwitch->setChecked(c.SilentSwitch);
   cbx_FlatToolbar->setChecked(c.FlatToolbar);
   cbx_SyntaxHighlight->setChecked(c.SyntaxHighlight);
+  cbx_SkipDamagedEntries->setChecked(c.SkipDamagedEntries);
   cbx_ConfirmExit->setChecked(c.ConfirmExit);
   (c.UsePbPreference ? rb_PB : rb_User)->setChecked(true);
   slePathname->setText(QString::fromStdString(c.IniPath));
@@ -260,6 +263,7 @@ PreferenceChoices TwPreferences::choices() const {
   c.SilentSwitch = cbx_SilentSwitch->isChecked();
   c.FlatToolbar = cbx_FlatToolbar->isChecked();
   c.SyntaxHighlight = cbx_SyntaxHighlight->isChecked();
+  c.SkipDamagedEntries = cbx_SkipDamagedEntries->isChecked();
   c.ConfirmExit = cbx_ConfirmExit->isChecked();
   c.UsePbPreference = rb_PB->isChecked();
   c.IniPath = slePathname->text().toStdString();

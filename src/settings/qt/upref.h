@@ -80,6 +80,7 @@ class TwPreferences : public QDialog {
   QCheckBox* cbx_SilentSwitch = nullptr;
   QCheckBox* cbx_FlatToolbar = nullptr;
   QCheckBox* cbx_SyntaxHighlight = nullptr;
+  QCheckBox* cbx_SkipDamagedEntries = nullptr;
   // Exit
   QCheckBox* cbx_ConfirmExit = nullptr;
   // PB

@@ -87,6 +87,7 @@ TEST_F(PreferencesDialog, TabsControlsAndCaptionsInTheirOrder) {
       {"cbx_SilentSwitch", "Silent Switch"},
       {"cbx_FlatToolbar", "Flat Toolbar"},
       {"cbx_SyntaxHighlight", "Syntax Highlighting"},
+      {"cbx_SkipDamagedEntries", " Skip Damaged Entries"},
       {"cbx_ConfirmExit", " Confirm Exit"},
       {"rb_PB", " Use PB Preference"},
       {"rb_User", " User Specified"},
@@ -168,6 +169,7 @@ TEST_F(PreferencesDialog, ControlsReachTheSettingsFile) {
   click("rb_Current");
   control<QCheckBox>("cbx_ParseUpFront")->setChecked(true);
   control<QCheckBox>("cbx_SyntaxHighlight")->setChecked(false);
+  control<QCheckBox>("cbx_SkipDamagedEntries")->setChecked(true);
   control<QCheckBox>("cbx_ConfirmExit")->setChecked(false);
   click("rb_PB");
   control<QLineEdit>("slePathname")->setText("c:\\pb6");
@@ -178,6 +180,7 @@ TEST_F(PreferencesDialog, ControlsReachTheSettingsFile) {
   EXPECT_EQ(value("StartUp", "StartUpOption"), "current");
   EXPECT_EQ(value("StartUp", "ParseUpFront"), "1");
   EXPECT_EQ(value("StartUp", "SyntaxHighlight"), "0");
+  EXPECT_EQ(value("StartUp", "SkipDamagedEntries"), "1");
   EXPECT_EQ(value("StartUp", "ConfirmExit"), "0");
   EXPECT_EQ(value("StartUp", "IniPrecedence"), "pb");
   EXPECT_EQ(value("StartUp", "IniPath"), "c:\\pb6");
