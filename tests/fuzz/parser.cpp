@@ -29,7 +29,8 @@ class QuietHost : public tavimor::UiHost {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tavimor;
-  const fuzzing::ParserInput input = fuzzing::readParserInput(std::string_view(reinterpret_cast<const char*>(data), size));
+  const fuzzing::ParserInput input =
+      fuzzing::readParserInput(std::string_view(reinterpret_cast<const char*>(data), size));
   QuietHost host;
   Settings settings;
   settings.ExportGlobals = input.exportGlobals;

@@ -1,12 +1,13 @@
 // Fuzz target: the input is a profile ("INI") file, read key by key and written to as the
 // settings store and PB.INI handling do. Unedited, it must give its text back byte for byte.
 
+#include "platform/profile_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/profile_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tavimor;

@@ -160,18 +160,17 @@ TEST_F(FuzzSeeds, ParserStartsFromTheDemoSourcesAndTheTextsThatStressIt) {
   const fs::path folder = freshSeedFolder("parser");
   std::map<std::string, std::string> seeds;
   for (const auto& [library, files] : demo)
-    for (const DemoFile& file : files) seeds["demo_" + library + "_" + file.fileName] = parserInput(file.type, file.text);
+    for (const DemoFile& file : files)
+      seeds["demo_" + library + "_" + file.fileName] = parserInput(file.type, file.text);
   const std::string forward = "forward\r\nglobal type w_x from window\r\nend type\r\nend forward\r\n\r\n";
-  seeds["separator_runs"] = parserInput(7, forward + "type variables\r\n" + repeated(";\r\n", 300) +
-                                               "end variables\r\ntype prototypes\r\n" + repeated(";\r\n", 300) +
-                                               "end prototypes\r\n");
-  seeds["declare_statements"] = parserInput(
-      7, forward + "type variables\r\ndeclare c1 cursor for select a;\r\n" + repeated("declare //;", 100) +
-             "\r\nend variables\r\n");
-  seeds["duplicates_and_long_words"] =
-      parserInput(7, forward + "type variables\r\n" + repeated("integer a\r\n", 30) + "string " +
-                         std::string(300, 'w') + "\r\nstring s = \"" + std::string(100, 'q') +
-                         repeated("\" + &\r\n\"", 40) + "\"\r\nend variables\r\n");
+  seeds["separator_runs"] =
+      parserInput(7, forward + "type variables\r\n" + repeated(";\r\n", 300) + "end variables\r\ntype prototypes\r\n" +
+                         repeated(";\r\n", 300) + "end prototypes\r\n");
+  seeds["declare_statements"] = parserInput(7, forward + "type variables\r\ndeclare c1 cursor for select a;\r\n" +
+                                                   repeated("declare //;", 100) + "\r\nend variables\r\n");
+  seeds["duplicates_and_long_words"] = parserInput(
+      7, forward + "type variables\r\n" + repeated("integer a\r\n", 30) + "string " + std::string(300, 'w') +
+             "\r\nstring s = \"" + std::string(100, 'q') + repeated("\" + &\r\n\"", 40) + "\"\r\nend variables\r\n");
   seeds["many_controls_and_events"] = [&] {
     std::string text = forward;
     for (int i = 0; i < 50; ++i) {
@@ -183,8 +182,9 @@ TEST_F(FuzzSeeds, ParserStartsFromTheDemoSourcesAndTheTextsThatStressIt) {
     return parserInput(7, text);
   }();
   seeds["menu_create_events"] = parserInput(
-      3, "forward\r\nglobal type m_x from menu\r\nend type\r\ntype m_file from menu within m_x\r\nend type\r\n"
-         "end forward\r\n\r\non m_x.create\r\nthis.Text = \"x\"\r\nend on\r\n\r\non m_file.create\r\nend on\r\n");
+      3,
+      "forward\r\nglobal type m_x from menu\r\nend type\r\ntype m_file from menu within m_x\r\nend type\r\n"
+      "end forward\r\n\r\non m_x.create\r\nthis.Text = \"x\"\r\nend on\r\n\r\non m_file.create\r\nend on\r\n");
   for (const auto& [name, input] : seeds) {
     const fuzzing::ParserInput parsed = fuzzing::readParserInput(input);
     ParserFixture f;
@@ -197,9 +197,10 @@ TEST_F(FuzzSeeds, ParserStartsFromTheDemoSourcesAndTheTextsThatStressIt) {
 TEST_F(FuzzSeeds, ProfileFileStartsFromTheDemoSettingsAndIniFixtures) {
   const fs::path folder = freshSeedFolder("profile_file");
   std::map<std::string, std::string> seeds{
-      {"pb_ini", "[Application]\r\nAppName=ordentry\r\nAppLib=C:\\DEMO\\ORDERS.PBL\r\n"
-                 "$C:\\DEMO\\ORDERS.PBL(ordentry)=C:\\DEMO\\ORDERS.PBL;C:\\DEMO\\OEBASE.PBL\r\n\r\n[Window]\r\n"
-                 "x=10\r\n"},
+      {"pb_ini",
+       "[Application]\r\nAppName=ordentry\r\nAppLib=C:\\DEMO\\ORDERS.PBL\r\n"
+       "$C:\\DEMO\\ORDERS.PBL(ordentry)=C:\\DEMO\\ORDERS.PBL;C:\\DEMO\\OEBASE.PBL\r\n\r\n[Window]\r\n"
+       "x=10\r\n"},
       {"quotes_comments_and_numbers",
        "; comment\nbefore=section\n[StartUp]\n  Name = \" spaced \" \nHex=0x1F\nNeg=-12\nBool=1\n"
        "Single='q'\n[startup]\nName=second\n[Empty]\n\n=no key\nno equals\n[Last]\nkey=value"},
