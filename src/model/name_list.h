@@ -6,12 +6,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,13 +20,17 @@ namespace tavimor {
 
 enum class DuplicateNames { Rejected, Accepted };
 
+// Adding n names costs about n log n however they come, with little memory traffic: names
+// added are kept at the end in the order added, a hash table of positions finds a name, and
+// the added names are put in name order (sorted among themselves and merged in after the
+// equal names already in order) when the list is next read in order.
 template <class T, class Holder, DuplicateNames Policy>
 class SortedNameList {
-  // A tree, so that adding n names costs n log n wherever they fall. Equal names, where
-  // they are accepted, follow each other in the order added (a multimap puts a new one after
-  // those already there).
-  using Items = std::conditional_t<Policy == DuplicateNames::Rejected, std::map<std::string, Holder, NameLess>,
-                                   std::multimap<std::string, Holder, NameLess>>;
+  struct Item {
+    std::string name;
+    Holder object;
+    std::size_t hash;  // nameHash(name)
+  };
 
  public:
   // Iterates the entities (as T*) in name order.
@@ -36,8 +39,8 @@ class SortedNameList {
     using difference_type = std::ptrdiff_t;
     using value_type = T*;
     iterator() = default;
-    explicit iterator(typename Items::const_iterator it) : it_(it) {}
-    T* operator*() const { return pointerOf(it_->second); }
+    explicit iterator(typename std::vector<Item>::const_iterator it) : it_(it) {}
+    T* operator*() const { return pointerOf(it_->object); }
     iterator& operator++() {
       ++it_;
       return *this;
@@ -48,10 +51,10 @@ class SortedNameList {
       return old;
     }
     bool operator==(const iterator& other) const { return it_ == other.it_; }
-    const std::string& name() const { return it_->first; }
+    const std::string& name() const { return it_->name; }
 
    private:
-    typename Items::const_iterator it_;
+    typename std::vector<Item>::const_iterator it_;
   };
 
   SortedNameList() = default;
@@ -61,14 +64,12 @@ class SortedNameList {
   // Adds the entity under name. Returns the stored entity, or nullptr when the list rejects
   // duplicates and holds the name already (an owned entity is then destroyed).
   T* add(std::string_view name, Holder object) {
+    const std::size_t hash = nameHash(name);
+    const bool known = firstOf(name, hash) != npos;
+    if (Policy == DuplicateNames::Rejected && known) return nullptr;
     T* stored = pointerOf(object);
-    if constexpr (Policy == DuplicateNames::Rejected) {
-      // A name already there leaves `object` as it is, to be destroyed on return.
-      if (!items_.try_emplace(std::string(name), std::move(object)).second) return nullptr;
-    } else {
-      items_.emplace(std::string(name), std::move(object));
-    }
-    positions_.clear();
+    items_.push_back(Item{std::string(name), std::move(object), hash});
+    if (!known) index(items_.size() - 1);
     return stored;
   }
 
@@ -80,46 +81,49 @@ class SortedNameList {
 
   // The first entity of that name (letter case ignored), or nullptr.
   T* find(std::string_view name) const {
-    auto it = first(name);
-    return it == items_.end() ? nullptr : pointerOf(it->second);
+    const std::size_t i = firstOf(name, nameHash(name));
+    return i == npos ? nullptr : pointerOf(items_[i].object);
   }
-  bool contains(std::string_view name) const { return first(name) != items_.end(); }
+  bool contains(std::string_view name) const { return firstOf(name, nameHash(name)) != npos; }
 
-  // Position of the first entity of that name, or npos (counted from the start).
+  // Position of the first entity of that name in name order, or npos.
   std::size_t indexOf(std::string_view name) const {
-    auto it = first(name);
-    return it == items_.end() ? npos : static_cast<std::size_t>(std::distance(items_.begin(), it));
+    inOrder();
+    return firstOf(name, nameHash(name));
   }
 
   // Every entity of that name, in the order added (overloads of a function).
   std::vector<T*> findAll(std::string_view name) const {
     std::vector<T*> found;
-    auto [from, to] = items_.equal_range(name);
-    for (; from != to; ++from) found.push_back(pointerOf(from->second));
+    for (std::size_t i = indexOf(name); i != npos && i < items_.size() && sameName(items_[i].name, name); ++i)
+      found.push_back(pointerOf(items_[i].object));
     return found;
   }
 
   // Removes the entity (destroying it when owned); false when the list does not hold it.
   bool remove(const T* object) {
     auto pos = std::find_if(items_.begin(), items_.end(),
-                            [object](const auto& item) { return pointerOf(item.second) == object; });
+                            [object](const Item& item) { return pointerOf(item.object) == object; });
     if (pos == items_.end()) return false;
+    if (static_cast<std::size_t>(pos - items_.begin()) < ordered_) --ordered_;
     items_.erase(pos);
-    positions_.clear();
+    reindex();
     return true;
   }
 
   void clear() {
     items_.clear();
-    positions_.clear();
+    ordered_ = 0;
+    slots_.clear();
+    slotsUsed_ = 0;
   }
   std::size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
-  T* at(std::size_t i) const { return pointerOf(positions().at(i)->second); }
-  const std::string& nameAt(std::size_t i) const { return positions().at(i)->first; }
+  T* at(std::size_t i) const { return pointerOf(inOrder().at(i).object); }
+  const std::string& nameAt(std::size_t i) const { return inOrder().at(i).name; }
 
-  iterator begin() const { return iterator(items_.begin()); }
-  iterator end() const { return iterator(items_.end()); }
+  iterator begin() const { return iterator(inOrder().begin()); }
+  iterator end() const { return iterator(inOrder().end()); }
 
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
@@ -131,23 +135,72 @@ class SortedNameList {
     return p.get();
   }
 
-  typename Items::const_iterator first(std::string_view name) const {
-    auto it = items_.lower_bound(name);
-    return it != items_.end() && compareNames(it->first, name) == 0 ? it : items_.end();
-  }
-
-  // The items in order, for access by position: made on the first such access after a change.
-  const std::vector<typename Items::const_iterator>& positions() const {
-    if (positions_.size() != items_.size()) {
-      positions_.clear();
-      positions_.reserve(items_.size());
-      for (auto it = items_.begin(); it != items_.end(); ++it) positions_.push_back(it);
+  // The items in name order, equal names in the order added.
+  const std::vector<Item>& inOrder() const {
+    if (ordered_ < items_.size()) {
+      auto byName = [](const Item& a, const Item& b) { return compareNames(a.name, b.name) < 0; };
+      const auto placed = items_.begin() + static_cast<std::ptrdiff_t>(ordered_);
+      std::stable_sort(placed, items_.end(), byName);
+      std::inplace_merge(items_.begin(), placed, items_.end(), byName);
+      ordered_ = items_.size();
+      reindex();
     }
-    return positions_;
+    return items_;
   }
 
-  Items items_;
-  mutable std::vector<typename Items::const_iterator> positions_;
+  // The hash table: a slot holds the upper half of a name's hash and 1 + the position of the
+  // first entity of that name, 0 when free; a name's slots follow each other from its hash's.
+  std::size_t firstOf(std::string_view name, std::size_t hash) const {
+    if (slots_.empty()) return npos;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+      const std::uint64_t slot = slots_[s];
+      if (slot == 0) return npos;
+      const std::size_t position = static_cast<std::uint32_t>(slot) - 1;
+      if ((slot >> 32) == (static_cast<std::uint64_t>(hash) >> 32) && sameName(items_[position].name, name))
+        return position;
+    }
+  }
+
+  // Records `position` as the first entity of its name, the table kept at least half free.
+  void index(std::size_t position) const {
+    if (2 * (slotsUsed_ + 1) > slots_.size()) {
+      const std::vector<std::uint64_t> old = std::move(slots_);
+      slots_.assign(std::max<std::size_t>(16, 2 * old.size()), 0);
+      slotsUsed_ = 0;
+      for (std::uint64_t slot : old)
+        if (slot != 0) place(static_cast<std::uint32_t>(slot) - 1);
+    }
+    place(position);
+  }
+
+  void place(std::size_t position) const {
+    const std::size_t hash = items_[position].hash;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t s = hash & mask;
+    while (slots_[s] != 0) s = (s + 1) & mask;
+    slots_[s] = ((static_cast<std::uint64_t>(hash) >> 32) << 32) | (position + 1);
+    ++slotsUsed_;
+  }
+
+  // Makes the table again after the positions have changed.
+  void reindex() const {
+    std::fill(slots_.begin(), slots_.end(), 0);
+    slotsUsed_ = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      const Item& item = items_[i];
+      // Equal names follow each other in name order; among those added since, look it up.
+      const bool first =
+          i < ordered_ ? i == 0 || !sameName(items_[i - 1].name, item.name) : firstOf(item.name, item.hash) == npos;
+      if (first) index(i);
+    }
+  }
+
+  // The first ordered_ in name order, then those added since, in the order added.
+  mutable std::vector<Item> items_;
+  mutable std::size_t ordered_ = 0;
+  mutable std::vector<std::uint64_t> slots_;
+  mutable std::size_t slotsUsed_ = 0;
 };
 
 template <class T, DuplicateNames Policy>

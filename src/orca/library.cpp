@@ -25,8 +25,11 @@ bool exists(const std::string& path) {
 }  // namespace
 
 const LibraryEntry* Library::find(const std::string& name, int32_t type) const {
-  auto it = index_.find({type, name});
-  return it == index_.end() ? nullptr : &entries_[it->second];
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), name,
+                             [](const LibraryEntry& e, const std::string& n) { return compareNames(e.name, n) < 0; });
+  for (; it != entries_.end() && sameName(it->name, name); ++it)
+    if (it->type == type) return &*it;
+  return nullptr;
 }
 
 void Library::setEntries(std::vector<LibraryEntry> entries) {
@@ -34,11 +37,10 @@ void Library::setEntries(std::vector<LibraryEntry> entries) {
     int byName = compareNames(a.name, b.name);
     return byName != 0 ? byName < 0 : a.type < b.type;
   });
+  // An entry of a name and type already seen follows it: the first one stays.
   entries_.clear();
-  index_.clear();
   for (auto& entry : entries) {
-    if (index_.count({entry.type, entry.name})) continue;
-    index_.emplace(std::make_pair(entry.type, entry.name), entries_.size());
+    if (!entries_.empty() && entries_.back().type == entry.type && sameName(entries_.back().name, entry.name)) continue;
     entries_.push_back(std::move(entry));
   }
 }

@@ -3,10 +3,8 @@
 // A PBL/PBD file and a folder of exported source files are the two kinds.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/text/names.h"
@@ -43,19 +41,12 @@ class Library {
   virtual std::string sourceText(const LibraryEntry& entry) const = 0;
 
  protected:
-  // Sorts the entries, drops later ones of a name and type already seen, builds the index.
+  // Sorts the entries and drops later ones of a name and type already seen.
   void setEntries(std::vector<LibraryEntry> entries);
   std::string comment_;
 
  private:
-  struct KeyLess {
-    bool operator()(const std::pair<int32_t, std::string>& a, const std::pair<int32_t, std::string>& b) const {
-      if (a.first != b.first) return a.first < b.first;
-      return compareNames(a.second, b.second) < 0;
-    }
-  };
   std::vector<LibraryEntry> entries_;
-  std::map<std::pair<int32_t, std::string>, size_t, KeyLess> index_;
 };
 
 // Opens the library at `path`: a PBL or PBD file, a folder of exported source files, or a

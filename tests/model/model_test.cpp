@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -239,13 +240,15 @@ struct MoveCountingHolder {
   static inline long moves = 0;
 };
 
-TEST(NameLists, NamesAddedInAnyOrderAreNotMovedAboutAndKeepTheirOrder) {
-  // Short names over few letters, so that many are equal without regard to case.
+TEST(NameLists, AddingNamesInAnyOrderCostsNLogNAndKeepsTheOrder) {
+  // Short names over few letters, so that many are equal without regard to case (Greek
+  // included, and a byte that is not UTF-8).
+  const char* const letters[] = {"a", "B", "c", "_", "1", "\u03b1", "\u0391", "\xff"};
   std::mt19937 random(22);
   std::vector<std::string> added;
   for (int i = 0; i < 4000; ++i) {
     std::string name;
-    for (size_t n = 1 + random() % 4; n > 0; --n) name += "aBc_1"[random() % 5];
+    for (size_t n = 1 + random() % 4; n > 0; --n) name += letters[random() % 8];
     added.push_back(name);
   }
   auto byName = [](const std::string& a, const std::string& b) { return compareNames(a, b) < 0; };
@@ -254,13 +257,26 @@ TEST(NameLists, NamesAddedInAnyOrderAreNotMovedAboutAndKeepTheirOrder) {
 
   SortedNameList<TpVariable, MoveCountingHolder, DuplicateNames::Accepted> accepted;
   SortedNameList<TpVariable, MoveCountingHolder, DuplicateNames::Rejected> rejected;
+  std::map<std::string, TpVariable*, NameLess> firstOfName;
   MoveCountingHolder::moves = 0;
-  for (const std::string& name : added) {
-    accepted.add(name, MoveCountingHolder(variable(name)));
-    rejected.add(name, MoveCountingHolder(variable(name)));
+  for (size_t i = 0; i < added.size(); ++i) {
+    TpVariable* stored = accepted.add(added[i], MoveCountingHolder(variable(added[i])));
+    firstOfName.try_emplace(added[i], stored);
+    rejected.add(added[i], MoveCountingHolder(variable(added[i])));
+    // Look-ups and reads in order between the adds, as the parser and the panes make them.
+    EXPECT_EQ(accepted.find(asciiUpper(added[i])), firstOfName[added[i]]);
+    EXPECT_NE(rejected.find(added[i]), nullptr);
+    if (i == 1000 || i == 2500) {
+      std::vector<std::string> soFar;
+      for (auto it = accepted.begin(); it != accepted.end(); ++it) soFar.push_back(it.name());
+      EXPECT_TRUE(std::is_sorted(soFar.begin(), soFar.end(), byName));
+    }
   }
-  // Each entity is moved into its place once; a vector moved every later one along.
-  EXPECT_LE(MoveCountingHolder::moves, 2 * 2 * static_cast<long>(added.size()));
+  for (TpVariable* v : accepted) EXPECT_NE(v, nullptr);
+  // About n log n moves of entities for adding them and putting them in order; inserting each
+  // into a sorted vector moved every later one along, n * n / 4 of them.
+  const long n = static_cast<long>(added.size());
+  EXPECT_LE(MoveCountingHolder::moves, 2 * 4 * n * 12);
 
   // Sorted, equal names in the order added; the rejecting list keeps the first of each.
   std::vector<std::string> order, positions;
@@ -274,6 +290,7 @@ TEST(NameLists, NamesAddedInAnyOrderAreNotMovedAboutAndKeepTheirOrder) {
   order.clear();
   for (TpVariable* v : rejected) order.push_back(v->Name);
   EXPECT_EQ(order, firsts);
+  for (const std::string& name : firsts) EXPECT_EQ(accepted.findAll(name).front(), firstOfName[name]);
 }
 
 // Counts its destructions, to see who destroys what.

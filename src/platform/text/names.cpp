@@ -1,5 +1,7 @@
 #include "platform/text/names.h"
 
+#include <cstdint>
+
 #include "platform/text/utf.h"
 
 namespace tavimor {
@@ -70,6 +72,16 @@ int compareNames(std::string_view a, std::string_view b) {
 }
 
 bool sameName(std::string_view a, std::string_view b) { return compareNames(a, b) == 0; }
+
+size_t nameHash(std::string_view name) {
+  // FNV-1a over the folded characters.
+  uint64_t hash = 14695981039346656037ull;
+  for (size_t i = 0; i < name.size();) {
+    hash ^= nextFolded(name, i);
+    hash *= 1099511628211ull;
+  }
+  return static_cast<size_t>(hash);
+}
 
 std::string asciiLower(std::string_view text) {
   std::string out(text);

@@ -3,6 +3,7 @@
 // in the order Windows sorts names (punctuation and symbols before digits, digits before
 // letters, so "w_a" < "w1" < "wa").
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ int compareNames(std::string_view a, std::string_view b);
 
 // Whether two names are equal without regard to letter case.
 bool sameName(std::string_view a, std::string_view b);
+
+// A hash of a name that is the same for names that are the same (compareNames() == 0).
+size_t nameHash(std::string_view name);
 
 // Strict weak order for sorted containers.
 struct NameLess {
