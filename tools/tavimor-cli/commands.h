@@ -1,6 +1,10 @@
 #pragma once
 // The subcommands of tavimor-cli, one file each; main.cpp dispatches by name.
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 namespace tavimor::cli {
 
 struct CliContext;
@@ -16,5 +20,20 @@ int runList(CliContext& context);
 int runExport(CliContext& context);
 int runLoad(CliContext& context);
 int runGrep(CliContext& context);
+
+// What a command answers before its work: a usage error (the reason, then the usage, on
+// standard error) when its arguments did not parse, the usage on standard output for --help;
+// nothing when the command goes on.
+inline std::optional<int> answerBeforeWork(bool parsed, bool help, const std::string& error, const std::string& usage) {
+  if (!parsed) {
+    std::fprintf(stderr, "tavimor-cli: %s\n%s", error.c_str(), usage.c_str());
+    return kUsageError;
+  }
+  if (help) {
+    std::fputs(usage.c_str(), stdout);
+    return kSuccess;
+  }
+  return std::nullopt;
+}
 
 }  // namespace tavimor::cli

@@ -75,14 +75,8 @@ void printHit(const SearchHit& hit) {
 int runGrep(CliContext& context) {
   GrepOptions options;
   std::string error;
-  if (!parseOptions(context.arguments, options, &error)) {
-    std::fprintf(stderr, "tavimor-cli: %s\n%s", error.c_str(), usage().c_str());
-    return kUsageError;
-  }
-  if (options.help) {
-    std::fputs(usage().c_str(), stdout);
-    return kSuccess;
-  }
+  const bool parsed = parseOptions(context.arguments, options, &error);
+  if (const std::optional<int> answer = answerBeforeWork(parsed, options.help, error, usage())) return *answer;
   // An invalid pattern is told before anything is loaded.
   if (!SearchPattern::compile(*options.pattern, options.search, error)) {
     std::fprintf(stderr, "tavimor-cli: %s\n", invalidPatternText(error).c_str());

@@ -153,14 +153,8 @@ int selectWhatToShow(TController& controller, HeadlessPanes& panes, const LoadOp
 int runLoad(CliContext& context) {
   LoadOptions options;
   std::string error;
-  if (!parseOptions(context.arguments, options, &error)) {
-    std::fprintf(stderr, "tavimor-cli: %s\n%s", error.c_str(), usage().c_str());
-    return kUsageError;
-  }
-  if (options.help) {
-    std::fputs(usage().c_str(), stdout);
-    return kSuccess;
-  }
+  const bool parsed = parseOptions(context.arguments, options, &error);
+  if (const std::optional<int> answer = answerBeforeWork(parsed, options.help, error, usage())) return *answer;
 
   // With --pane or --report, standard output carries that output alone.
   HeadlessHost host(options.outputOnly() ? stderr : stdout);
