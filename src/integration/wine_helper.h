@@ -1,0 +1,82 @@
+#pragma once
+// Our Windows helper program, tavimor-wine-helper.exe, run with the user's Wine inside the
+// Wine prefix the browser uses: it lists windows, activates one, and hands requests to
+// Wine's help viewer (WinHelp). Wine is never started on a prefix that does not exist, and a
+// run that has not ended within its deadline is stopped and gives no answer.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "integration/help_engine.h"
+#include "integration/window_snapshot.h"
+#include "platform/wine_prefix.h"
+
+namespace tavimor {
+
+class WineHelper {
+ public:
+  static constexpr std::chrono::seconds kDeadline{10};
+
+  // The helper for the prefix: wine found on $PATH, the prefix's system.reg present, and the
+  // helper build that fits the prefix's "#arch=" line (win32/ or win64/ below
+  // `helperDirectory`) present. Nothing otherwise.
+  static std::optional<WineHelper> locate(const WinePrefix& prefix, const std::string& helperDirectory);
+
+  // Runs the helper with these arguments; its standard output when it exits with status 0
+  // within the deadline, else nothing.
+  std::optional<std::string> run(const std::vector<std::string>& arguments) const;
+
+  const std::string& wineProgram() const { return wine_; }
+  const std::string& helperPath() const { return helper_; }
+
+ private:
+  WineHelper(std::string wine, std::string helper, std::string prefixDirectory);
+  std::string wine_;
+  std::string helper_;
+  std::string prefixDirectory_;
+};
+
+// The directory the helper builds are installed in: the executable's directory.
+std::string wineHelperDirectory();
+
+// The windows of a PowerBuilder session under Wine. findTopLevelWindow runs the helper's
+// `windows CLASS` listing and answers the other questions from that listing until the next
+// findTopLevelWindow; activate runs `activate HANDLE`. Without Wine or the helper there are
+// no windows.
+class WineWindowList : public WindowList {
+ public:
+  // `prefix` must outlive this list (the controller's prefix).
+  WineWindowList(const WinePrefix& prefix, std::string helperDirectory);
+
+  std::optional<WindowHandle> findTopLevelWindow(const std::string& className) override;
+  std::optional<WindowHandle> firstChild(WindowHandle window) override;
+  std::optional<WindowHandle> nextWindow(WindowHandle window) override;
+  std::optional<std::string> className(WindowHandle window) override;
+  WindowCaption caption(WindowHandle window) override;
+  void activate(WindowHandle window) override;
+
+ private:
+  const WinePrefix& prefix_;
+  std::string helperDirectory_;
+  WindowSnapshot snapshot_;
+};
+
+// Windows help files opened in Wine's help viewer through the helper's `help` subcommand.
+// Each request returns false when Wine or the helper is missing.
+class WineHelpEngine : public HelpEngine {
+ public:
+  WineHelpEngine(const WinePrefix& prefix, std::string helperDirectory);
+
+  bool showContents(const std::string& file) override;
+  bool showFinder(const std::string& file) override;
+  bool showPartialKey(const std::string& file, const std::string& word) override;
+
+ private:
+  bool request(const std::vector<std::string>& arguments);
+  const WinePrefix& prefix_;
+  std::string helperDirectory_;
+};
+
+}  // namespace tavimor
