@@ -28,3 +28,4 @@ function(tavimor_add_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TavimorMingw.cmake)

@@ -13,6 +13,12 @@ install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\"
   -DOUTPUT_DIR=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${tavimor_program_dir}
   -DSERVER=\${CMAKE_INSTALL_PREFIX}/${tavimor_program_dir}/tavimor-oleserver
   -P \"${PROJECT_SOURCE_DIR}/tools/tavimor-oleserver/make_registration.cmake\")")
+# The Wine helper builds that were made go to win32/ and win64/ beside the programs.
+foreach(arch win32 win64)
+  if(TARGET tavimor_wine_helper_${arch})
+    install(PROGRAMS ${TAVIMOR_BIN_DIR}/${arch}/tavimor-wine-helper.exe DESTINATION ${tavimor_program_dir}/${arch})
+  endif()
+endforeach()
 install(FILES ${TAVIMOR_BIN_DIR}/PBORC040.DLL ${TAVIMOR_BIN_DIR}/PBORC050.DLL ${TAVIMOR_BIN_DIR}/PBORC60.DLL
         DESTINATION ${tavimor_program_dir})
 

@@ -43,8 +43,9 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
   return result;
 }
 
-// Spawns the program; `channel` (when not -1) becomes the child's standard input and output.
-pid_t spawn(const std::vector<std::string>& arguments, const EnvironmentChanges& environment, int channel) {
+// Spawns the program; `input` and `output` (each when not -1) become the child's standard
+// input and output.
+pid_t spawn(const std::vector<std::string>& arguments, const EnvironmentChanges& environment, int input, int output) {
   if (arguments.empty()) return -1;
   std::vector<std::string> argv = arguments;
   std::vector<std::string> envp = childEnvironment(environment);
@@ -53,14 +54,36 @@ pid_t spawn(const std::vector<std::string>& arguments, const EnvironmentChanges&
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (channel >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, channel, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, channel, STDOUT_FILENO);
-  }
+  if (input >= 0) posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+  if (output >= 0) posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
   pid_t pid = -1;
   int rc = ::posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argvPointers.data(), envpPointers.data());
   posix_spawn_file_actions_destroy(&actions);
   return rc == 0 ? pid : -1;
+}
+
+// Waits for the child to end; its exit status, nothing when it did not exit normally.
+std::optional<int> waitForExit(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return std::nullopt;
+  }
+  if (!WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status);
+}
+
+// Appends what can be read from the pipe now; false once it has ended.
+bool readAvailable(int pipe, std::string& output) {
+  char chunk[65536];
+  for (;;) {
+    ssize_t n = ::read(pipe, chunk, sizeof chunk);
+    if (n > 0) {
+      output.append(chunk, static_cast<size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+  }
 }
 
 }  // namespace
@@ -89,7 +112,7 @@ std::optional<ChildProcess> ChildProcess::start(const std::vector<std::string>& 
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return std::nullopt;
   // dup2 in the child clears close-on-exec on its standard input and output only.
-  pid_t pid = spawn(arguments, environment, ends[1]);
+  pid_t pid = spawn(arguments, environment, ends[1], ends[1]);
   ::close(ends[1]);
   if (pid <= 0) {
     ::close(ends[0]);
@@ -167,14 +190,54 @@ bool ChildProcess::read(size_t count, std::string& bytes, std::chrono::steady_cl
 }
 
 std::optional<int> runProgram(const std::vector<std::string>& arguments, const EnvironmentChanges& environment) {
-  pid_t pid = spawn(arguments, environment, -1);
+  pid_t pid = spawn(arguments, environment, -1, -1);
   if (pid <= 0) return std::nullopt;
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return std::nullopt;
+  return waitForExit(pid);
+}
+
+std::optional<ProgramOutput> runProgramOutput(const std::vector<std::string>& arguments,
+                                              const EnvironmentChanges& environment,
+                                              std::chrono::steady_clock::time_point deadline) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
+  int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  pid_t pid = input < 0 ? -1 : spawn(arguments, environment, input, ends[1]);
+  if (input >= 0) ::close(input);
+  ::close(ends[1]);
+  if (pid <= 0) {
+    ::close(ends[0]);
+    return std::nullopt;
   }
-  if (!WIFEXITED(status)) return std::nullopt;
-  return WEXITSTATUS(status);
+  ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK);
+
+  // The child's exit, not the end of the pipe, ends the wait: a program it started may keep
+  // the pipe open for as long as it runs.
+  ProgramOutput result;
+  bool pipeOpen = true;
+  std::optional<int> status;
+  for (;;) {
+    if (pipeOpen) pipeOpen = readAvailable(ends[0], result.output);
+    int raw = 0;
+    pid_t ended = ::waitpid(pid, &raw, WNOHANG);
+    if (ended == pid) {
+      if (pipeOpen) readAvailable(ends[0], result.output);
+      if (WIFEXITED(raw)) status = WEXITSTATUS(raw);
+      break;
+    }
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      ::kill(pid, SIGKILL);
+      waitForExit(pid);
+      break;
+    }
+    // Wake for output, or at least every few milliseconds to notice the exit.
+    pollfd ready{ends[0], POLLIN, 0};
+    ::poll(&ready, pipeOpen ? 1 : 0, static_cast<int>(std::min<long long>(left.count(), 20)));
+  }
+  ::close(ends[0]);
+  if (!status) return std::nullopt;
+  result.exitStatus = *status;
+  return result;
 }
 
 }  // namespace tavimor

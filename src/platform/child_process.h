@@ -58,4 +58,17 @@ class ChildProcess {
 // exit status; nothing when it could not be started or did not exit normally.
 std::optional<int> runProgram(const std::vector<std::string>& arguments, const EnvironmentChanges& environment = {});
 
+struct ProgramOutput {
+  int exitStatus = 0;
+  std::string output;  // what it wrote to its standard output
+};
+
+// Runs arguments[0] with its standard input empty, collecting its standard output until it
+// exits (output that a program it started still holds open is not waited for). A program
+// still running at `deadline` is killed. Nothing when it could not be started, did not exit
+// normally, or ran past the deadline.
+std::optional<ProgramOutput> runProgramOutput(const std::vector<std::string>& arguments,
+                                              const EnvironmentChanges& environment,
+                                              std::chrono::steady_clock::time_point deadline);
+
 }  // namespace tavimor

@@ -17,6 +17,13 @@ foreach(file bin/tavimor bin/tavimor-cli lib/tavimor/PBORC050.DLL share/applicat
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+# The Wine helper builds that the build made are installed beside the programs.
+foreach(arch win32 win64)
+  if(EXISTS "${BUILD_DIR}/bin/${arch}/tavimor-wine-helper.exe"
+     AND NOT EXISTS "${PREFIX}/lib/tavimor/${arch}/tavimor-wine-helper.exe")
+    message(FATAL_ERROR "not installed: lib/tavimor/${arch}/tavimor-wine-helper.exe")
+  endif()
+endforeach()
 if(NOT IS_SYMLINK "${PREFIX}/bin/tavimor")
   message(FATAL_ERROR "bin/tavimor is no link to the program")
 endif()

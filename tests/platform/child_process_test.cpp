@@ -59,5 +59,32 @@ TEST(ChildProcess, ReadingFromAChildThatSaysNothingEndsAtTheDeadline) {
   EXPECT_FALSE(child->write("x"));  // a stopped child cannot be written to, and SIGPIPE is not raised
 }
 
+TEST(RunProgramOutput, CollectsTheOutputAndExitStatusWithAnEmptyInput) {
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  std::optional<ProgramOutput> run =
+      runProgramOutput({*findProgram("sh"), "-c", "cat; printf 'one\\ntwo:%s' \"$TAVIMOR_TEST_SET\"; exit 3"},
+                       {{"TAVIMOR_TEST_SET", "set"}}, deadline);
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->exitStatus, 3);
+  EXPECT_EQ(run->output, "one\ntwo:set");
+  EXPECT_EQ(runProgramOutput({"/no/such/program"}, {}, deadline), std::nullopt);
+}
+
+TEST(RunProgramOutput, EndsWhenTheProgramExitsThoughAProgramItStartedHoldsTheOutputOpen) {
+  const auto before = std::chrono::steady_clock::now();
+  std::optional<ProgramOutput> run =
+      runProgramOutput({*findProgram("sh"), "-c", "sleep 3 & echo started"}, {}, before + 10s);
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->output, "started\n");
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 2500ms);
+}
+
+TEST(RunProgramOutput, KillsAProgramStillRunningAtTheDeadlineAndGivesNothing) {
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(runProgramOutput({*findProgram("sh"), "-c", "echo partial; exec sleep 30"}, {}, before + 300ms),
+            std::nullopt);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
+}
+
 }  // namespace
 }  // namespace tavimor
