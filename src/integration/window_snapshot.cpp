@@ -56,8 +56,7 @@ std::optional<WindowHandle> WindowSnapshot::findTopLevelWindow(const std::string
 
 std::optional<WindowHandle> WindowSnapshot::firstChild(WindowHandle window) {
   const size_t at = indexOf(window);
-  if (at == npos || at + 1 >= windows_.size() || windows_[at + 1].depth != windows_[at].depth + 1)
-    return std::nullopt;
+  if (at == npos || at + 1 >= windows_.size() || windows_[at + 1].depth != windows_[at].depth + 1) return std::nullopt;
   return windows_[at + 1].handle;
 }
 

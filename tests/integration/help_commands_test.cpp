@@ -99,9 +99,9 @@ TEST_F(HelpCommandsTest, TheWordAtTheCaretOfAFocusedScriptOpensTheIndex) {
 TEST_F(HelpCommandsTest, WithoutWineTheUserIsTold) {
   engine.hasViewer = false;
   show('6', "pbhlp60.hlp", nullptr);
-  EXPECT_EQ(host.messageLines(), (std::vector<std::string>{
-                                     "PowerBuilder Help: PowerBuilder's help files open in Wine's help viewer, and "
-                                     "Wine was not found."}));
+  EXPECT_EQ(host.messageLines(),
+            (std::vector<std::string>{"PowerBuilder Help: PowerBuilder's help files open in Wine's help viewer, and "
+                                      "Wine was not found."}));
 }
 
 }  // namespace

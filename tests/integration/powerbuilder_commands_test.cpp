@@ -13,8 +13,9 @@ using testing::ControlSpec;
 class PowerBuilderCommandsTest : public testing::NavigationTest {
  protected:
   void SetUp() override {
-    load({{"w_main.srw", testing::entrySource("w_main", "window", {{"cb_ok", "commandbutton", {{"clicked", "beep(1)"}}}},
-                                              {{"open", "beep(2)"}})}});
+    load(
+        {{"w_main.srw", testing::entrySource("w_main", "window", {{"cb_ok", "commandbutton", {{"clicked", "beep(1)"}}}},
+                                             {{"open", "beep(2)"}})}});
     controller.settings.PBVersion = '6';
   }
 
@@ -32,7 +33,8 @@ class PowerBuilderCommandsTest : public testing::NavigationTest {
 };
 
 TEST_F(PowerBuilderCommandsTest, JumpSelectsTheClassAndTheEventOfTheScriptPainter) {
-  WindowSnapshot windows = painters({"Script - clicked for cb_ok returns long", "Window - w_main inherited from window"});
+  WindowSnapshot windows =
+      painters({"Script - clicked for cb_ok returns long", "Window - w_main inherited from window"});
   JumptoPBObject1Click(controller, windows);
   EXPECT_EQ(controller.state.CurrentClassName, "w_main");
   ASSERT_EQ(itemRequests().size(), 1u);
