@@ -52,8 +52,8 @@ std::string attribute(std::string_view tag, std::string_view name) {
 // Decodes the entities of HTML text (&amp; &lt; &gt; &quot; &apos; &nbsp; &#N; &#xN;); an
 // unknown one stays as it is.
 std::string decodeEntities(std::string_view text) {
-  static const std::map<std::string_view, std::string_view> named = {
-      {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
+  static const std::map<std::string_view, std::string_view> named = {{"amp", "&"},   {"lt", "<"},   {"gt", ">"},
+                                                                     {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
   std::string out;
   size_t i = 0;
   while (i < text.size()) {
