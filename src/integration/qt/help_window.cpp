@@ -38,7 +38,9 @@ QString resourceText(const QString& name) {
 }
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QUrl pageUrl(const QString& file) { return QUrl(QStringLiteral("qrc:/help/") + file); }
 

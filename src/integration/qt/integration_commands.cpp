@@ -77,7 +77,8 @@ void IntegrationCommands::PowerBuilderHelp1Click() {
   QPlainTextEdit* focused = focusedMemoWidget();
   std::optional<QtMemoText> memo;
   if (focused && secureMemoFlag(focused)) memo.emplace(*focused);
-  window_.guarded([&] { tavimor::PowerBuilderHelp1Click(window_.controller(), *powerBuilderHelp_, memo ? &*memo : nullptr); });
+  window_.guarded(
+      [&] { tavimor::PowerBuilderHelp1Click(window_.controller(), *powerBuilderHelp_, memo ? &*memo : nullptr); });
 }
 
 void IntegrationCommands::PFCHelp1Click() {
