@@ -10,9 +10,12 @@ namespace {
 
 constexpr size_t kSelectedWordChars = 60;
 
+// A tab counts like a space: exported scripts are indented with tabs, and a word that
+// began with one would name no class or help topic.
 bool isWordDelimiter(char c) {
   switch (c) {
     case ' ':
+    case '\t':
     case '.':
     case ':':
     case ',':

@@ -17,7 +17,7 @@ class UiHost;
 void ClearMemo(MemoText& memo);
 
 // The word around the caret: the selected text, its first 60 characters, when there is one.
-// Otherwise, on the caret's line, the run of non-delimiters (delimiters: space . : , ( ) ;
+// Otherwise, on the caret's line, the run of non-delimiters (delimiters: space, tab . : , ( ) ;
 // CR LF) that holds the character before the caret, so a delimiter just before the caret
 // is the word by itself; with the caret at the line's start, the word that begins the line.
 // The whole line counts, however far the caret stands from its start.

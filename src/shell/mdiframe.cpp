@@ -25,6 +25,7 @@
 #include "browser/controller.h"
 #include "browser/info_window_commands.h"
 #include "browser/step_dispatcher.h"
+#include "integration/qt/integration_commands.h"
 #include "panes/uclas.h"
 #include "panes/ufunc.h"
 #include "panes/uhier.h"
@@ -215,6 +216,8 @@ void TMainForm::implementCommands() {
        [this] { guarded([this] { dispatcher_->stepAncestryCommand(HistoryDirection::Descendent); }); });
   textCommands_ = new TextCommands(*this);
   textCommands_->implement(c);
+  integrationCommands_ = new IntegrationCommands(*this);
+  integrationCommands_->implement(c, findChild<QMenu*>(QStringLiteral("Help1")));
 }
 
 // ---------------------------------------------------------------- UiHost

@@ -43,6 +43,7 @@ class ScriptMemoPane;
 class StepDispatcher;
 class TController;
 class TextCommands;
+class IntegrationCommands;
 class TwInfoWindow;
 
 class TMainForm : public QMainWindow, public BrowserHost {
@@ -58,6 +59,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   StepDispatcher& dispatcher() { return *dispatcher_; }
   CommandSet& commands() { return *commands_; }
   TextCommands& textCommands() { return *textCommands_; }
+  IntegrationCommands& integrationCommands() { return *integrationCommands_; }
   const KindImageList& kindImages() const { return ImageListRes; }
 
   // Message boxes go through this function (tests answer them without showing a box).
@@ -246,6 +248,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   std::unique_ptr<StepDispatcher> dispatcher_;
   CommandSet* commands_ = nullptr;
   TextCommands* textCommands_ = nullptr;
+  IntegrationCommands* integrationCommands_ = nullptr;
   MessageBoxFunction messageBoxFunction_;
   DialogFunction dialogFunction_;
   TargetFileChooser targetFileChooser_;

@@ -1,10 +1,23 @@
 #include "shell/qt_memo_text.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "shell/script_memo.h"
+
 namespace tavimor {
+
+QPlainTextEdit* focusedMemoWidget() {
+  for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) return memo;
+    if (widget->isWindow()) break;
+  }
+  return nullptr;
+}
+
+const SecureMemoFlag* secureMemoFlag(const QPlainTextEdit* memo) { return dynamic_cast<const SecureMemoFlag*>(memo); }
 
 // The document's characters one for one (toPlainText would turn a no-break space into a
 // space), with the paragraph separators as line breaks.

@@ -14,6 +14,13 @@ class QPlainTextEdit;
 
 namespace tavimor {
 
+class SecureMemoFlag;
+
+// The multi-line text control that has the focus (in the active window), else null.
+QPlainTextEdit* focusedMemoWidget();
+// The memo's flag when it is of the Script pane's kind (TSecureMemo), else null.
+const SecureMemoFlag* secureMemoFlag(const QPlainTextEdit* memo);
+
 class QtMemoText : public MemoText {
  public:
   explicit QtMemoText(QPlainTextEdit& memo) : memo_(memo) {}

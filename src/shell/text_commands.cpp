@@ -22,20 +22,8 @@ namespace tavimor {
 
 namespace {
 
-// The multi-line text control that has the focus, else null.
-QPlainTextEdit* focusedMemo() {
-  for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) return memo;
-    if (widget->isWindow()) break;
-  }
-  return nullptr;
-}
-
-// A memo of the Script pane's kind, which may refuse the clipboard.
-const SecureMemoFlag* secureKind(const QPlainTextEdit* memo) { return dynamic_cast<const SecureMemoFlag*>(memo); }
-
 bool refusesClipboard(const QPlainTextEdit& memo) {
-  const SecureMemoFlag* flag = secureKind(&memo);
+  const SecureMemoFlag* flag = secureMemoFlag(&memo);
   return flag && flag->Secure();
 }
 
@@ -77,40 +65,40 @@ void TextCommands::implement(CommandSet& commands) {
 // ---------------------------------------------------------------- edit commands
 
 void TextCommands::Undo1Click() {
-  if (QPlainTextEdit* memo = focusedMemo()) memo->undo();
+  if (QPlainTextEdit* memo = focusedMemoWidget()) memo->undo();
 }
 
 void TextCommands::Cut1Click() {
-  QPlainTextEdit* memo = focusedMemo();
+  QPlainTextEdit* memo = focusedMemoWidget();
   if (memo && !refusesClipboard(*memo)) memo->cut();
 }
 
 void TextCommands::Copy1Click() {
-  QPlainTextEdit* memo = focusedMemo();
+  QPlainTextEdit* memo = focusedMemoWidget();
   if (memo && !refusesClipboard(*memo)) memo->copy();
 }
 
 void TextCommands::Paste1Click() {
-  if (QPlainTextEdit* memo = focusedMemo()) memo->paste();
+  if (QPlainTextEdit* memo = focusedMemoWidget()) memo->paste();
 }
 
 void TextCommands::Clear1Click() {
-  QPlainTextEdit* memo = focusedMemo();
+  QPlainTextEdit* memo = focusedMemoWidget();
   if (!memo) return;
   QtMemoText text(*memo);
   window_.guarded([&text] { ClearMemo(text); });
 }
 
 void TextCommands::SelectAll1Click() {
-  if (QPlainTextEdit* memo = focusedMemo()) memo->selectAll();
+  if (QPlainTextEdit* memo = focusedMemoWidget()) memo->selectAll();
 }
 
 // ---------------------------------------------------------------- Jump to Class, Save As
 
 void TextCommands::JumptoClass2Click() {
-  QPlainTextEdit* focused = focusedMemo();
+  QPlainTextEdit* focused = focusedMemoWidget();
   std::optional<QtMemoText> memo;
-  if (focused && secureKind(focused)) memo.emplace(*focused);
+  if (focused && secureMemoFlag(focused)) memo.emplace(*focused);
   const ScriptMemoPane* script = window_.scriptMemoPane();
   const std::string className = script ? script->scriptClassName() : std::string();
   window_.guarded(

@@ -34,6 +34,8 @@ TEST(WordAtCaret, TakesTheWordAroundTheCaretOrTheSelection) {
            Case{"w_main\n|", ""},                       // an empty last line
            Case{"a;b:c,d(e)f g.h|", "h"},               // every delimiter bounds a word
            Case{"x = ä_wö|rter(1)", "ä_wörter"},        // letters beyond ASCII belong to the word
+           Case{"\t\tof_set|focus()", "of_setfocus"},   // a tab indents like a space
+           Case{"|\tw_main", ""},                       // a tab begins the line
            Case{"call [super::open] now", "super::open"}, Case{"[w_main.open\nnext]", "w_main.open\nnext"},
            Case{farOut.c_str(), "w_faraway"},  // beyond column 60 the whole line counts
        }) {

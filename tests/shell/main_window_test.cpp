@@ -305,26 +305,49 @@ TEST(MainWindowCommands, OnlyBuiltCommandsEverWorkAndBusyRefusesTheDangerousOnes
   TMainForm& w = *f.window;
   CommandSet& c = w.commands();
   auto enabled = [&](const char* name) { return c.action(name)->isEnabled(); };
-  for (const char* on :
-       {"SelectApplication1", "OpenTargetOrWorkspace1", "tbOpenBtn", "PrintSetup1", "Close1", "tbCloseBtn", "ExitItem",
-        "ResetMRUList1", "TileHorizontal1", "Cascade1", "ZoomPane1", "ZoomPane2", "About1", "ExpandAll1",
-        "CollapseAll1", "Preferences1", "ToolButton25", "JumptoClass2"}) {
+  for (const char* on : {"SelectApplication1",
+                         "OpenTargetOrWorkspace1",
+                         "tbOpenBtn",
+                         "PrintSetup1",
+                         "Close1",
+                         "tbCloseBtn",
+                         "ExitItem",
+                         "ResetMRUList1",
+                         "TileHorizontal1",
+                         "Cascade1",
+                         "ZoomPane1",
+                         "ZoomPane2",
+                         "About1",
+                         "ExpandAll1",
+                         "CollapseAll1",
+                         "Preferences1",
+                         "ToolButton25",
+                         "JumptoClass2",
+                         "SwitchtoPowerBuilder1",
+                         "ToolButton23",
+                         "HelpContents1",
+                         "ToolButton27",
+                         "PowerBuilderHelp1",
+                         "PFCHelp1"}) {
     EXPECT_TRUE(enabled(on)) << on;
   }
-  for (const char* off : {"RefreshApplication1", "Cancel1", "tbCancelBtn", "tbAncestorEventsBtn",
-                          // listed as on at start, but not built yet
-                          "SwitchtoPowerBuilder1", "HelpContents1"}) {
+  for (const char* off : {"RefreshApplication1", "Cancel1", "tbCancelBtn", "tbAncestorEventsBtn", "JumptoPBObject1"}) {
     EXPECT_FALSE(enabled(off)) << off;
   }
 
   // The core switches commands on; unbuilt ones stay off whatever it asks.
-  for (const char* name : {"Cancel1", "tbCancelBtn", "RefreshApplication1", "JumptoPBObject1", "HelpContents1"}) {
+  for (const char* name : {"Cancel1", "tbCancelBtn", "RefreshApplication1", "JumptoPBObject1"}) {
     w.setCommandEnabled(name, true);
   }
   EXPECT_TRUE(enabled("Cancel1"));
   EXPECT_TRUE(enabled("RefreshApplication1"));
-  EXPECT_FALSE(enabled("JumptoPBObject1"));
-  EXPECT_FALSE(enabled("HelpContents1"));
+  EXPECT_TRUE(enabled("JumptoPBObject1"));
+  for (QAction* action : w.findChildren<QAction*>()) {
+    const std::string name = action->objectName().toStdString();
+    if (name.empty() || !c.action(name) || c.isImplemented(name)) continue;
+    w.setCommandEnabled(name, true);
+    EXPECT_FALSE(enabled(name.c_str())) << name;
+  }
 
   w.busyChanged(true);
   for (const char* name : {"SelectApplication1", "OpenTargetOrWorkspace1", "OpenSourceFolder1", "tbOpenBtn",

@@ -1,0 +1,27 @@
+#include "integration/powerbuilder_commands.h"
+
+#include "browser/controller.h"
+#include "browser/pane_views.h"
+#include "browser/ucontrol_navigation.h"
+#include "integration/painter_target.h"
+
+namespace tavimor {
+
+void JumptoPBObject1Click(TController& controller, WindowList& windows) {
+  // Selecting while an operation runs would free what it uses.
+  if (controller.state.Busy) return;
+  const ObjectLocator locator = ReadPainterTarget(controller.host(), windows, controller.settings.PBVersion);
+  if (locator.Kind != ObjectLocator::kSelectClass && locator.Kind != ObjectLocator::kSelectItem) return;
+  SelectClass(controller, locator.ClassName);
+  if (locator.Kind != ObjectLocator::kSelectItem) return;
+  // Asked for after the selection: selecting can pump, and pumping can close the pane.
+  if (HierarchyPaneView* hierarchy = controller.host().hierarchyPane()) hierarchy->SelectHierarchyItem(locator);
+}
+
+void SwitchtoPowerBuilder1Click(TController& controller, WindowList& windows) {
+  const std::optional<std::string> frameClass = frameWindowClass(controller.settings.PBVersion);
+  if (!frameClass) return;
+  if (const std::optional<WindowHandle> frame = windows.findTopLevelWindow(*frameClass)) windows.activate(*frame);
+}
+
+}  // namespace tavimor

@@ -1,0 +1,91 @@
+#include "integration/qt/integration_commands.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <optional>
+
+#include "browser/controller.h"
+#include "integration/help_commands.h"
+#include "integration/powerbuilder_commands.h"
+#include "integration/qt/help_window.h"
+#include "integration/wine_helper.h"
+#include "platform/command_names.h"
+#include "shell/main_commands.h"
+#include "shell/mdiframe.h"
+#include "shell/qt_memo_text.h"
+
+namespace tavimor {
+
+namespace {
+// The help context of Help Contents, which opens the contents page.
+constexpr int kHelpContentsContext = 1007;
+constexpr const char* kHelpContextProperty = "helpContext";
+}  // namespace
+
+IntegrationCommands::IntegrationCommands(TMainForm& window)
+    : QObject(&window),
+      window_(window),
+      windows_(std::make_unique<WineWindowList>(window.controller().Prefix, wineHelperDirectory())),
+      powerBuilderHelp_(std::make_unique<WineHelpEngine>(window.controller().Prefix, wineHelperDirectory())),
+      ownHelp_(&window) {}
+
+IntegrationCommands::~IntegrationCommands() = default;
+
+void IntegrationCommands::implement(CommandSet& commands, QMenu* helpMenu) {
+  for (const char* name : {command::JumptoPBObject1, command::tbJumptoPBObjectBtn})
+    commands.implement(name, [this] { JumptoPBObject1Click(); });
+  for (const char* name : {command::SwitchtoPowerBuilder1, command::ToolButton23})
+    commands.implement(name, [this] { SwitchtoPowerBuilder1Click(); });
+  for (const char* name : {command::HelpContents1, command::ToolButton27})
+    commands.implement(name, [this] { HelpContents1Click(); });
+  commands.implement(command::PowerBuilderHelp1, [this] { PowerBuilderHelp1Click(); });
+  commands.implement(command::PFCHelp1, [this] { PFCHelp1Click(); });
+  if (QAction* contents = commands.action(command::HelpContents1))
+    contents->setProperty(kHelpContextProperty, kHelpContentsContext);
+  if (helpMenu) helpMenu->installEventFilter(this);
+}
+
+bool IntegrationCommands::eventFilter(QObject* watched, QEvent* event) {
+  auto* menu = qobject_cast<QMenu*>(watched);
+  if (menu && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    QAction* active = menu->activeAction();
+    if (active && active->property(kHelpContextProperty).toInt() == kHelpContentsContext) {
+      menu->close();
+      ownHelp_.showContents(kOwnHelpFile);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void IntegrationCommands::JumptoPBObject1Click() {
+  window_.guarded([this] { tavimor::JumptoPBObject1Click(window_.controller(), *windows_); });
+}
+
+void IntegrationCommands::SwitchtoPowerBuilder1Click() {
+  window_.guarded([this] { tavimor::SwitchtoPowerBuilder1Click(window_.controller(), *windows_); });
+}
+
+void IntegrationCommands::HelpContents1Click() {
+  window_.guarded([this] { tavimor::HelpContents1Click(window_.controller(), ownHelp_); });
+}
+
+// The focused memo, taken before anything can move the focus, when it is a TSecureMemo.
+void IntegrationCommands::PowerBuilderHelp1Click() {
+  QPlainTextEdit* focused = focusedMemoWidget();
+  std::optional<QtMemoText> memo;
+  if (focused && secureMemoFlag(focused)) memo.emplace(*focused);
+  window_.guarded(
+      [&] { tavimor::PowerBuilderHelp1Click(window_.controller(), *powerBuilderHelp_, memo ? &*memo : nullptr); });
+}
+
+void IntegrationCommands::PFCHelp1Click() {
+  QPlainTextEdit* focused = focusedMemoWidget();
+  std::optional<QtMemoText> memo;
+  if (focused && secureMemoFlag(focused)) memo.emplace(*focused);
+  window_.guarded([&] { tavimor::PFCHelp1Click(window_.controller(), *powerBuilderHelp_, memo ? &*memo : nullptr); });
+}
+
+}  // namespace tavimor
