@@ -28,6 +28,9 @@ class WineHelper {
   // within the deadline, else nothing.
   std::optional<std::string> run(const std::vector<std::string>& arguments) const;
 
+  // kDeadline unless changed (tests use a short one).
+  void setDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
+
   const std::string& wineProgram() const { return wine_; }
   const std::string& helperPath() const { return helper_; }
 
@@ -36,6 +39,7 @@ class WineHelper {
   std::string wine_;
   std::string helper_;
   std::string prefixDirectory_;
+  std::chrono::milliseconds deadline_ = kDeadline;
 };
 
 // The directory the helper builds are installed in: the executable's directory.
