@@ -108,7 +108,8 @@ class WineSession {
     const std::string ready = dir.file("ready-" + std::to_string(fakes_.size()));
     std::vector<std::string> command{*wine_, kFakePowerBuilder, "--ready-file", windowsPath(ready)};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    std::optional<ChildProcess> fake = ChildProcess::start(command);
+    // Its arguments reach it as UTF-8 whatever the locale of the test.
+    std::optional<ChildProcess> fake = ChildProcess::start(command, {{"LC_ALL", std::string("C.UTF-8")}});
     if (!fake) return false;
     fakes_.push_back(std::move(*fake));
     return waitForFile(ready, 30s);
@@ -155,8 +156,10 @@ std::vector<std::pair<std::string, std::string>> children(WindowList& windows, W
 }
 
 TEST_F(WineIntegrationTest, JumpAndSwitchFollowTheFakePowerBuilderUnderWine) {
-  ASSERT_TRUE(session.startFake({"--front", "Script - clicked for cb_ok returns long", "--behind",
-                                 "Window - w_main inherited from window"}));
+  // A tab in a caption becomes a space: it would break the listing's line.
+  ASSERT_TRUE(session.startFake({"--title", "PowerBuilder - \u00f6rdentry \u20ac", "--front",
+                                 "Script - clicked for cb_ok returns long", "--behind",
+                                 "Window - w_main\tinherited from window"}));
   // A PowerBuilder 5 frame, minimised, for Switch to PowerBuilder.
   const std::string restored = session.dir.file("restored");
   ASSERT_TRUE(session.startFake({"--frame-class", "PBFRAME050", "--title", "PowerBuilder - five", "--minimized",
@@ -165,7 +168,7 @@ TEST_F(WineIntegrationTest, JumpAndSwitchFollowTheFakePowerBuilderUnderWine) {
   WineWindowList windows(session.prefix, kHelperDirectory);
   std::optional<WindowHandle> frame = windows.findTopLevelWindow("PBFRAME60");
   ASSERT_TRUE(frame);
-  EXPECT_EQ(windows.caption(*frame).text, "PowerBuilder - ordentry");
+  EXPECT_EQ(windows.caption(*frame).text, "PowerBuilder - \u00f6rdentry \u20ac");
   std::optional<WindowHandle> client;
   for (std::optional<WindowHandle> child = windows.firstChild(*frame); child; child = windows.nextWindow(*child))
     if (windows.className(*child) == "MDIClient") client = child;
@@ -187,6 +190,11 @@ TEST_F(WineIntegrationTest, JumpAndSwitchFollowTheFakePowerBuilderUnderWine) {
   controller.settings.PBVersion = '5';
   SwitchtoPowerBuilder1Click(controller, windows);
   EXPECT_TRUE(waitForFile(restored, 10s)) << "the minimised PowerBuilder 5 frame was not restored";
+
+  // A help request reaches Wine's help viewer, which says itself that it cannot open the file.
+  WineHelpEngine help(session.prefix, kHelperDirectory);
+  EXPECT_TRUE(help.showFinder("C:\\PB6\\pbhlp60.hlp"));
+  EXPECT_TRUE(windows.findTopLevelWindow("MS_WINHELP")) << "Wine's help viewer is not open";
 }
 
 TEST(WineIntegration32Bit, TheHelperRunsInA32BitPrefix) {
