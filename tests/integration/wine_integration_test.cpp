@@ -140,8 +140,9 @@ class WineIntegrationTest : public testing::NavigationTest {
         !std::filesystem::exists(kFakePowerBuilder))
       GTEST_SKIP() << "the 64-bit MinGW-w64 builds are absent (x86_64-w64-mingw32-g++ not installed)";
     if (std::string why = session.start("win64"); !why.empty()) GTEST_SKIP() << why;
-    load({{"w_main.srw", testing::entrySource("w_main", "window", {{"cb_ok", "commandbutton", {{"clicked", "beep(1)"}}}},
-                                              {{"open", "beep(2)"}})}});
+    load(
+        {{"w_main.srw", testing::entrySource("w_main", "window", {{"cb_ok", "commandbutton", {{"clicked", "beep(1)"}}}},
+                                             {{"open", "beep(2)"}})}});
   }
 
   WineSession session;
@@ -190,6 +191,14 @@ TEST_F(WineIntegrationTest, JumpAndSwitchFollowTheFakePowerBuilderUnderWine) {
   controller.settings.PBVersion = '5';
   SwitchtoPowerBuilder1Click(controller, windows);
   EXPECT_TRUE(waitForFile(restored, 10s)) << "the minimised PowerBuilder 5 frame was not restored";
+
+  // The helper refuses what it cannot do, and that is no answer.
+  std::optional<WineHelper> helper = WineHelper::locate(session.prefix, kHelperDirectory);
+  ASSERT_TRUE(helper);
+  EXPECT_EQ(helper->run({"activate", "12g4"}), std::nullopt);
+  EXPECT_EQ(helper->run({"activate", "1"}), std::nullopt) << "no such window";
+  EXPECT_EQ(helper->run({"help", "pbhlp60.hlp", "index"}), std::nullopt);
+  EXPECT_EQ(helper->run({"windows"}), std::nullopt);
 
   // A help request reaches Wine's help viewer, which says itself that it cannot open the file.
   WineHelpEngine help(session.prefix, kHelperDirectory);

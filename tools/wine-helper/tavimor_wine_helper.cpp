@@ -5,10 +5,11 @@
 //                                                  DEPTH \t HANDLE \t CLASS \t STATUS \t CAPTION
 //   activate HANDLE                                restores a minimised window, else brings it
 //                                                  to the front
-//   help FILE contents|finder|partialkey WORD      WinHelp with HELP_CONTENTS, HELP_FINDER or
-//                                                  HELP_PARTIALKEY
+//   help FILE contents|finder                      WinHelp with HELP_CONTENTS or HELP_FINDER
+//   help FILE partialkey WORD                      WinHelp with HELP_PARTIALKEY at WORD
 //
-// Exit status 0 on success; otherwise a one-line message on standard error.
+// Exit status 0 on success, 1 on a failure, 2 on a usage error, each failure with a one-line
+// message on standard error.
 
 #include <fcntl.h>
 #include <io.h>
@@ -30,9 +31,12 @@ std::string toUtf8(const std::wstring& text) {
   return result;
 }
 
-int fail(const char* message) {
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+
+int fail(const char* message, int status = kFailed) {
   std::fprintf(stderr, "tavimor-wine-helper: %s\n", message);
-  return 2;
+  return status;
 }
 
 // Tabs and line breaks would break the line format of the listing.
@@ -111,7 +115,7 @@ bool parseHandle(const std::wstring& text, HWND& window) {
 
 int activate(const std::wstring& handle) {
   HWND window = nullptr;
-  if (!parseHandle(handle, window)) return fail("activate: the handle is not a hexadecimal number");
+  if (!parseHandle(handle, window)) return fail("activate: the handle is not a hexadecimal number", kUsageError);
   if (!IsWindow(window)) return fail("activate: no such window");
   if (IsIconic(window))
     ShowWindow(window, SW_RESTORE);
@@ -146,7 +150,7 @@ int help(const std::wstring& file, const std::wstring& request, const std::wstri
   else if (request == L"partialkey")
     call.command = HELP_PARTIALKEY;
   else
-    return fail("help: the request is none of contents, finder, partialkey");
+    return fail("help: the request is none of contents, finder, partialkey", kUsageError);
   // WinHelp waits until the viewer has handled the request, and the viewer may hold it while
   // it shows a message (a file it cannot open). The viewer has the request by then and goes
   // on without us, so after a moment we stop waiting and leave it running.
@@ -167,8 +171,9 @@ int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   std::vector<std::wstring> arguments(argv + 1, argv + argc);
   const char* usage =
-      "usage: tavimor-wine-helper windows CLASS | activate HANDLE | help FILE contents|finder|partialkey WORD";
-  if (arguments.empty()) return fail(usage);
+      "usage: tavimor-wine-helper windows CLASS | activate HANDLE | help FILE contents|finder | help FILE "
+      "partialkey WORD";
+  if (arguments.empty()) return fail(usage, kUsageError);
   const std::wstring& command = arguments[0];
   if (command == L"windows" && arguments.size() == 2 && !arguments[1].empty()) return listWindows(arguments[1]);
   if (command == L"activate" && arguments.size() == 2) return activate(arguments[1]);
@@ -176,5 +181,5 @@ int wmain(int argc, wchar_t** argv) {
     return help(arguments[1], arguments[2], L"");
   if (command == L"help" && arguments.size() == 4 && arguments[2] == L"partialkey")
     return help(arguments[1], arguments[2], arguments[3]);
-  return fail(usage);
+  return fail(usage, kUsageError);
 }

@@ -55,8 +55,8 @@ LRESULT CALLBACK frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       CLIENTCREATESTRUCT client{};
       client.hWindowMenu = nullptr;
       client.idFirstChild = 1000;
-      mdiClient = CreateWindowExW(0, L"MDICLIENT", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 0, 0,
-                                  window, nullptr, GetModuleHandleW(nullptr), &client);
+      mdiClient = CreateWindowExW(0, L"MDICLIENT", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 0, 0, window,
+                                  nullptr, GetModuleHandleW(nullptr), &client);
       // A tool bar above the client in Z order, as PowerBuilder's frame has: the topmost
       // child is never taken for the client.
       HWND toolbar = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 800, 24, window, nullptr,
@@ -71,9 +71,7 @@ LRESULT CALLBACK frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(window)) noteRestored();
       break;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
   }
   return DefFrameProcW(window, mdiClient, message, wParam, lParam);
 }
@@ -134,9 +132,9 @@ int wmain(int argc, wchar_t** argv) {
   painterClass.lpszClassName = kPainterClass;
   if (!RegisterClassW(&frameClass) || !RegisterClassW(&painterClass)) return 1;
 
-  HWND frame = CreateWindowExW(0, options.frameClass.c_str(), options.title.c_str(),
-                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 800, 600, nullptr, nullptr, instance,
-                               nullptr);
+  HWND frame =
+      CreateWindowExW(0, options.frameClass.c_str(), options.title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
+                      800, 600, nullptr, nullptr, instance, nullptr);
   if (!frame) return 1;
   // The painter opened last is the one in front.
   if (!options.behind.empty() && !openPainter(options.behind)) return 1;
