@@ -189,6 +189,12 @@ void TwHelp::followSource(const QUrl& url) {
 
 void TwHelp::bringUp() {
   if (isMinimized()) showNormal();
+  // The first time, over the middle of the main window; later where the user left it.
+  if (!placed_ && parentWidget()) {
+    const QRect owner = parentWidget()->window()->frameGeometry();
+    move(owner.center() - QPoint(width() / 2, height() / 2));
+    placed_ = true;
+  }
   show();
   raise();
   activateWindow();

@@ -94,9 +94,7 @@ TEST_F(IntegrationCommandsTest, PowerBuilderHelpOpensAtTheWordOfAFocusedScriptEl
 }
 
 TEST_F(IntegrationCommandsTest, HelpContentsOpensTheHelpWindowAtItsContents) {
-  QAction* contents = w().commands().action(command::HelpContents1);
-  EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
-  trigger(command::ToolButton27);
+  QTest::keyClick(&w(), Qt::Key_F1);
   TwHelp* help = w().integrationCommands().ownHelp().window();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
