@@ -80,11 +80,19 @@ int createTemporary(const std::string& target, std::string& tempPath) {
 
 ReadStatus readWholeFile(const std::string& path, std::string& contents, std::string* error) {
   contents.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a named pipe cannot block the open; only a regular file
+  // is read, since a pipe or a device could block the read or never end.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     int err = errno;
     if (err == ENOENT || err == ENOTDIR) return ReadStatus::Missing;
     if (error) *error = "Unable to read " + path + ": " + systemReason(err);
+    return ReadStatus::Failed;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (error) *error = "Unable to read " + path + ": not a regular file";
     return ReadStatus::Failed;
   }
   std::string data;

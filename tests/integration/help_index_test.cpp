@@ -75,8 +75,14 @@ TEST(ShippedHelp, ContentsPagesAndLinksAgree) {
     text << in.rdbuf();
     return text.str();
   };
-  const std::vector<HelpContentsEntry> contents = parseHelpContents(read(dir / "contents.txt"));
+  const std::string contentsText = read(dir / "contents.txt");
+  const std::vector<HelpContentsEntry> contents = parseHelpContents(contentsText);
   ASSERT_FALSE(contents.empty());
+  std::istringstream lines(contentsText);
+  size_t nonEmptyLines = 0;
+  for (std::string line; std::getline(lines, line);)
+    nonEmptyLines += line.find_first_not_of(" \r") != std::string::npos;
+  EXPECT_EQ(contents.size(), nonEmptyLines) << "every line of the contents is an entry";
   EXPECT_EQ(contents.front().page, "index.html");
   std::set<std::string> listed;
   for (const HelpContentsEntry& entry : contents) {

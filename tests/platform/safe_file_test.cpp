@@ -147,6 +147,13 @@ TEST(SafeFile, ReadWholeFileTellsMissingFromUnreadable) {
   std::string path = dir.write("b.bin", bytes);
   EXPECT_EQ(readWholeFile(path, contents), ReadStatus::Ok);
   EXPECT_EQ(contents, bytes);
+
+  // A named pipe with no writer and an endless device are refused, not waited on.
+  const std::string pipe = dir.file("pb.ini");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(readWholeFile(pipe, contents, &error), ReadStatus::Failed);
+  EXPECT_EQ(error, "Unable to read " + pipe + ": not a regular file");
+  EXPECT_EQ(readWholeFile("/dev/zero", contents), ReadStatus::Failed);
 }
 
 }  // namespace

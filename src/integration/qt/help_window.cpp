@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -160,12 +161,26 @@ void TwHelp::positionIndex(const QString& word) {
   indexList_->scrollToItem(indexList_->currentItem(), QAbstractItemView::PositionAtTop);
 }
 
-// Opens the first page of the current keyword.
+// Opens the page of the current keyword; a keyword of several pages asks which one.
 void TwHelp::openIndexItem() {
   const int row = indexList_->currentRow();
   if (row < 0 || static_cast<size_t>(row) >= index_.keywords().size()) return;
   const std::vector<size_t>& pages = index_.keywords()[static_cast<size_t>(row)].pages;
-  if (!pages.empty()) showPage(fromUtf8(index_.pages()[pages.front()].file));
+  if (pages.empty()) return;
+  if (pages.size() == 1) {
+    showPage(fromUtf8(index_.pages()[pages.front()].file));
+    return;
+  }
+  QMenu topics(this);
+  topics.setObjectName(QStringLiteral("TopicsFound"));
+  topics.addSection(QStringLiteral("Topics Found"));
+  for (size_t page : pages) {
+    QAction* topic = topics.addAction(fromUtf8(index_.pages()[page].title));
+    topic->setData(fromUtf8(index_.pages()[page].file));
+  }
+  const QRect item = indexList_->visualItemRect(indexList_->currentItem());
+  if (QAction* chosen = topics.exec(indexList_->viewport()->mapToGlobal(item.bottomLeft())))
+    showPage(chosen->data().toString());
 }
 
 void TwHelp::runSearch() {
@@ -189,6 +204,12 @@ void TwHelp::followSource(const QUrl& url) {
 
 void TwHelp::bringUp() {
   if (isMinimized()) showNormal();
+  // The first time, over the middle of the main window; later where the user left it.
+  if (!placed_ && parentWidget()) {
+    const QRect owner = parentWidget()->window()->frameGeometry();
+    move(owner.center() - QPoint(width() / 2, height() / 2));
+    placed_ = true;
+  }
   show();
   raise();
   activateWindow();

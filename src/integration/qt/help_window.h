@@ -57,6 +57,7 @@ class TwHelp : public QWidget {
   QLineEdit* searchEdit_ = nullptr;
   QListWidget* searchResults_ = nullptr;
   QTextBrowser* browser_ = nullptr;
+  bool placed_ = false;
 };
 
 }  // namespace tavimor

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -94,9 +95,7 @@ TEST_F(IntegrationCommandsTest, PowerBuilderHelpOpensAtTheWordOfAFocusedScriptEl
 }
 
 TEST_F(IntegrationCommandsTest, HelpContentsOpensTheHelpWindowAtItsContents) {
-  QAction* contents = w().commands().action(command::HelpContents1);
-  EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
-  trigger(command::ToolButton27);
+  QTest::keyClick(&w(), Qt::Key_F1);
   TwHelp* help = w().integrationCommands().ownHelp().window();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
@@ -117,6 +116,29 @@ TEST_F(IntegrationCommandsTest, HelpContentsOpensTheHelpWindowAtItsContents) {
   trigger(command::HelpContents1);
   EXPECT_EQ(w().integrationCommands().ownHelp().window(), help);
   EXPECT_EQ(help->currentPage(), "index.html");
+}
+
+TEST_F(IntegrationCommandsTest, F1OnTheHighlightedHelpContentsItemOpensTheContents) {
+  auto* helpMenu = w().findChild<QMenu*>(QStringLiteral("Help1"));
+  ASSERT_NE(helpMenu, nullptr);
+  helpMenu->popup(w().mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(helpMenu));
+  helpMenu->setActiveAction(w().commands().action(command::HelpContents1));
+  QTest::keyClick(helpMenu, Qt::Key_F1);
+  TwHelp* help = w().integrationCommands().ownHelp().window();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->currentPage(), "index.html");
+  EXPECT_FALSE(helpMenu->isVisible());
+
+  // F1 on another item is the menu's own business.
+  help->close();
+  helpMenu->popup(w().mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(helpMenu));
+  helpMenu->setActiveAction(w().commands().action(command::PFCHelp1));
+  QTest::keyClick(helpMenu, Qt::Key_F1);
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_TRUE(requests.empty());
+  helpMenu->close();
 }
 
 TEST_F(IntegrationCommandsTest, SwitchToPowerBuilderActivatesItsFrame) {
