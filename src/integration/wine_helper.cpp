@@ -7,6 +7,7 @@
 
 #include "platform/child_process.h"
 #include "platform/library_loader.h"
+#include "platform/registry_store.h"
 
 namespace tavimor {
 
@@ -48,6 +49,8 @@ std::optional<WineHelper> WineHelper::locate(const WinePrefix& prefix, const std
   const std::string systemReg = prefix.directory() + "/system.reg";
   std::error_code error;
   if (!std::filesystem::is_regular_file(systemReg, error)) return std::nullopt;
+  if (!std::filesystem::is_directory(resolveRelativePath(prefix.windowsDirectory(), "system32"), error))
+    return std::nullopt;
   std::optional<std::string> arch = prefixArchitecture(systemReg);
   if (!arch) return std::nullopt;
   std::string directory = helperDirectory;
@@ -69,10 +72,14 @@ std::optional<std::string> WineHelper::run(const std::vector<std::string>& argum
 
 std::string wineHelperDirectory() { return executableDirectory(); }
 
-WineWindowList::WineWindowList(const WinePrefix& prefix, std::string helperDirectory)
-    : prefix_(prefix), helperDirectory_(std::move(helperDirectory)) {}
+WineWindowList::WineWindowList(const WinePrefix& prefix, std::string helperDirectory, std::string serverTempRoot)
+    : prefix_(prefix), helperDirectory_(std::move(helperDirectory)), serverTempRoot_(std::move(serverTempRoot)) {}
 
 std::optional<WindowHandle> WineWindowList::findTopLevelWindow(const std::string& className) {
+  if (!RegistryStore(prefix_, serverTempRoot_).serverRunning()) {
+    snapshot_ = WindowSnapshot();
+    return std::nullopt;
+  }
   // Located anew each time: Wine, the prefix or the helper may have appeared since.
   std::optional<WineHelper> helper = WineHelper::locate(prefix_, helperDirectory_);
   std::optional<std::string> listing = helper ? helper->run({"windows", className}) : std::nullopt;

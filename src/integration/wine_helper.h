@@ -19,9 +19,10 @@ class WineHelper {
  public:
   static constexpr std::chrono::seconds kDeadline{10};
 
-  // The helper for the prefix: wine found on $PATH, the prefix's system.reg present, and the
-  // helper build that fits the prefix's "#arch=" line (win32/ or win64/ below
-  // `helperDirectory`) present. Nothing otherwise.
+  // The helper for the prefix: wine found on $PATH, a prefix Wine has set up (its system.reg
+  // and its Windows directory's system32 present: Wine would turn any other directory into a
+  // prefix, changing it and asking through its installers), and the helper build that fits
+  // the prefix's "#arch=" line (win32/ or win64/ below `helperDirectory`). Nothing otherwise.
   static std::optional<WineHelper> locate(const WinePrefix& prefix, const std::string& helperDirectory);
 
   // Runs the helper with these arguments; its standard output when it exits with status 0
@@ -45,14 +46,16 @@ class WineHelper {
 // The directory the helper builds are installed in: the executable's directory.
 std::string wineHelperDirectory();
 
-// The windows of a PowerBuilder session under Wine. findTopLevelWindow runs the helper's
-// `windows CLASS` listing and answers the other questions from that listing until the next
-// findTopLevelWindow; activate runs `activate HANDLE`. Without Wine or the helper there are
-// no windows.
+// The windows of a PowerBuilder session under Wine. PowerBuilder runs only while a Wine
+// server runs for its prefix, so without one there are no windows and Wine is not started.
+// Otherwise findTopLevelWindow runs the helper's `windows CLASS` listing and answers the other questions from that
+// listing until the next findTopLevelWindow; activate runs `activate HANDLE`. Without Wine or the helper there are no
+// windows.
 class WineWindowList : public WindowList {
  public:
-  // `prefix` must outlive this list (the controller's prefix).
-  WineWindowList(const WinePrefix& prefix, std::string helperDirectory);
+  // `prefix` must outlive this list (the controller's prefix). `serverTempRoot` is where
+  // Wine servers keep their sockets ("/tmp"; tests pass their own).
+  WineWindowList(const WinePrefix& prefix, std::string helperDirectory, std::string serverTempRoot = "/tmp");
 
   std::optional<WindowHandle> findTopLevelWindow(const std::string& className) override;
   std::optional<WindowHandle> firstChild(WindowHandle window) override;
@@ -64,6 +67,7 @@ class WineWindowList : public WindowList {
  private:
   const WinePrefix& prefix_;
   std::string helperDirectory_;
+  std::string serverTempRoot_;
   WindowSnapshot snapshot_;
 };
 

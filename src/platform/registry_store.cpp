@@ -376,14 +376,29 @@ RegistryStatus RegistryStore::loadForWrite(std::string& text) const {
   return RegistryStatus::failure(error);
 }
 
+// Wine keeps a server's socket in <temp>/.wine-UID/server-DEV-INODE/ (DEV and INODE those of
+// the prefix). Debian's Wine makes the first directory with mkdtemp instead and writes its
+// name into the prefix's "wineserver" file; that name is used only when it is one plain
+// directory name.
 bool RegistryStore::serverRunning() const {
   struct stat prefixStat {};
   if (::stat(prefix_.directory().c_str(), &prefixStat) != 0) return false;
-  char name[128];
-  std::snprintf(name, sizeof name, "/.wine-%u/server-%llx-%llx/socket", static_cast<unsigned>(::getuid()),
+  char serverName[64];
+  std::snprintf(serverName, sizeof serverName, "/server-%llx-%llx/socket",
                 static_cast<unsigned long long>(prefixStat.st_dev), static_cast<unsigned long long>(prefixStat.st_ino));
-  struct stat socketStat {};
-  return ::lstat((serverTempRoot_ + name).c_str(), &socketStat) == 0 && S_ISSOCK(socketStat.st_mode);
+  std::vector<std::string> directories{".wine-" + std::to_string(::getuid())};
+  std::string named;
+  if (readWholeFile(prefix_.directory() + "/wineserver", named) == ReadStatus::Ok) {
+    while (!named.empty() && (named.back() == '\n' || named.back() == '\r')) named.pop_back();
+    if (!named.empty() && named.size() < 64 && named.find('/') == std::string::npos && named != "." && named != "..")
+      directories.push_back(named);
+  }
+  for (const std::string& directory : directories) {
+    struct stat socketStat {};
+    const std::string socket = serverTempRoot_ + "/" + directory + serverName;
+    if (::lstat(socket.c_str(), &socketStat) == 0 && S_ISSOCK(socketStat.st_mode)) return true;
+  }
+  return false;
 }
 
 RegistryStatus RegistryStore::checkWritable() const {

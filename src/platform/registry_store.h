@@ -77,7 +77,8 @@ class RegistryStore {
   // Creates every key and writes every value, in one replacement of the file: all or nothing.
   RegistryStatus importKeys(const std::vector<RegistryImportKey>& keys);
 
-  // Whether a Wine server is running for the prefix (its socket exists).
+  // Whether a Wine server is running for the prefix (its socket exists, where upstream Wine or
+  // Debian's Wine keeps it).
   bool serverRunning() const;
 
  private:

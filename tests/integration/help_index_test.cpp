@@ -104,7 +104,9 @@ TEST(ShippedHelp, ContentsPagesAndLinksAgree) {
       std::string target = html.substr(from, html.find('"', from) - from);
       if (target.find(':') != std::string::npos) continue;  // another scheme
       target = target.substr(0, target.find('#'));
-      if (!target.empty()) EXPECT_TRUE(fs::is_regular_file(dir / target)) << name << " links to " << target;
+      if (!target.empty()) {
+        EXPECT_TRUE(fs::is_regular_file(dir / target)) << name << " links to " << target;
+      }
     }
   }
 }

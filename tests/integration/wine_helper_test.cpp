@@ -1,12 +1,18 @@
 // The Wine helper's runner over a fake `wine` on $PATH: which helper build it picks, that it
-// never starts Wine on a missing prefix, how it passes arguments and the prefix, and that a
-// run past its deadline gives no answer.
+// never starts Wine on a missing prefix or one Wine has not set up, nor looks for windows
+// while no Wine server runs, how it passes arguments and the prefix, and that a run past its
+// deadline gives no answer.
 
 #include "integration/wine_helper.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "support/scratch_dir.h"
@@ -24,10 +30,34 @@ class WineHelperTest : public ::testing::Test {
     const char* path = std::getenv("PATH");
     savedPath_ = path ? path : "";
     std::filesystem::create_directories(dir.file("bin"));
-    std::filesystem::create_directories(dir.file("prefix"));
+    std::filesystem::create_directories(dir.file("prefix/drive_c/windows/system32"));
     setenv("PATH", (dir.file("bin") + ":/usr/bin:/bin").c_str(), 1);
   }
-  void TearDown() override { setenv("PATH", savedPath_.c_str(), 1); }
+  void TearDown() override {
+    setenv("PATH", savedPath_.c_str(), 1);
+    if (server_ >= 0) ::close(server_);
+  }
+
+  // A Wine server's socket for the prefix below tmp/, where the window list is told to look.
+  void startServer() {
+    struct stat prefixStat {};
+    ASSERT_EQ(::stat(prefix.directory().c_str(), &prefixStat), 0);
+    char name[128];
+    std::snprintf(name, sizeof name, "/.wine-%u/server-%llx-%llx", static_cast<unsigned>(::getuid()),
+                  static_cast<unsigned long long>(prefixStat.st_dev),
+                  static_cast<unsigned long long>(prefixStat.st_ino));
+    const std::string socketDir = dir.file("tmp") + name;
+    std::filesystem::create_directories(socketDir);
+    server_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(server_, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = socketDir + "/socket";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(::bind(server_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  WineWindowList windowList() { return WineWindowList(prefix, dir.file("helpers"), dir.file("tmp")); }
 
   // The fake wine: logs its environment and arguments (one a line) to calls, then runs `body`.
   void writeWine(const std::string& body) {
@@ -53,6 +83,7 @@ class WineHelperTest : public ::testing::Test {
 
  private:
   std::string savedPath_;
+  int server_ = -1;
 };
 
 TEST_F(WineHelperTest, PicksTheHelperBuildByThePrefixArchitecture) {
@@ -94,10 +125,17 @@ TEST_F(WineHelperTest, FindsNothingWithoutWineThePrefixOrTheFittingBuild) {
   writeSystemReg("#arch=win32");
   EXPECT_FALSE(locate()) << "a 32-bit prefix and only the 64-bit build";
 
+  writeSystemReg("#arch=win64");
+  std::filesystem::remove_all(dir.file("prefix/drive_c/windows"));
+  EXPECT_FALSE(locate()) << "a directory with a system.reg that Wine has not set up";
+  std::filesystem::create_directories(dir.file("prefix/drive_c/Windows/System32"));
+  EXPECT_TRUE(locate()) << "names of a prefix are matched without regard to case";
+
   std::filesystem::remove(dir.file("prefix/system.reg"));
   EXPECT_FALSE(locate()) << "no prefix";
   // Neither the listing, nor activation, nor help start Wine on it.
-  WineWindowList windows(prefix, dir.file("helpers"));
+  startServer();
+  WineWindowList windows = windowList();
   WineHelpEngine help(prefix, dir.file("helpers"));
   EXPECT_EQ(windows.findTopLevelWindow("PBFRAME60"), std::nullopt);
   windows.activate(0x20044);
@@ -138,7 +176,12 @@ TEST_F(WineHelperTest, TheWindowListAnswersFromTheListingAndActivatesByHexHandle
       "1\\t10052\\tMDIClient\\tempty\\t\\n2\\t1005a\\tPBPAINTER\\tok\\tWindow - w_main\\n'; exit 0");
   writeHelper("win64");
   writeSystemReg("#arch=win64");
-  WineWindowList windows(prefix, dir.file("helpers"));
+  WineWindowList windows = windowList();
+  // No Wine server for the prefix: PowerBuilder cannot be running there, and Wine is not started.
+  EXPECT_EQ(windows.findTopLevelWindow("PBFRAME60"), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("calls")));
+
+  startServer();
   ASSERT_EQ(windows.findTopLevelWindow("PBFRAME60"), 0x20044u);
   EXPECT_EQ(windows.firstChild(0x20044), 0x10052u);
   EXPECT_EQ(windows.className(0x10052), "MDIClient");
