@@ -30,8 +30,10 @@ RegistryStatus StoreRegistryWriter::importFile(const std::string& regFilePath) {
 RegistryStatus WineRegistryWriter::runWine(const std::vector<std::string>& arguments) {
   std::vector<std::string> command{wineProgram_};
   command.insert(command.end(), arguments.begin(), arguments.end());
-  std::optional<int> exitCode = runProgram(command, {{"WINEPREFIX", prefix_.directory()}});
-  if (exitCode == 0) return {};
+  const std::optional<ProgramOutput> result =
+      runProgramOutput(command, {{"WINEPREFIX", prefix_.directory()}, {"WINEDEBUG", std::string("-all")}},
+                       std::chrono::steady_clock::now() + kWineToolDeadline);
+  if (result && result->exitStatus == 0) return {};
   return RegistryStatus::failure(wineProgram_ + " " + arguments.front() + " failed.");
 }
 
@@ -49,7 +51,10 @@ RegistryStatus WineRegistryWriter::importFile(const std::string& regFilePath) {
 }
 
 std::unique_ptr<RegistryWriter> makeRegistryWriter(RegistryStore& store, const WinePrefix& prefix) {
-  if (std::optional<std::string> wine = findProgram("wine")) return std::make_unique<WineRegistryWriter>(*wine, prefix);
+  if (store.serverRunning()) {
+    if (std::optional<std::string> wine = findProgram("wine"))
+      return std::make_unique<WineRegistryWriter>(*wine, prefix);
+  }
   return std::make_unique<StoreRegistryWriter>(store);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// The two ways Registry Update changes the registry of the Wine prefix. With Wine installed
-// the writes go through Wine's own tools ("wine reg add", "wine regedit"), which work while
-// a wineserver owns the registry; without Wine the registry store writes system.reg itself.
-// Every program is started with an argument vector, so paths with blanks stay whole.
+// The two ways Registry Update changes the registry of the Wine prefix. While a Wine server
+// owns the registry the writes go through Wine's own tools ("wine reg add", "wine regedit");
+// otherwise the registry store writes system.reg itself, so that Wine is not started (on a
+// directory Wine has not set up as a prefix, starting it would set one up there).
+// Every program is started with an argument vector, so paths with blanks stay whole, and one
+// that has not ended within its deadline is stopped and counts as failed.
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -38,6 +41,8 @@ class StoreRegistryWriter : public RegistryWriter {
 // Writes through Wine's tools, run as `wineProgram` with WINEPREFIX set to the prefix.
 class WineRegistryWriter : public RegistryWriter {
  public:
+  static constexpr std::chrono::seconds kWineToolDeadline{30};
+
   WineRegistryWriter(std::string wineProgram, WinePrefix prefix)
       : wineProgram_(std::move(wineProgram)), prefix_(std::move(prefix)) {}
   RegistryStatus createKey(const std::string& path) override;
@@ -51,7 +56,8 @@ class WineRegistryWriter : public RegistryWriter {
   WinePrefix prefix_;
 };
 
-// Wine's tools when "wine" is on the path, else the registry store.
+// Wine's tools while a Wine server runs for the prefix and "wine" is on the path, else the
+// registry store (which refuses to write while a server runs).
 std::unique_ptr<RegistryWriter> makeRegistryWriter(RegistryStore& store, const WinePrefix& prefix);
 
 }  // namespace tavimor

@@ -7,14 +7,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
+#include <memory>
 
+#include "support/fake_wine_server.h"
 #include "support/scratch_dir.h"
 
 namespace tavimor {
@@ -33,29 +30,12 @@ class WineHelperTest : public ::testing::Test {
     std::filesystem::create_directories(dir.file("prefix/drive_c/windows/system32"));
     setenv("PATH", (dir.file("bin") + ":/usr/bin:/bin").c_str(), 1);
   }
-  void TearDown() override {
-    setenv("PATH", savedPath_.c_str(), 1);
-    if (server_ >= 0) ::close(server_);
-  }
+  void TearDown() override { setenv("PATH", savedPath_.c_str(), 1); }
 
   // A Wine server's socket for the prefix below tmp/, where the window list is told to look.
   void startServer() {
-    struct stat prefixStat {};
-    ASSERT_EQ(::stat(prefix.directory().c_str(), &prefixStat), 0);
-    char name[128];
-    std::snprintf(name, sizeof name, "/.wine-%u/server-%llx-%llx", static_cast<unsigned>(::getuid()),
-                  static_cast<unsigned long long>(prefixStat.st_dev),
-                  static_cast<unsigned long long>(prefixStat.st_ino));
-    const std::string socketDir = dir.file("tmp") + name;
-    std::filesystem::create_directories(socketDir);
-    server_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(server_, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = socketDir + "/socket";
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
-    ASSERT_EQ(::bind(server_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    server_ = std::make_unique<testing::FakeWineServer>(prefix.directory(), dir.file("tmp"));
+    ASSERT_TRUE(server_->listening());
   }
   WineWindowList windowList() { return WineWindowList(prefix, dir.file("helpers"), dir.file("tmp")); }
 
@@ -83,7 +63,7 @@ class WineHelperTest : public ::testing::Test {
 
  private:
   std::string savedPath_;
-  int server_ = -1;
+  std::unique_ptr<testing::FakeWineServer> server_;
 };
 
 TEST_F(WineHelperTest, PicksTheHelperBuildByThePrefixArchitecture) {

@@ -13,7 +13,9 @@
 #include "browser/navigation_fixture.h"
 #include "integration/powerbuilder_commands.h"
 #include "integration/wine_helper.h"
+#include "pbaccess/registry_writer.h"
 #include "platform/child_process.h"
+#include "platform/registry_store.h"
 #include "support/scratch_dir.h"
 
 namespace tavimor {
@@ -204,6 +206,31 @@ TEST_F(WineIntegrationTest, JumpAndSwitchFollowTheFakePowerBuilderUnderWine) {
   WineHelpEngine help(session.prefix, kHelperDirectory);
   EXPECT_TRUE(help.showFinder("C:\\PB6\\pbhlp60.hlp"));
   EXPECT_TRUE(windows.findTopLevelWindow("MS_WINHELP")) << "Wine's help viewer is not open";
+}
+
+// Registry Update while PowerBuilder runs: its Wine server owns the registry, so the store
+// refuses to write system.reg and the writes go through Wine's own tools instead, into the
+// registry the server keeps.
+TEST_F(WineIntegrationTest, RegistryWritesGoThroughWineWhileItsServerRuns) {
+  ASSERT_TRUE(session.startFake({}));
+  RegistryStore registry(session.prefix);
+  ASSERT_TRUE(registry.serverRunning());
+  EXPECT_FALSE(registry.createKey(RegistryRoot::LocalMachine, "Software\\Tavimor Test"));
+  std::unique_ptr<RegistryWriter> writer = makeRegistryWriter(registry, session.prefix);
+  ASSERT_NE(dynamic_cast<WineRegistryWriter*>(writer.get()), nullptr);
+  EXPECT_TRUE(writer->writeString("Software\\Tavimor Test", "path", "C:\\Program Files\\Tavimor;"));
+  const std::string regFile = session.dir.write(
+      "import.reg",
+      "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Tavimor Test\\Imported]\r\n\"name\"=\"a value\"\r\n");
+  EXPECT_TRUE(writer->importFile(regFile));
+
+  const std::optional<std::string> wine = findProgram("wine");
+  ASSERT_TRUE(wine);
+  const std::optional<ProgramOutput> query = runProgramOutput(
+      {*wine, "reg", "query", "HKLM\\Software\\Tavimor Test", "/s"}, {}, std::chrono::steady_clock::now() + 30s);
+  ASSERT_TRUE(query);
+  EXPECT_NE(query->output.find("C:\\Program Files\\Tavimor;"), std::string::npos) << query->output;
+  EXPECT_NE(query->output.find("a value"), std::string::npos) << query->output;
 }
 
 TEST(WineIntegration32Bit, TheHelperRunsInA32BitPrefix) {

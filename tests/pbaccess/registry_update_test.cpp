@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "pbaccess/ole_server.h"
+#include "pbaccess/registry_writer.h"
 #include "platform/profile_file.h"
+#include "support/fake_wine_server.h"
 #include "support/recording_ui_host.h"
 #include "support/scratch_dir.h"
 
@@ -169,6 +172,29 @@ TEST_F(RegistryUpdateTest, WithWineTheWritesGoThroughWinesToolsWithWholeArgument
   EXPECT_EQ(ScratchDir::read(log), prefix + "reg\nadd\n" + key + "\n/f\n" + prefix + "reg\nadd\n" + key +
                                        "\n/v\npath\n/t\nREG_SZ\n/d\n" + dir.file("program dir") + ";\n/f\n" + prefix +
                                        "regedit\n" + location.SettingsDirectory + "tavimor6.reg\n");
+}
+
+// Starting Wine on a prefix it has not set up would set one up there, so Wine's tools are
+// used only while a Wine server owns the registry and the store cannot write it.
+TEST_F(RegistryUpdateTest, WinesToolsAreUsedOnlyWhileAWineServerOwnsTheRegistry) {
+  fs::create_directories(dir.file("bin"));
+  const std::string wine = dir.write("bin/wine", "#!/bin/sh\nexit 0\n");
+  fs::permissions(wine, fs::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  const std::string savedPath = path ? path : "";
+  setenv("PATH", dir.file("bin").c_str(), 1);
+  const WinePrefix prefix(dir.path());
+  RegistryStore idle(prefix, dir.file("tmp"));
+  const bool storeWhileIdle = dynamic_cast<StoreRegistryWriter*>(makeRegistryWriter(idle, prefix).get()) != nullptr;
+  testing::FakeWineServer server(dir.path(), dir.file("tmp"));
+  const bool wineWhileServing = dynamic_cast<WineRegistryWriter*>(makeRegistryWriter(idle, prefix).get()) != nullptr;
+  setenv("PATH", "/nonexistent", 1);
+  const bool storeWithoutWine = dynamic_cast<StoreRegistryWriter*>(makeRegistryWriter(idle, prefix).get()) != nullptr;
+  setenv("PATH", savedPath.c_str(), 1);
+  ASSERT_TRUE(server.listening());
+  EXPECT_TRUE(storeWhileIdle);
+  EXPECT_TRUE(wineWhileServing);
+  EXPECT_TRUE(storeWithoutWine) << "which then refuses to write";
 }
 
 TEST_F(RegistryUpdateTest, AWineToolThatFailsIsARegistryFailure) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/fake_wine_server.h"
 #include "support/scratch_dir.h"
 
 namespace tavimor {
@@ -268,22 +269,8 @@ TEST_F(RegistryStoreTest, WritesAreRefusedWhileAWineServerRuns) {
 // "wineserver" file gives; a name that is not one plain directory name is not followed.
 TEST_F(RegistryStoreTest, TheServerIsFoundWhereTheWineserverFileSaysToo) {
   writeReg(kSystemReg);
-  struct stat st {};
-  ASSERT_EQ(stat((root + "/prefix").c_str(), &st), 0);
-  char server[128];
-  std::snprintf(server, sizeof server, "/server-%llx-%llx", static_cast<unsigned long long>(st.st_dev),
-                static_cast<unsigned long long>(st.st_ino));
-  const std::string dir = root + "/tmp/wine-Ab3xYz" + server;
-  fs::create_directories(dir);
-  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  const std::string socketPath = dir + "/socket";
-  ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
-  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", socketPath.c_str());
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-
+  testing::FakeWineServer server(root + "/prefix", root + "/tmp", "wine-Ab3xYz");
+  ASSERT_TRUE(server.listening());
   RegistryStore reg = store();
   EXPECT_FALSE(reg.serverRunning()) << "no wineserver file";
   std::ofstream(root + "/prefix/wineserver") << "wine-Ab3xYz";
@@ -291,7 +278,6 @@ TEST_F(RegistryStoreTest, TheServerIsFoundWhereTheWineserverFileSaysToo) {
   EXPECT_FALSE(reg.writeString(*reg.openKey(RegistryRoot::ClassesRoot, ".pbl"), "", "changed"));
   std::ofstream(root + "/prefix/wineserver") << "../tmp/wine-Ab3xYz";
   EXPECT_FALSE(reg.serverRunning());
-  close(fd);
 }
 
 TEST_F(RegistryStoreTest, ReadOnlyFileIsARefusedWrite) {
