@@ -79,5 +79,23 @@ TEST_F(OpenSearchHitTest, SelectsTheClassItsItemAndTheMatchInTheScript) {
   }
 }
 
+TEST_F(OpenSearchHitTest, APrototypeSelectsItsFunctionWithoutMovingTheCaret) {
+  load({{"w_main.srw", kWindow}});
+  std::vector<SearchHit> hits;
+  ASSERT_EQ(SearchApplication(controller, "of_hit", {true, true, false}, hits), SearchOutcome::Completed);
+  ASSERT_EQ(hits.size(), 2u);  // the forward prototype and the subroutine's own prototype line
+  for (const SearchHit& hit : hits) {
+    SCOPED_TRACE(hit.Text);
+    host.panes.script.selections.clear();
+    host.panes.hierarchy.locators.clear();
+    OpenSearchHit(controller, hit);
+    ASSERT_EQ(host.panes.hierarchy.locators.size(), 1u);
+    EXPECT_EQ(host.panes.hierarchy.locators[0].ItemName, "of_hit");
+    ASSERT_GE(host.panes.hierarchy.selected, 0);
+    EXPECT_EQ(host.panes.hierarchy.nodes[static_cast<std::size_t>(host.panes.hierarchy.selected)].Name, "of_hit");
+    EXPECT_TRUE(host.panes.script.selections.empty());
+  }
+}
+
 }  // namespace
 }  // namespace tavimor::testing
