@@ -109,6 +109,7 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
       hit.ItemKind = item->Kind;
       hit.ControlName = item->ControlName;
       hit.ItemName = item->ItemName;
+      hit.ControlType = item->ControlType;
       const ScriptPosition where =
           scriptPosition(*item, at, line, memoLines[static_cast<std::size_t>(item - items.data())]);
       hit.InScript = where.InScript;

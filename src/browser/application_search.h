@@ -23,6 +23,7 @@ struct SearchHit {
   SourceItemKind ItemKind = SourceItemKind::Class;
   std::string ControlName;  // as SourceItem
   std::string ItemName;
+  std::string ControlType;  // as SourceItem
   // True when the Script pane's script memo shows the line; Line and Column are then the
   // memo's (Line counted as the Script pane counts it), else Column is the source line's.
   bool InScript = false;

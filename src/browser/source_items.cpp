@@ -80,6 +80,7 @@ void typeItem(SourceItem& item, std::string_view body, std::size_t bodyAt, bool 
   if (!global && words.size() == 5 && words[1] == "from" && words[3] == "within" && !words[0].starts_with("m_-")) {
     item.Kind = SourceItemKind::Control;
     item.ControlName = std::string(words[0]);
+    item.ControlType = std::string(words[2]);
     item.MemoStart = declarationAt;
     currentControl = item.ControlName;
   }

@@ -1,0 +1,16 @@
+#pragma once
+// The kind icon of a Find in Application hit: the kind of the item it lies in, as the
+// Hierarchy pane shows that item. Decided from what the loaded model knows, never by
+// parsing: a class not yet parsed gives its events the plain script kind, and its controls
+// the kind their declared type resolves to through the entries' ancestors.
+
+#include "browser/application_search.h"
+#include "model/kind_table.h"
+
+namespace tavimor {
+
+class TController;
+
+ObjectKind searchHitKind(const TController& controller, const SearchHit& hit);
+
+}  // namespace tavimor
