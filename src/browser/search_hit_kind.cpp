@@ -43,8 +43,8 @@ ObjectKind controlKind(const TController& controller, const TpLibObject* owner, 
 
 ObjectKind eventKind(const TpLibObject* object, const SearchHit& hit) {
   if (!object || !object->Parsed) return kKindEventNew;
-  const TpObject* owner = hit.ControlName.empty() ? static_cast<const TpObject*>(object)
-                                                  : object->Controls.find(hit.ControlName);
+  const TpObject* owner =
+      hit.ControlName.empty() ? static_cast<const TpObject*>(object) : object->Controls.find(hit.ControlName);
   const TpEvent* event = owner ? owner->Events.find(hit.ItemName) : nullptr;
   return event ? event->Kind : kKindEventNew;
 }

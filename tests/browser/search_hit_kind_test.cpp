@@ -19,8 +19,9 @@ class SearchHitKindTest : public NavigationTest {
           {"w_base.srw", entrySource("w_base", "window",
                                      {{"cb_ok", "commandbutton", {{"clicked", "y = 1"}}}, {"dw_list", "u_dw", {}}},
                                      {{"open", "x = 1"}, {"close", "x = 2"}})},
-          {"w_desc.srw", entrySource("w_desc", "w_base", {{"cb_ok", "w_base`cb_ok", {{"clicked", "call super::clicked;"}}}},
-                                     {{"open", "q = 1"}, {"close", "call super::close;"}, {"ue_new", "q = 3"}})}});
+          {"w_desc.srw",
+           entrySource("w_desc", "w_base", {{"cb_ok", "w_base`cb_ok", {{"clicked", "call super::clicked;"}}}},
+                       {{"open", "q = 1"}, {"close", "call super::close;"}, {"ue_new", "q = 3"}})}});
   }
 };
 
