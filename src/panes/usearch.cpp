@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 #include "browser/controller.h"
 #include "browser/search_hit_kind.h"
@@ -70,14 +71,21 @@ void TwSearchResults::showHits(std::vector<SearchHit> hits) {
 void TwSearchResults::showKinds(QTreeWidgetItem& group) {
   const KindImageList& images = mainForm().kindImages();
   const TController& controller = mainForm().controller();
+  // One icon per kind, shared by the rows: a search may have hundreds of thousands of hits.
+  std::map<ObjectKind, QIcon> icons;
+  auto iconOf = [&](ObjectKind kind) -> const QIcon& {
+    auto [at, added] = icons.try_emplace(kind);
+    if (added) at->second = images.icon(kind);
+    return at->second;
+  };
   for (int i = 0; i < group.childCount(); ++i) {
     QTreeWidgetItem& item = *group.child(i);
     const SearchHit& hit = hits_[item.data(0, kHitRole).toULongLong()];
-    item.setIcon(0, images.icon(searchHitKind(controller, hit)));
+    item.setIcon(0, iconOf(searchHitKind(controller, hit)));
     if (i == 0) {
       SearchHit classHit = hit;  // the group shows its class's own kind
       classHit.ItemKind = SourceItemKind::Class;
-      group.setIcon(0, images.icon(searchHitKind(controller, classHit)));
+      group.setIcon(0, iconOf(searchHitKind(controller, classHit)));
     }
   }
 }

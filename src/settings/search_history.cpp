@@ -20,8 +20,8 @@ std::vector<std::string> rememberSearchText(std::vector<std::string> history, co
 }
 
 bool searchTextStorable(const std::string& text) {
-  return !text.empty() &&
-         std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
+  return !text.empty() && std::none_of(text.begin(), text.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
 }
 
 std::vector<std::string> ReadSearchHistory(const SettingsContext& store) {

@@ -37,7 +37,8 @@ TEST_F(SearchHistoryStore, TextsAnIniLineCouldMistakeComeBackAsTheyWere) {
                        "; not a comment",
                        "[NotASection]",
                        "a\tb\\n(\\d+)",
-                       "\xc3\xbc" "ber",
+                       "\xc3\xbc"
+                       "ber",
                        "trailing ",
                        "last"};
   ASSERT_TRUE(WriteSearchHistory(controller.settingsContext(), texts));
@@ -68,8 +69,9 @@ TEST_F(SearchHistoryStore, AShorterHistoryRemovesTheKeysAfterIt) {
 }
 
 TEST_F(SearchHistoryStore, AHandEditedSectionGivesItsUsableTextsInOrder) {
-  writeFile("[TwSearchResults]\r\nFind2=second\r\nFind1=first\r\nFind3=\r\nFind4=first\r\nFind5=  bare  \r\n"
-            "Find11=beyond ten\r\n");
+  writeFile(
+      "[TwSearchResults]\r\nFind2=second\r\nFind1=first\r\nFind3=\r\nFind4=first\r\nFind5=  bare  \r\n"
+      "Find11=beyond ten\r\n");
   EXPECT_EQ(ReadSearchHistory(controller.settingsContext()), (Texts{"first", "second", "bare"}));
 }
 
