@@ -64,4 +64,10 @@ ObjectKind searchHitKind(const TController& controller, const SearchHit& hit) {
   return kKindUnknown;
 }
 
+int searchHitKindStage(const TController& controller, const std::string& entryName) {
+  const TpLibObject* object = findEntryObject(controller.Entries, entryName);
+  if (!object || !object->Parsed) return 0;
+  return object->AncestryResolved ? 2 : 1;
+}
+
 }  // namespace tavimor

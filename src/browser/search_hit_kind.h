@@ -4,6 +4,8 @@
 // parsing: a class not yet parsed gives its events the plain script kind, and its controls
 // the kind their declared type resolves to through the entries' ancestors.
 
+#include <string>
+
 #include "browser/application_search.h"
 #include "model/kind_table.h"
 
@@ -12,5 +14,10 @@ namespace tavimor {
 class TController;
 
 ObjectKind searchHitKind(const TController& controller, const SearchHit& hit);
+
+// How much the model knows of an entry, which is what the kinds of its hits follow: 0 not
+// parsed (or no such entry), 1 parsed, 2 parsed with its ancestry resolved. A window showing
+// the kinds redraws them when an entry's stage has changed.
+int searchHitKindStage(const TController& controller, const std::string& entryName);
 
 }  // namespace tavimor

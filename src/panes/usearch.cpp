@@ -16,6 +16,7 @@ namespace tavimor {
 namespace {
 
 constexpr int kHitRole = Qt::UserRole + 1;
+constexpr int kKindStageRole = Qt::UserRole + 3;  // of a group: the stage its kinds were shown at
 
 // The line text shown and where its match lies in it.
 void setLineText(QTreeWidgetItem& item, const SearchHit& hit) {
@@ -71,6 +72,7 @@ void TwSearchResults::showHits(std::vector<SearchHit> hits) {
 void TwSearchResults::showKinds(QTreeWidgetItem& group) {
   const KindImageList& images = mainForm().kindImages();
   const TController& controller = mainForm().controller();
+  group.setData(0, kKindStageRole, searchHitKindStage(controller, group.text(0).toStdString()));
   // One icon per kind, shared by the rows: a search may have hundreds of thousands of hits.
   std::map<ObjectKind, QIcon> icons;
   auto iconOf = [&](ObjectKind kind) -> const QIcon& {
@@ -96,8 +98,13 @@ void TwSearchResults::openItem(QTreeWidgetItem* item) {
   if (index >= hits_.size()) return;
   const SearchHit hit = hits_[index];  // opening the hit may refill the panes, never this list
   mainForm().guarded([&] { OpenSearchHit(mainForm().controller(), hit); });
-  // Opening parsed the class, so its items' kinds are now the model's.
-  if (QTreeWidgetItem* group = item->parent()) showKinds(*group);
+  // Opening completed the class and its ancestors: their kinds are now the model's.
+  const TController& controller = mainForm().controller();
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem& group = *tree_->topLevelItem(i);
+    if (group.data(0, kKindStageRole).toInt() != searchHitKindStage(controller, group.text(0).toStdString()))
+      showKinds(group);
+  }
 }
 
 void TwSearchResults::openNeighbour(int step) {

@@ -70,13 +70,18 @@ TEST_F(SearchHitKindTest, TheKindIsTheModelsWhenItKnowsItAndACheapGuessBefore) {
       EXPECT_EQ(int{searchHitKind(controller, hit)}, int{c.*expected});
     }
   };
+  auto stages = [&] {
+    return std::vector<int>{searchHitKindStage(controller, "w_base"), searchHitKindStage(controller, "w_desc"),
+                            searchHitKindStage(controller, "no_such_class")};
+  };
   expectKinds(&Case::unparsed, "unparsed");
-  EXPECT_FALSE(object("w_base")->Parsed);  // deciding a kind parses nothing
+  EXPECT_EQ(stages(), (std::vector<int>{0, 0, 0}));  // deciding a kind parses nothing
   EnsureParsed(controller, *object("w_base"));
   expectKinds(&Case::ancestorParsed, "ancestor parsed");
+  EXPECT_EQ(stages(), (std::vector<int>{1, 0, 0}));
   SelectClass(controller, "w_desc");
-  ASSERT_TRUE(object("w_desc")->AncestryResolved);
   expectKinds(&Case::selected, "selected");
+  EXPECT_EQ(stages(), (std::vector<int>{2, 2, 0}));
 }
 
 TEST_F(SearchHitKindTest, AControlHitCarriesItsDeclaredType) {

@@ -29,7 +29,8 @@ const std::string kWindow =
 class SearchResultsWindow : public LoadedApplicationTest {
  protected:
   void SetUp() override {
-    load({sourceEntry("w_base.srw", classSource("w_base", "window", "ii_base")), sourceEntry("w_main.srw", kWindow)});
+    load({sourceEntry("w_root.srw", classSource("w_root", "window", "ii_root")),
+          sourceEntry("w_base.srw", classSource("w_base", "w_root", "ii_base")), sourceEntry("w_main.srw", kWindow)});
   }
 
   // Runs Find in Application for text; offered receives the texts the dialog offered.
@@ -65,7 +66,7 @@ class SearchResultsWindow : public LoadedApplicationTest {
 };
 
 TEST_F(SearchResultsWindow, EachHitShowsItsItemsKindAndItsLineWithTheMatchMarked) {
-  find(QStringLiteral("ii_hit"));
+  find(QStringLiteral("ii_"));
   const std::vector<QTreeWidgetItem*> rows = rowsOf(QStringLiteral("w_main"));
   ASSERT_EQ(rows.size(), 3u);
   struct Expected {
@@ -75,9 +76,9 @@ TEST_F(SearchResultsWindow, EachHitShowsItsItemsKindAndItsLineWithTheMatchMarked
   };
   // The class is not opened yet: its event has the plain script kind.
   const Expected expected[] = {
-      {kKindVariable, QStringLiteral("integer ii_hit"), {8, 6}},
-      {kKindEventNew, QStringLiteral("ii_hit = 2"), {0, 6}},  // its two indenting tabs left out
-      {kKindEventNew, QStringLiteral("x = ii_hit"), {4, 6}},
+      {kKindVariable, QStringLiteral("integer ii_hit"), {8, 3}},
+      {kKindEventNew, QStringLiteral("ii_hit = 2"), {0, 3}},  // its two indenting tabs left out
+      {kKindEventNew, QStringLiteral("x = ii_hit"), {4, 3}},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
@@ -88,13 +89,19 @@ TEST_F(SearchResultsWindow, EachHitShowsItsItemsKindAndItsLineWithTheMatchMarked
   EXPECT_TRUE(showsKind(*rows[0]->parent(), kKindWindow));
   EXPECT_FALSE(results->tree()->grab().isNull());  // draws the rows through the delegate
 
-  // Opening a hit completes the class: its extended event now shows as extended.
+  const std::vector<QTreeWidgetItem*> ancestorRows = rowsOf(QStringLiteral("w_base"));
+  ASSERT_EQ(ancestorRows.size(), 2u);
+  EXPECT_TRUE(showsKind(*ancestorRows[1], kKindEventNew));
+
+  // Opening a hit completes the class and its ancestors: the extended event now shows as
+  // extended, and the ancestor's event, which overrides its own ancestor's, as overriding.
   results->tree()->setCurrentItem(rows[1]);
   emit results->tree()->itemActivated(rows[1], 1);
   settle();
   EXPECT_EQ(controller().state.CurrentClassName, "w_main");
   EXPECT_TRUE(showsKind(*rows[1], kKindEventExtend));
   EXPECT_TRUE(showsKind(*rows[2], kKindEventNew));  // the control's own event
+  EXPECT_TRUE(showsKind(*ancestorRows[1], kKindEventOverride));
   EXPECT_EQ(controller().state.LastStatusText.rfind("Objects = ", 0), 0u) << controller().state.LastStatusText;
 }
 
