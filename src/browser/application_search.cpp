@@ -109,6 +109,7 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
       hit.ItemKind = item->Kind;
       hit.ControlName = item->ControlName;
       hit.ItemName = item->ItemName;
+      hit.ControlType = item->ControlType;
       const ScriptPosition where =
           scriptPosition(*item, at, line, memoLines[static_cast<std::size_t>(item - items.data())]);
       hit.InScript = where.InScript;
@@ -147,16 +148,24 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
     return SearchOutcome::InvalidPattern;
   }
 
+  // "Searching... n%" is the search's own: every end of it puts back the status it found
+  // (the load's "Objects = n"), as the Search Results window counts the hits.
+  const std::string statusBefore = state.LastStatusText;
+  auto end = [&](SearchOutcome outcome) {
+    controller.ShowStatus(statusBefore);
+    if (outcome == SearchOutcome::Cancelled)
+      CancelOperation(controller);
+    else
+      EndOperation(controller);
+    return outcome;
+  };
   BeginOperation(controller);
   ProgressShown progress(host);
   std::string source;
   const std::size_t count = controller.Entries.size();
   for (std::size_t i = 0; i < count; ++i) {
     host.pumpMessages();
-    if (state.CancelRequested || !controller.Orca) {
-      CancelOperation(controller);
-      return SearchOutcome::Cancelled;
-    }
+    if (state.CancelRequested || !controller.Orca) return end(SearchOutcome::Cancelled);
     // Entries is only read while the loop pumps, so the copies stay valid.
     const std::string name = controller.Entries[i].Name;
     TLibEntryInfo* info = controller.Entries[i].Info;
@@ -168,10 +177,7 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
     TLibEntryInfo* record = nullptr;
     const bool exported = controller.Orca->ExportEntry(name, source, false, record);
     // A failed export has told the user why and asked for the stop.
-    if (!exported || state.CancelRequested) {
-      CancelOperation(controller);
-      return SearchOutcome::Cancelled;
-    }
+    if (!exported || state.CancelRequested) return end(SearchOutcome::Cancelled);
     const std::size_t first = hits.size();
     searchSource(source, *pattern, hits);
     const std::int32_t type = record ? record->EntryType : info->EntryType;
@@ -186,8 +192,7 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
       hits[h].Library = library;
     }
   }
-  EndOperation(controller);
-  return SearchOutcome::Completed;
+  return end(SearchOutcome::Completed);
 }
 
 }  // namespace tavimor

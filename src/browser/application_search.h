@@ -23,6 +23,7 @@ struct SearchHit {
   SourceItemKind ItemKind = SourceItemKind::Class;
   std::string ControlName;  // as SourceItem
   std::string ItemName;
+  std::string ControlType;  // as SourceItem
   // True when the Script pane's script memo shows the line; Line and Column are then the
   // memo's (Line counted as the Script pane counts it), else Column is the source line's.
   bool InScript = false;
@@ -39,7 +40,8 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
 enum class SearchOutcome { Completed, Cancelled, InvalidPattern, Refused };
 
 // Searches every library entry of the controller's Entries in entry order, inside the
-// operation bracket with "Searching... n%" in status cell 0. Refused while Busy. An invalid
+// operation bracket with "Searching... n%" in status cell 0, which gets back the text it
+// held before when the search ends, however it ends. Refused while Busy. An invalid
 // pattern shows its message and searches nothing. Cancel, or an export that fails (after
 // the library access's message), ends the search with the hits found so far.
 SearchOutcome SearchApplication(TController& controller, const std::string& patternText, SearchOptions options,

@@ -1,10 +1,13 @@
 #include "browser/search_results.h"
 
+#include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "browser/controller.h"
 #include "browser/pane_views.h"
 #include "browser/ucontrol_navigation.h"
+#include "platform/text/utf.h"
 
 namespace tavimor {
 
@@ -33,6 +36,31 @@ ObjectLocator hitItemLocator(const SearchHit& hit) {
     case SourceItemKind::Variables: break;
   }
   return locator;
+}
+
+HitLineParts hitLineParts(const SearchHit& hit) {
+  HitLineParts parts;
+  const std::size_t matchStart = static_cast<std::size_t>(std::max(hit.Column - 1, 0));
+  const std::size_t matchEnd = matchStart + static_cast<std::size_t>(std::max(hit.MatchLength, 0));
+  const std::string_view text = hit.Text;
+  std::size_t index = 0;  // in characters
+  std::size_t column = 0;
+  bool leading = true;
+  for (std::size_t at = 0; at < text.size(); ++index) {
+    const char32_t c = nextUtf8(text, at);
+    leading = leading && (c == ' ' || c == '\t') && index < matchStart;
+    if (leading) continue;
+    std::string& part = index < matchStart ? parts.Before : index < matchEnd ? parts.Match : parts.After;
+    if (c == '\t') {
+      const std::size_t spaces = kHitTabColumns - column % kHitTabColumns;
+      part.append(spaces, ' ');
+      column += spaces;
+    } else {
+      appendUtf8(part, c);
+      ++column;
+    }
+  }
+  return parts;
 }
 
 void OpenSearchHit(TController& controller, const SearchHit& hit) {

@@ -20,6 +20,17 @@ std::string searchResultsCaption(const std::vector<SearchHit>& hits);
 // and variable sections.
 ObjectLocator hitItemLocator(const SearchHit& hit);
 
+// The hit's line as the results list shows it, cut around the match: its leading blanks left
+// out (those before the match), and each tab turned into the spaces up to the next of every
+// kHitTabColumns columns, so an indented script line reads like the Script pane's.
+inline constexpr int kHitTabColumns = 4;
+struct HitLineParts {
+  std::string Before;
+  std::string Match;
+  std::string After;
+};
+HitLineParts hitLineParts(const SearchHit& hit);
+
 void OpenSearchHit(TController& controller, const SearchHit& hit);
 
 }  // namespace tavimor

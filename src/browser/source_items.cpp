@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "parser/scanner.h"
 #include "parser/uparser.h"
 #include "platform/text/names.h"
 
@@ -79,6 +80,7 @@ void typeItem(SourceItem& item, std::string_view body, std::size_t bodyAt, bool 
   if (!global && words.size() == 5 && words[1] == "from" && words[3] == "within" && !words[0].starts_with("m_-")) {
     item.Kind = SourceItemKind::Control;
     item.ControlName = std::string(words[0]);
+    item.ControlType = std::string(words[2]);
     item.MemoStart = declarationAt;
     currentControl = item.ControlName;
   }
@@ -107,6 +109,38 @@ void eventItem(SourceItem& item, std::string_view body, std::size_t bodyAt, std:
   if (script.starts_with("call")) item.RowOffset = 1;
 }
 
+bool isPrototypeAccess(std::string_view word) {
+  return sameName(word, "public") || sameName(word, "protected") || sameName(word, "private") ||
+         sameName(word, "global");
+}
+
+// A function item for each prototype of a prototypes section ("forward prototypes" or the
+// external functions of "type prototypes"): the text no memo shows, but whose function the
+// Hierarchy pane has a node for. A prototype may continue over lines ending in "&".
+void addPrototypeItems(std::string_view body, std::size_t bodyAt, std::vector<SourceItem>& items) {
+  std::size_t at = 0;
+  while (at < body.size()) {
+    std::size_t end = statementEnd(body.substr(at));
+    end = end == npos ? body.size() : at + end;
+    std::string_view prototype = body.substr(at, end - at);
+    std::vector<std::string_view> words = wordsOf(prototype.substr(0, prototype.find('(')));
+    std::size_t keyword = 0;
+    if (!words.empty() && isPrototypeAccess(words[0])) keyword = 1;
+    if (keyword < words.size() && (sameName(words[keyword], "function") || sameName(words[keyword], "subroutine"))) {
+      const std::size_t keywordEnd =
+          static_cast<std::size_t>(words[keyword].data() + words[keyword].size() - prototype.data());
+      SourceItem item;
+      item.Kind = SourceItemKind::Function;
+      item.ItemName = functionName(prototype.substr(keywordEnd), sameName(words[keyword], "function"));
+      item.Start = bodyAt + at;
+      item.End = std::min(bodyAt + end + 2, bodyAt + body.size());
+      item.MemoStart = item.MemoEnd = item.End;
+      if (!item.ItemName.empty()) items.push_back(std::move(item));
+    }
+    at = end + 2;
+  }
+}
+
 }  // namespace
 
 std::vector<SourceItem> sourceItems(std::string_view text) {
@@ -122,6 +156,10 @@ std::vector<SourceItem> sourceItems(std::string_view text) {
     const std::string_view body = text.substr(bodyAt, section.BodyEnd - std::min(bodyAt, section.BodyEnd));
     cursor = section.Next;
 
+    if (section.Code == SectionCode::ForwardPrototypes || section.Code == SectionCode::TypePrototypes) {
+      addPrototypeItems(body, bodyAt, items);
+      continue;
+    }
     SourceItem item;
     item.Start = start;
     item.End = section.Next;

@@ -17,6 +17,7 @@ struct SourceItem {
   SourceItemKind Kind = SourceItemKind::Class;
   std::string ControlName;  // the control that owns the item, or the control itself; empty for the class
   std::string ItemName;     // the event, function or structure
+  std::string ControlType;  // a control's: the type it is declared from, as written
   std::size_t Start = 0;    // the section's header line
   std::size_t End = 0;      // just after its closing line
   // The text the Script pane's script memo shows of the item; empty for text no memo shows

@@ -3,15 +3,30 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 #include "browser/controller.h"
+#include "browser/search_hit_kind.h"
 #include "browser/search_results.h"
+#include "panes/search_hit_delegate.h"
+#include "shell/kind_icons.h"
 #include "shell/mdiframe.h"
 
 namespace tavimor {
 namespace {
 
 constexpr int kHitRole = Qt::UserRole + 1;
+constexpr int kKindStageRole = Qt::UserRole + 3;  // of a group: the stage its kinds were shown at
+
+// The line text shown and where its match lies in it.
+void setLineText(QTreeWidgetItem& item, const SearchHit& hit) {
+  const HitLineParts parts = hitLineParts(hit);
+  const QString before = QString::fromStdString(parts.Before);
+  const QString match = QString::fromStdString(parts.Match);
+  item.setText(1, before + match + QString::fromStdString(parts.After));
+  item.setData(1, SearchHitDelegate::kMatchRole,
+               QPoint(static_cast<int>(before.size()), static_cast<int>(match.size())));
+}
 
 }  // namespace
 
@@ -25,6 +40,7 @@ TwSearchResults::TwSearchResults(TMainForm& mainForm)
   tree_->setHeaderHidden(true);
   tree_->setRootIsDecorated(true);
   tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tree_->setItemDelegateForColumn(1, new SearchHitDelegate(tree_));
   layout->addWidget(tree_);
   connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) { openItem(item); });
 }
@@ -42,13 +58,38 @@ void TwSearchResults::showHits(std::vector<SearchHit> hits) {
       group->setExpanded(true);
     }
     const QString line = hit.InScript ? QString::number(hit.Line) : QString();
-    auto* item = new QTreeWidgetItem(group, {line, QString::fromStdString(hit.Text)});
+    auto* item = new QTreeWidgetItem(group, {line});
+    setLineText(*item, hit);
     item->setData(0, kHitRole, static_cast<qulonglong>(i));
     const std::string locator = hitLocator(hit);
     item->setToolTip(1, QString::fromStdString(locator.empty() ? hit.EntryName : hit.EntryName + "." + locator));
     hitItems_.push_back(item);
   }
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i) showKinds(*tree_->topLevelItem(i));
   setWindowTitle(QString::fromStdString(searchResultsCaption(hits_)));
+}
+
+void TwSearchResults::showKinds(QTreeWidgetItem& group) {
+  const KindImageList& images = mainForm().kindImages();
+  const TController& controller = mainForm().controller();
+  group.setData(0, kKindStageRole, searchHitKindStage(controller, group.text(0).toStdString()));
+  // One icon per kind, shared by the rows: a search may have hundreds of thousands of hits.
+  std::map<ObjectKind, QIcon> icons;
+  auto iconOf = [&](ObjectKind kind) -> const QIcon& {
+    auto [at, added] = icons.try_emplace(kind);
+    if (added) at->second = images.icon(kind);
+    return at->second;
+  };
+  for (int i = 0; i < group.childCount(); ++i) {
+    QTreeWidgetItem& item = *group.child(i);
+    const SearchHit& hit = hits_[item.data(0, kHitRole).toULongLong()];
+    item.setIcon(0, iconOf(searchHitKind(controller, hit)));
+    if (i == 0) {
+      SearchHit classHit = hit;  // the group shows its class's own kind
+      classHit.ItemKind = SourceItemKind::Class;
+      group.setIcon(0, iconOf(searchHitKind(controller, classHit)));
+    }
+  }
 }
 
 void TwSearchResults::openItem(QTreeWidgetItem* item) {
@@ -57,6 +98,13 @@ void TwSearchResults::openItem(QTreeWidgetItem* item) {
   if (index >= hits_.size()) return;
   const SearchHit hit = hits_[index];  // opening the hit may refill the panes, never this list
   mainForm().guarded([&] { OpenSearchHit(mainForm().controller(), hit); });
+  // Opening completed the class and its ancestors: their kinds are now the model's.
+  const TController& controller = mainForm().controller();
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem& group = *tree_->topLevelItem(i);
+    if (group.data(0, kKindStageRole).toInt() != searchHitKindStage(controller, group.text(0).toStdString()))
+      showKinds(group);
+  }
 }
 
 void TwSearchResults::openNeighbour(int step) {

@@ -1,7 +1,8 @@
 #pragma once
 // TwSearchResults: the "Search Results" window of Find in Application, a floating window of
 // the pane family. The hits are grouped by class; Enter or a double-click on a hit opens it
-// (OpenSearchHit), and the next and previous hit can be opened from any window.
+// (OpenSearchHit), and the next and previous hit can be opened from any window. Each hit
+// shows the kind icon of its item, its line number and its line with the match emphasised.
 
 #include <QTreeWidget>
 #include <vector>
@@ -24,6 +25,8 @@ class TwSearchResults : public TwSheet {
 
  private:
   void openItem(QTreeWidgetItem* item);
+  // The kind icons of a class's group, as the model knows them now.
+  void showKinds(QTreeWidgetItem& group);
 
   QTreeWidget* tree_ = nullptr;
   std::vector<SearchHit> hits_;

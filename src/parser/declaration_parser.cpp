@@ -37,18 +37,6 @@ std::string spacesForTabs(std::string_view text) {
   return out;
 }
 
-// The first CR LF of the text that does not continue the line: one not preceded by "&".
-// Blanks between the "&" and the line end do not matter (PowerBuilder accepts them, and the
-// item reader drops them too), so "... &  " still continues on the next line.
-std::size_t statementEnd(std::string_view text) {
-  for (std::size_t at = text.find("\r\n"); at != npos; at = text.find("\r\n", at + 2)) {
-    std::size_t before = at;
-    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
-    if (before == 0 || text[before - 1] != '&') return at;
-  }
-  return npos;
-}
-
 }  // namespace
 
 // What one variable declaration line says about the names it declares.

@@ -45,6 +45,17 @@ void SkipWhite(std::string_view& cursor) {
   cursor.remove_prefix(i);
 }
 
+// PowerBuilder accepts blanks after the "&" (and the item reader drops them too), so
+// "... &  " still continues on the next line.
+std::size_t statementEnd(std::string_view text) {
+  for (std::size_t at = text.find("\r\n"); at != npos; at = text.find("\r\n", at + 2)) {
+    std::size_t before = at;
+    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+    if (before == 0 || text[before - 1] != '&') return at;
+  }
+  return npos;
+}
+
 int GetTokens(std::string_view line, std::vector<std::string>& tokens) {
   tokens.clear();
   const size_t end = line.size();

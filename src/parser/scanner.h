@@ -49,6 +49,10 @@ void SkipWhite(std::string_view& cursor);
 // leading spaces. Only the space separates tokens; spaces at the end give a last, empty token.
 int GetTokens(std::string_view line, std::vector<std::string>& tokens);
 
+// The first CR LF of the text that does not continue the line: one not preceded by "&"
+// (blanks between the "&" and the line end do not matter), or npos.
+std::size_t statementEnd(std::string_view text);
+
 class TScanner {
   // The text a ReadingScope is open over, and where its trailing run of word separators is
   // known to begin (null while unknown).

@@ -8,18 +8,18 @@
 
 namespace tavimor {
 
-constexpr int kRememberedTexts = 10;
-
-FindInApplicationDialog::FindInApplicationDialog(const QStringList& history, SearchOptions options, QWidget* parent)
+FindInApplicationDialog::FindInApplicationDialog(const std::vector<std::string>& history, SearchOptions options,
+                                                 QWidget* parent)
     : QDialog(parent),
       text_(new QComboBox(this)),
       matchCase_(new QCheckBox(QStringLiteral("Match &case"), this)),
       wholeWord_(new QCheckBox(QStringLiteral("&Whole word"), this)),
       regularExpression_(new QCheckBox(QStringLiteral("Regular e&xpression"), this)) {
+  setObjectName(QStringLiteral("FindInApplicationDialog"));
   setWindowTitle(QStringLiteral("Find in Application"));
   text_->setEditable(true);
   text_->setInsertPolicy(QComboBox::NoInsert);
-  text_->addItems(history);
+  for (const std::string& text : history) text_->addItem(QString::fromStdString(text));
   text_->setMinimumContentsLength(30);
   matchCase_->setChecked(options.MatchCase);
   wholeWord_->setChecked(options.WholeWord);
@@ -47,13 +47,6 @@ FindInApplicationDialog::FindInApplicationDialog(const QStringList& history, Sea
 
 SearchOptions FindInApplicationDialog::options() const {
   return {matchCase_->isChecked(), wholeWord_->isChecked(), regularExpression_->isChecked()};
-}
-
-QStringList rememberSearchText(QStringList history, const QString& text) {
-  history.removeAll(text);
-  history.prepend(text);
-  while (history.size() > kRememberedTexts) history.removeLast();
-  return history;
 }
 
 }  // namespace tavimor

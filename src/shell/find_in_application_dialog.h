@@ -5,7 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "browser/search_pattern.h"
 
@@ -15,7 +16,7 @@ class FindInApplicationDialog : public QDialog {
   Q_OBJECT
 
  public:
-  FindInApplicationDialog(const QStringList& history, SearchOptions options, QWidget* parent);
+  FindInApplicationDialog(const std::vector<std::string>& history, SearchOptions options, QWidget* parent);
 
   QString text() const { return text_->currentText(); }
   SearchOptions options() const;
@@ -26,8 +27,5 @@ class FindInApplicationDialog : public QDialog {
   QCheckBox* wholeWord_;
   QCheckBox* regularExpression_;
 };
-
-// The history with text put first, without repeats, at most ten texts.
-QStringList rememberSearchText(QStringList history, const QString& text);
 
 }  // namespace tavimor

@@ -270,8 +270,9 @@ class TMainForm : public QMainWindow, public BrowserHost {
   QTimer Timer1;
   QMetaObject::Connection timerHandler_;
   std::unique_ptr<QPrinter> printer_;
-  // Find in Application: the last ten texts, the options last used, the results window.
-  QStringList searchHistory_;
+  // Find in Application: the last ten texts (read from the settings file at the first
+  // search), the options last used, the results window.
+  std::optional<std::vector<std::string>> searchHistory_;
   SearchOptions searchOptions_;
   QPointer<class TwSearchResults> searchResults_;
 

@@ -7,6 +7,7 @@
 #include "browser/application_search.h"
 #include "browser/controller.h"
 #include "panes/usearch.h"
+#include "settings/search_history.h"
 #include "shell/find_in_application_dialog.h"
 #include "shell/mdiframe.h"
 
@@ -21,14 +22,17 @@ constexpr int kSmallestResultsHeight = 300;
 void TMainForm::FindInApplication1Click() {
   TController& controller = *controller_;
   if (controller.state.Busy || controller.Entries.empty()) return;
-  FindInApplicationDialog dialog(searchHistory_, searchOptions_, this);
-  if (dialog.exec() != QDialog::Accepted || dialog.text().isEmpty()) return;
-  searchHistory_ = rememberSearchText(searchHistory_, dialog.text());
+  if (!searchHistory_) searchHistory_ = ReadSearchHistory(controller.settingsContext());
+  FindInApplicationDialog dialog(*searchHistory_, searchOptions_, this);
+  if (runDialog(dialog) != QDialog::Accepted || dialog.text().isEmpty()) return;
+  const std::string text = dialog.text().toStdString();
+  searchHistory_ = rememberSearchText(*searchHistory_, text);
+  WriteSearchHistory(controller.settingsContext(), *searchHistory_);
   searchOptions_ = dialog.options();
 
   std::vector<SearchHit> hits;
   SearchOutcome outcome = SearchOutcome::Refused;
-  guarded([&] { outcome = SearchApplication(controller, dialog.text().toStdString(), searchOptions_, hits); });
+  guarded([&] { outcome = SearchApplication(controller, text, searchOptions_, hits); });
   if (outcome == SearchOutcome::InvalidPattern || outcome == SearchOutcome::Refused) return;
 
   const bool created = !searchResults_;

@@ -106,9 +106,10 @@ TEST(SearchSource, EachHitHasItsItemAndItsLineAsTheScriptPaneCountsIt) {
              {
                  {K::Variables, "", false, 0, 18, "string ss_shared_target"},
                  {K::Class, "", true, 2, 17, "string title = \"target title\""},
-                 {K::Class, "", false, 0, 18, "function long GetTarget (long h) library \"user32.dll\""},
+                 // A prototype belongs to the function it declares, which no memo shows.
+                 {K::Function, "GetTarget", false, 0, 18, "function long GetTarget (long h) library \"user32.dll\""},
                  {K::Variables, "", false, 0, 12, "integer ii_target"},
-                 {K::Class, "", false, 0, 28, "public function integer of_target (string as_a)"},
+                 {K::Function, "of_target", false, 0, 28, "public function integer of_target (string as_a)"},
                  {K::Function, "of_target", false, 0, 28, "public function integer of_target (string as_a);"},
                  {K::Function, "of_target", true, 2, 13, "li_x = 1 // target"},
                  // The call of the ancestor's script stands on a line of its own, counted 0.
@@ -130,6 +131,34 @@ TEST(SearchSource, DeclarationsAndAncestorCallsAreFoundWhereTheyStand) {
                  {K::Control, "cb_ok", false, 0, 6, "type cb_ok from commandbutton within w_main"},
              });
   expectHits(searchText(kWindowSource, "super::open"), {{K::Event, "open", true, 0, 6, "call super::open;"}});
+}
+
+TEST(SearchSource, EachPrototypeBelongsToTheFunctionItDeclares) {
+  const std::string source =
+      "type prototypes\r\n"
+      "private function ulong GetTick () library \"kernel32.dll\"\r\n"
+      "subroutine Sleep (ulong ms) library \"kernel32.dll\"\r\n"
+      "// a comment about lib\r\n"
+      "function long Shell (ulong h, &\r\n"
+      "\tstring file) library \"shell32.dll\"\r\n"
+      "end prototypes\r\n"
+      "\r\n"
+      "forward prototypes\r\n"
+      "global function string f_lib (decimal a)\r\n"
+      "end prototypes\r\n";
+  expectHits(searchText(source, "lib|prototypes", {false, false, true}),
+             {
+                 {K::Class, "", false, 0, 6, "type prototypes"},
+                 {K::Function, "GetTick", false, 0, 35, "private function ulong GetTick () library \"kernel32.dll\""},
+                 {K::Function, "Sleep", false, 0, 29, "subroutine Sleep (ulong ms) library \"kernel32.dll\""},
+                 {K::Class, "", false, 0, 20, "// a comment about lib"},
+                 // A prototype continued after "&" is one function over both lines.
+                 {K::Function, "Shell", false, 0, 15, "\tstring file) library \"shell32.dll\""},
+                 {K::Class, "", false, 0, 5, "end prototypes"},
+                 {K::Class, "", false, 0, 9, "forward prototypes"},
+                 {K::Function, "f_lib", false, 0, 26, "global function string f_lib (decimal a)"},
+                 {K::Class, "", false, 0, 5, "end prototypes"},
+             });
 }
 
 TEST(SearchSource, OneHitPerLineAtItsFirstMatchWithColumnsInCharacters) {
@@ -249,6 +278,28 @@ TEST_F(ApplicationSearchTest, CancelStopsTheSearchAndKeepsTheHitsFoundSoFar) {
   EXPECT_FALSE(host.commandEnabled["Cancel1"]);
   EXPECT_EQ(host.hints, std::vector<std::string>{"Operation Cancelled"});
   EXPECT_EQ(host.progress.back(), -1);
+}
+
+TEST_F(ApplicationSearchTest, EveryEndOfTheSearchPutsBackTheStatusItFound) {
+  enum class End { Completed, Cancelled, ExportFailed };
+  for (End how : {End::Completed, End::Cancelled, End::ExportFailed}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    loadWindow();
+    const std::string before = host.statusCells[0];
+    ASSERT_EQ(before.rfind("Objects = ", 0), 0u) << before;
+    host.onPump = [this, how] {
+      if (how == End::Cancelled && !host.statusHistory.empty() && host.statusHistory.back() == "Searching... 75%")
+        controller.state.CancelRequested = true;
+    };
+    if (how == End::ExportFailed) std::filesystem::remove(controller.Libraries[1]);
+    host.statusHistory.clear();
+    std::vector<SearchHit> hits;
+    SearchApplication(controller, "target", {}, hits);
+    host.onPump = nullptr;
+    EXPECT_FALSE(host.statusHistory.empty());
+    EXPECT_EQ(host.statusCells[0], before);
+    EXPECT_EQ(controller.state.LastStatusText, before);
+  }
 }
 
 }  // namespace

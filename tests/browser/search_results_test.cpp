@@ -27,6 +27,36 @@ TEST(SearchResults, TheCaptionCountsHitsAndClasses) {
   EXPECT_EQ(searchResultsCaption({hitIn("w_a"), hitIn("w_b"), hitIn("w_a")}), "Search Results : 3 hits in 2 classes");
 }
 
+TEST(SearchResults, TheLineIsShownCutAroundItsMatchWithoutIndentAndWithTabsAsSpaces) {
+  struct Case {
+    std::string text;
+    int column;
+    int length;
+    std::array<std::string, 3> parts;
+  };
+  const Case cases[] = {
+      {"x = target", 5, 6, {"x = ", "target", ""}},
+      {"\t\tli_x = target // c", 10, 6, {"li_x = ", "target", " // c"}},
+      {"  \tx = 1", 4, 1, {"", "x", " = 1"}},
+      // A tab runs to the next stop of the shown text, inside the match as well.
+      {"a\tb target", 5, 6, {"a   b ", "target", ""}},
+      {"ab\tc\td", 3, 3, {"ab", "  c   ", "d"}},
+      // Blanks the match begins in stay.
+      {"\tx", 1, 1, {"", "    ", "x"}},
+      // Columns count characters, not bytes.
+      {"\xc3\xbc\tname;", 3, 4, {"\xc3\xbc   ", "name", ";"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SearchHit hit;
+    hit.Text = c.text;
+    hit.Column = c.column;
+    hit.MatchLength = c.length;
+    const HitLineParts parts = hitLineParts(hit);
+    EXPECT_EQ((std::array<std::string, 3>{parts.Before, parts.Match, parts.After}), c.parts);
+  }
+}
+
 const std::string kWindow =
     "forward\r\nglobal type w_main from window\r\nend type\r\ntype cb_ok from commandbutton within w_main\r\n"
     "end type\r\nend forward\r\n\r\nglobal type w_main from window\r\ncb_ok cb_ok\r\nend type\r\n"
@@ -76,6 +106,24 @@ TEST_F(OpenSearchHitTest, SelectsTheClassItsItemAndTheMatchInTheScript) {
       ASSERT_EQ(host.panes.script.selections.size(), 1u);
       EXPECT_EQ(host.panes.script.selections[0], expected[i].selection);
     }
+  }
+}
+
+TEST_F(OpenSearchHitTest, APrototypeSelectsItsFunctionWithoutMovingTheCaret) {
+  load({{"w_main.srw", kWindow}});
+  std::vector<SearchHit> hits;
+  ASSERT_EQ(SearchApplication(controller, "of_hit", {true, true, false}, hits), SearchOutcome::Completed);
+  ASSERT_EQ(hits.size(), 2u);  // the forward prototype and the subroutine's own prototype line
+  for (const SearchHit& hit : hits) {
+    SCOPED_TRACE(hit.Text);
+    host.panes.script.selections.clear();
+    host.panes.hierarchy.locators.clear();
+    OpenSearchHit(controller, hit);
+    ASSERT_EQ(host.panes.hierarchy.locators.size(), 1u);
+    EXPECT_EQ(host.panes.hierarchy.locators[0].ItemName, "of_hit");
+    ASSERT_GE(host.panes.hierarchy.selected, 0);
+    EXPECT_EQ(host.panes.hierarchy.nodes[static_cast<std::size_t>(host.panes.hierarchy.selected)].Name, "of_hit");
+    EXPECT_TRUE(host.panes.script.selections.empty());
   }
 }
 
