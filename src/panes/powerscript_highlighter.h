@@ -7,8 +7,10 @@
 // event loop and are coloured a slice at a time, so that a long script is on screen at once
 // and the window never waits for all of its colours.
 
+#include <QList>
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
+#include <QTextLayout>
 #include <array>
 #include <vector>
 
@@ -33,6 +35,9 @@ class PowerScriptHighlighter : public QSyntaxHighlighter {
   void highlightBlock(const QString& text) override;
 
  private:
+  // Lexes a line into tokens_.
+  void lex(const QString& text, bool& inBlockComment);
+  QList<QTextLayout::FormatRange> formatRanges() const;
   void scheduleSlice();
   void colourNextSlice();
 

@@ -183,5 +183,35 @@ TEST(PowerScriptColours, ALongScriptIsColouredASliceAtATime) {
   EXPECT_EQ(memo.toPlainText(), lines.join(QLatin1Char('\n')));
 }
 
+// The lines the later slices colour carry the very formats that the lines coloured at once
+// carry: the same lines, in the same place in a comment, get the same ranges, neighbouring
+// tokens of one kind in one range.
+TEST(PowerScriptColours, LinesOfTheLaterSlicesGetTheFormatsOfTheFirst) {
+  TSecureMemo memo;
+  auto* highlighter = new PowerScriptHighlighter(memo.document());
+  const QStringList pattern = {
+      QStringLiteral("call super::ue_open /* a *//* b */// c"),
+      QStringLiteral("ls_a = \"x\"'y' + 1.5e2 + w_base`cb_ok::clicked"),
+      QStringLiteral("/* open"),
+      QStringLiteral("if still in the comment"),
+      QStringLiteral("*/ ELSEIF li_x-1 then return 1st"),
+      QString(),
+      QStringLiteral("\t\u03c4\u03b9 = this.Title // \u03c4\u03b9"),
+  };
+  QStringList lines;
+  for (int i = 0; i < 3 * PowerScriptHighlighter::kLinesPerSlice; ++i) lines << pattern[i % pattern.size()];
+  memo.setPlainText(lines.join(QLatin1Char('\n')));
+  ASSERT_TRUE(testing::processEventsUntil([&] { return !highlighter->colouring(); }));
+
+  const QTextDocument& document = *memo.document();
+  for (int line = static_cast<int>(pattern.size()); line < lines.size(); ++line) {
+    const QTextBlock block = document.findBlockByNumber(line);
+    const QTextBlock first = document.findBlockByNumber(line % static_cast<int>(pattern.size()));
+    ASSERT_EQ(block.layout()->formats(), first.layout()->formats()) << line;
+    ASSERT_EQ(block.userState(), first.userState()) << line;
+  }
+  EXPECT_EQ(document.findBlockByNumber(0).layout()->formats().size(), 3) << "keyword, ancestor call, one comment";
+}
+
 }  // namespace
 }  // namespace tavimor
