@@ -3,7 +3,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
-#include <algorithm>
 #include <string_view>
 
 namespace tavimor {
@@ -23,96 +22,91 @@ QTextCharFormat coloured(const QColor& colour, bool bold = false, bool italic = 
 
 }  // namespace
 
-PowerScriptHighlighter::PowerScriptHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
+PowerScriptHighlighter::PowerScriptHighlighter(QTextDocument* document) : QObject(document), document_(document) {
   formats_[static_cast<size_t>(ScriptTokenKind::Keyword)] = coloured(QColor(0, 0, 192), true);
   formats_[static_cast<size_t>(ScriptTokenKind::Comment)] = coloured(QColor(0, 128, 0), false, true);
   formats_[static_cast<size_t>(ScriptTokenKind::String)] = coloured(QColor(163, 21, 21));
   formats_[static_cast<size_t>(ScriptTokenKind::Number)] = coloured(QColor(9, 120, 120));
   formats_[static_cast<size_t>(ScriptTokenKind::AncestorCall)] = coloured(QColor(136, 0, 136), true);
+  if (!document) return;
+  connect(document, &QTextDocument::contentsChange, this, &PowerScriptHighlighter::contentsChange);
+  if (document->isEmpty()) return;
+  QTextBlock block = document->begin();
+  const int end = colourFrom(block, document->characterCount());
+  if (end > 0) document->markContentsDirty(0, end);
+  scheduleSlice();
 }
 
-void PowerScriptHighlighter::lex(const QString& text, bool& inBlockComment) {
-  tokens_.clear();
-  lexScriptLine(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())),
-                inBlockComment, tokens_);
-}
-
-void PowerScriptHighlighter::highlightBlock(const QString& text) {
-  // Once this turn's slice is used up, the line waits; the next slice begins with it.
-  if (linesLeft_ <= 0) {
-    setCurrentBlockState(kWaiting);
-    waiting_ = true;
-    scheduleSlice();
-    return;
+PowerScriptHighlighter::~PowerScriptHighlighter() {
+  if (!document_) return;
+  bool cleared = false;
+  for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+    QTextLayout* layout = block.layout();
+    if (layout->formats().isEmpty()) continue;
+    layout->clearFormats();
+    cleared = true;
   }
-  --linesLeft_;
+  if (cleared) document_->markContentsDirty(0, document_->characterCount());
+}
+
+// The lines the change touched, and each line after one whose state changed; the document
+// tells its layout of the new formats once the change is through.
+void PowerScriptHighlighter::contentsChange(int from, int charsRemoved, int charsAdded) {
+  if (!document_) return;
+  QTextBlock block = document_->findBlock(from);
+  if (!block.isValid()) return;
+  const QTextBlock last = document_->findBlock(from + charsAdded + (charsRemoved > 0 ? 1 : 0));
+  colourFrom(block, last.isValid() ? last.position() + last.length() : document_->characterCount());
   scheduleSlice();  // a fresh slice for the next change
-  bool inBlockComment = previousBlockState() == kInBlockComment;
-  lex(text, inBlockComment);
-  for (const ScriptToken& token : tokens_)
-    setFormat(static_cast<int>(token.Start), static_cast<int>(token.Length), format(token.Kind));
-  setCurrentBlockState(inBlockComment ? kInBlockComment : 0);
 }
 
-void PowerScriptHighlighter::scheduleSlice() {
-  if (sliceScheduled_) return;
-  sliceScheduled_ = true;
-  QTimer::singleShot(0, this, &PowerScriptHighlighter::colourNextSlice);
-}
-
-// Colours the waiting lines, and each line after a coloured one whose state changed (as a
-// change of the text would), until the slice is used up. The slice sets the formats of its
-// lines itself and tells the document's layout of them once: through setFormat, every line
-// would fill and compare a format per character and have the layout told of it on its own,
-// which costs more than the colouring itself.
-void PowerScriptHighlighter::colourNextSlice() {
-  sliceScheduled_ = false;
-  linesLeft_ = kLinesPerSlice;
-  QTextDocument* text = document();
-  if (!text || !waiting_) return;
-  waiting_ = false;
-  int from = -1;
-  int to = -1;
-  int lines = 0;
-  bool stateChanged = false;  // of the line before
-  bool inBlockComment = false;
-  for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
-    if (!stateChanged && block.userState() != kWaiting) continue;
-    if (lines == kLinesPerSlice) {
+int PowerScriptHighlighter::colourFrom(QTextBlock& block, int end) {
+  int colouredEnd = -1;
+  bool stateChanged = false;
+  bool inBlockComment = block.previous().userState() == kInBlockComment;
+  for (; block.isValid(); block = block.next()) {
+    const int position = block.position();
+    if (!stateChanged && position >= end) break;
+    const int before = block.userState();
+    if (linesLeft_ <= 0) {
+      // Once this turn's slice is used up, the line waits; the next slice begins with it.
       block.setUserState(kWaiting);
       waiting_ = true;
       scheduleSlice();
-      break;
+    } else {
+      --linesLeft_;
+      colourLine(block, inBlockComment);
+      colouredEnd = position + block.length();
     }
-    QTextLayout* layout = block.layout();
-    if (!layout->preeditAreaText().isEmpty()) {
-      // Text being composed by an input method has formats of its own, which
-      // QSyntaxHighlighter keeps; the next slice goes on after it.
-      linesLeft_ = kLinesPerSlice - lines;
-      rehighlightBlock(block);
-      waiting_ = true;
-      scheduleSlice();
-      break;
-    }
-    if (!stateChanged) inBlockComment = block.previous().userState() == kInBlockComment;
-    lex(block.text(), inBlockComment);
-    layout->setFormats(formatRanges());
-    const int state = inBlockComment ? kInBlockComment : 0;
-    stateChanged = block.userState() != state;
-    block.setUserState(state);
-    if (from < 0) from = block.position();
-    to = block.position() + block.length();
-    ++lines;
+    stateChanged = block.userState() != before;
   }
-  if (from >= 0) text->markContentsDirty(from, to - from);
-  linesLeft_ = std::min(linesLeft_, kLinesPerSlice - lines);  // a change in this turn gets what is left
+  return colouredEnd;
 }
 
-// The formats of the tokens of the line last lexed, a format over neighbouring tokens of one
-// kind in one range, as QSyntaxHighlighter stores them.
-QList<QTextLayout::FormatRange> PowerScriptHighlighter::formatRanges() const {
+void PowerScriptHighlighter::colourLine(QTextBlock& block, bool& inBlockComment) {
+  const QString text = block.text();
+  tokens_.clear();
+  lexScriptLine(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())),
+                inBlockComment, tokens_);
+  QTextLayout* layout = block.layout();
+  const QList<QTextLayout::FormatRange> ranges = formatRanges(*layout);
+  if (ranges != layout->formats()) layout->setFormats(ranges);
+  block.setUserState(inBlockComment ? kInBlockComment : 0);
+}
+
+// The formats of the tokens of the line last lexed, neighbouring tokens of one kind in one
+// range. Text being composed by an input method stands in the layout, not in the line: it
+// keeps its own formats, and a token it splits takes it in.
+QList<QTextLayout::FormatRange> PowerScriptHighlighter::formatRanges(const QTextLayout& layout) const {
   QList<QTextLayout::FormatRange> ranges;
-  ranges.reserve(static_cast<qsizetype>(tokens_.size()));
+  const int preeditStart = layout.preeditAreaPosition();
+  const int preeditLength = static_cast<int>(layout.preeditAreaText().size());
+  if (preeditLength > 0) {
+    for (const QTextLayout::FormatRange& range : layout.formats())
+      if (range.start >= preeditStart && range.start + range.length <= preeditStart + preeditLength)
+        ranges.append(range);
+  }
+  const qsizetype composed = ranges.size();
   const ScriptToken* last = nullptr;
   for (const ScriptToken& token : tokens_) {
     if (last && last->Kind == token.Kind && last->Start + last->Length == token.Start) {
@@ -122,7 +116,44 @@ QList<QTextLayout::FormatRange> PowerScriptHighlighter::formatRanges() const {
     }
     last = &token;
   }
+  if (preeditLength > 0) {
+    for (qsizetype i = composed; i < ranges.size(); ++i) {
+      QTextLayout::FormatRange& range = ranges[i];
+      if (range.start >= preeditStart)
+        range.start += preeditLength;
+      else if (range.start + range.length >= preeditStart)
+        range.length += preeditLength;
+    }
+  }
   return ranges;
+}
+
+void PowerScriptHighlighter::scheduleSlice() {
+  if (sliceScheduled_) return;
+  sliceScheduled_ = true;
+  QTimer::singleShot(0, this, &PowerScriptHighlighter::colourNextSlice);
+}
+
+// Colours the waiting lines, and each line after one whose state changed, until the slice is
+// used up, and tells the document's layout of them once.
+void PowerScriptHighlighter::colourNextSlice() {
+  sliceScheduled_ = false;
+  linesLeft_ = kLinesPerSlice;
+  if (!document_ || !waiting_) return;
+  waiting_ = false;
+  int from = -1;
+  int to = -1;
+  QTextBlock block = document_->begin();
+  while (linesLeft_ > 0) {
+    while (block.isValid() && block.userState() != kWaiting) block = block.next();
+    if (!block.isValid()) break;
+    const int start = block.position();
+    const int end = colourFrom(block, start + 1);
+    if (end < 0) continue;
+    if (from < 0) from = start;
+    to = end;
+  }
+  if (from >= 0) document_->markContentsDirty(from, to - from);
 }
 
 }  // namespace tavimor
