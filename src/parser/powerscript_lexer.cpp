@@ -1,13 +1,15 @@
 #include "parser/powerscript_lexer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
 namespace tavimor {
 namespace {
 
-// The reserved words, sorted, in lower case.
+// The reserved words, in lower case.
 // clang-format off
 constexpr std::string_view kKeywords[] = {
     "_debug", "alias", "and", "autoinstantiate", "call", "case", "catch", "choose", "close", "commit", "connect",
@@ -25,14 +27,52 @@ constexpr std::string_view kKeywords[] = {
 
 constexpr std::size_t kLongestKeyword = 15;
 
-bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+// The words are found through a hash of their lower-case letters in a table of open
+// addressing of at least twice their number of slots, so that a lookup costs one
+// pass over the word and rarely more than one comparison.
+constexpr std::size_t kKeywordSlots = 256;
+static_assert(std::size(kKeywords) * 2 <= kKeywordSlots);
+
+constexpr std::uint32_t keywordHash(std::string_view lower) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (char c : lower) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+constexpr std::array<std::string_view, kKeywordSlots> keywordTable() {
+  std::array<std::string_view, kKeywordSlots> slots{};
+  for (std::string_view word : kKeywords) {
+    std::size_t slot = keywordHash(word) % kKeywordSlots;
+    while (!slots[slot].empty()) slot = (slot + 1) % kKeywordSlots;
+    slots[slot] = word;
+  }
+  return slots;
+}
+
+constexpr std::array<std::string_view, kKeywordSlots> kKeywordTable = keywordTable();
+
+// What an ASCII character can be in a line: its part in a name, a digit.
+enum CharClass : std::uint8_t { kOther = 0, kStartsName = 1, kInName = 2, kDigit = 4 };
+
+constexpr std::array<std::uint8_t, 128> charClasses() {
+  std::array<std::uint8_t, 128> classes{};
+  for (int c = 'a'; c <= 'z'; ++c) classes[c] = kStartsName | kInName;
+  for (int c = 'A'; c <= 'Z'; ++c) classes[c] = kStartsName | kInName;
+  classes['_'] = kStartsName | kInName;
+  for (int c = '0'; c <= '9'; ++c) classes[c] = kInName | kDigit;
+  for (char c : {'-', '$', '#', '%'}) classes[static_cast<unsigned char>(c)] = kInName;
+  return classes;
+}
+
+constexpr std::array<std::uint8_t, 128> kCharClasses = charClasses();
+
+bool hasClass(char16_t c, std::uint8_t charClass) { return c < 0x80 && (kCharClasses[c] & charClass) != 0; }
+
+bool isDigit(char16_t c) { return hasClass(c, kDigit); }
 
 // Letters of other scripts (a Greek or Cyrillic name) count as letters.
-bool startsIdentifier(char16_t c) { return isAsciiLetter(c) || c == u'_' || c >= 0x80; }
-bool continuesIdentifier(char16_t c) {
-  return startsIdentifier(c) || isDigit(c) || c == u'-' || c == u'$' || c == u'#' || c == u'%';
-}
+bool startsIdentifier(char16_t c) { return c >= 0x80 || hasClass(c, kStartsName); }
+bool continuesIdentifier(char16_t c) { return c >= 0x80 || hasClass(c, kInName); }
 
 std::size_t identifierEnd(std::u16string_view line, std::size_t from) {
   while (from < line.size() && continuesIdentifier(line[from])) ++from;
@@ -97,7 +137,12 @@ bool isPowerScriptKeyword(std::u16string_view word) {
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
     lower[i] = static_cast<char>(c);
   }
-  return std::binary_search(std::begin(kKeywords), std::end(kKeywords), std::string_view(lower, word.size()));
+  const std::string_view lowered(lower, word.size());
+  for (std::size_t slot = keywordHash(lowered) % kKeywordSlots; !kKeywordTable[slot].empty();
+       slot = (slot + 1) % kKeywordSlots) {
+    if (kKeywordTable[slot] == lowered) return true;
+  }
+  return false;
 }
 
 void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<ScriptToken>& tokens) {

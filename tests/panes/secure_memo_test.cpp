@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -181,6 +182,81 @@ TEST(PowerScriptColours, ALongScriptIsColouredASliceAtATime) {
   EXPECT_EQ(colourAt(*memo.document(), slice + 1, 10), keyword);
   EXPECT_EQ(colourAt(*memo.document(), 2 * slice + 499, 0), keyword);
   EXPECT_EQ(memo.toPlainText(), lines.join(QLatin1Char('\n')));
+}
+
+// The lines the later slices colour carry the very formats that the lines coloured at once
+// carry: the same lines, in the same place in a comment, get the same ranges, neighbouring
+// tokens of one kind in one range, across the slices' ends.
+TEST(PowerScriptColours, LinesOfTheLaterSlicesGetTheFormatsOfTheFirst) {
+  TSecureMemo memo;
+  auto* highlighter = new PowerScriptHighlighter(memo.document());
+  const QStringList pattern = {
+      QStringLiteral("call super::ue_open /* a *//* b */// c"),
+      QStringLiteral("ls_a = \"x\"'y' + 1.5e2 + w_base`cb_ok::clicked"),
+      QStringLiteral("/* open"),
+      QStringLiteral("if still in the comment"),
+      QStringLiteral("*/ ELSEIF li_x-1 then return 1st"),
+      QString(),
+      QStringLiteral("\t\u03c4\u03b9 = this.Title // \u03c4\u03b9"),
+  };
+  QStringList lines;
+  for (int i = 0; i < 3 * PowerScriptHighlighter::kLinesPerSlice; ++i) lines << pattern[i % pattern.size()];
+  memo.setPlainText(lines.join(QLatin1Char('\n')));
+  ASSERT_TRUE(testing::processEventsUntil([&] { return !highlighter->colouring(); }));
+
+  const QTextDocument& document = *memo.document();
+  for (int line = static_cast<int>(pattern.size()); line < lines.size(); ++line) {
+    const QTextBlock block = document.findBlockByNumber(line);
+    const QTextBlock first = document.findBlockByNumber(line % static_cast<int>(pattern.size()));
+    ASSERT_EQ(block.layout()->formats(), first.layout()->formats()) << line;
+    ASSERT_EQ(block.userState(), first.userState()) << line;
+  }
+  EXPECT_EQ(document.findBlockByNumber(0).layout()->formats().size(), 3) << "keyword, ancestor call, one comment";
+}
+
+// Syntax highlighting switched on over a script already shown colours it too, the lines past
+// the first slice from the event loop.
+TEST(PowerScriptColours, AHighlighterPutOnAShownScriptColoursIt) {
+  TSecureMemo memo;
+  QStringList lines;
+  for (int i = 0; i < PowerScriptHighlighter::kLinesPerSlice + 10; ++i) lines << QStringLiteral("return 1");
+  memo.setPlainText(lines.join(QLatin1Char('\n')));
+  auto* highlighter = new PowerScriptHighlighter(memo.document());
+  const QColor keyword = highlighter->format(ScriptTokenKind::Keyword).foreground().color();
+  ASSERT_TRUE(testing::processEventsUntil([&] { return !highlighter->colouring(); }));
+  EXPECT_EQ(colourAt(*memo.document(), 0, 0), keyword);
+  EXPECT_EQ(colourAt(*memo.document(), PowerScriptHighlighter::kLinesPerSlice + 9, 0), keyword);
+  delete highlighter;
+  EXPECT_FALSE(colourAt(*memo.document(), PowerScriptHighlighter::kLinesPerSlice + 9, 0).isValid());
+}
+
+// Text being composed by an input method keeps its own format, and the tokens after it
+// keep their colours, moved along by its length.
+TEST(PowerScriptColours, TextBeingComposedKeepsItsFormatAndMovesTheColoursAfterIt) {
+  TSecureMemo memo;
+  auto* highlighter = new PowerScriptHighlighter(memo.document());
+  memo.setPlainText(QStringLiteral("if x then"));
+  memo.show();
+  memo.setFocus();
+  QTextCursor cursor = memo.textCursor();
+  cursor.setPosition(3);
+  memo.setTextCursor(cursor);
+  QTextCharFormat underlined;
+  underlined.setFontUnderline(true);
+  QInputMethodEvent composing(QStringLiteral("ab"), {{QInputMethodEvent::TextFormat, 0, 2, underlined}});
+  QCoreApplication::sendEvent(&memo, &composing);
+
+  const QTextBlock block = memo.document()->firstBlock();
+  ASSERT_EQ(block.layout()->preeditAreaText(), QStringLiteral("ab"));
+  const QColor keyword = highlighter->format(ScriptTokenKind::Keyword).foreground().color();
+  EXPECT_EQ(colourAt(*memo.document(), 0, 0), keyword);
+  EXPECT_EQ(colourAt(*memo.document(), 0, 7), keyword) << "then, after the composed text";
+  EXPECT_FALSE(colourAt(*memo.document(), 0, 6).isValid());
+  bool composedUnderlined = false;
+  for (const QTextLayout::FormatRange& range : block.layout()->formats())
+    composedUnderlined |= range.start == 3 && range.length == 2 && range.format.fontUnderline();
+  EXPECT_TRUE(composedUnderlined);
+  EXPECT_EQ(memo.toPlainText(), QStringLiteral("if x then")) << "composed text is not yet in the line";
 }
 
 }  // namespace

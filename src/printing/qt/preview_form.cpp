@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -47,12 +51,14 @@ TPreviewForm::TPreviewForm(UiHost& host, const ReportStream& stream, QPrinter& p
   connect(addButton("SBZoomOut", QStringLiteral("Zoom Out")), &QToolButton::clicked, this,
           [this] { setZoomFactor(ZoomFactor - kZoomIncrement); });
   connect(addButton("SBZoomPageWidth", QStringLiteral("Zoom Page Width")), &QToolButton::clicked, this, [this] {
+    const QPointF shown = topLeftShown();
     FilePreview1->fitToWidth();
-    setZoomFactor(FilePreview1->zoomFactor() * 100);
+    setZoomFactor(FilePreview1->zoomFactor() * 100, shown);
   });
   connect(addButton("SBZoomPage", QStringLiteral("Zoom Whole Page")), &QToolButton::clicked, this, [this] {
+    const int page = currentPage();
     FilePreview1->fitInView();
-    setZoomFactor(FilePreview1->zoomFactor() * 100);
+    setZoomFactor(FilePreview1->zoomFactor() * 100, pageTopLeft(page));
   });
   connect(addButton("SBPrevPage", QStringLiteral("Prev Page")), &QToolButton::clicked, this,
           [this] { showPage(currentPage() - 1); });
@@ -86,6 +92,8 @@ TPreviewForm::TPreviewForm(UiHost& host, const ReportStream& stream, QPrinter& p
   layout->addWidget(FilePreview1, 1);
   connect(FilePreview1, &QPrintPreviewWidget::paintRequested, this, &TPreviewForm::paintPages);
   connect(FilePreview1, &QPrintPreviewWidget::previewChanged, this, &TPreviewForm::FilePreview1PageChange);
+  // The view that shows the pages, one below the other, in the preview widget.
+  PageView = FilePreview1->findChild<QGraphicsView*>();
 
   resize(800, 900);
   if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
@@ -114,11 +122,14 @@ void TPreviewForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
-// Every activation starts the preview anew at page 1.
+// Every activation starts the preview anew at the top-left of page 1. The new preview is
+// fitted into the view, centred on page 1, before the zoom applies; the zoom alone would
+// keep that centre, which leaves the top of a page taller than the window out of sight.
 void TPreviewForm::FormActivate() {
   FilePreview1->updatePreview();
   applyZoom();
   showPage(1);
+  scrollTo(pageTopLeft(1));
   FilePreview1PageChange();
 }
 
@@ -141,10 +152,32 @@ void TPreviewForm::applyZoom() {
   FilePreview1->setZoomFactor(ZoomFactor / 100);
 }
 
-void TPreviewForm::setZoomFactor(double percent) {
+void TPreviewForm::setZoomFactor(double percent) { setZoomFactor(percent, topLeftShown()); }
+
+void TPreviewForm::setZoomFactor(double percent, QPointF topLeft) {
   ZoomFactor = std::max(percent, kMinimumZoom);
   applyZoom();
+  scrollTo(topLeft);
   FilePreview1ZoomChange();
+}
+
+QPointF TPreviewForm::topLeftShown() const { return PageView ? PageView->mapToScene(0, 0) : QPointF(); }
+
+// The top-left corner of a page with the margin around it, in the view's scene.
+QPointF TPreviewForm::pageTopLeft(int page) const {
+  if (!PageView || !PageView->scene()) return {};
+  QList<QGraphicsItem*> pages = PageView->scene()->items();
+  if (page < 1 || page > pages.size()) return PageView->sceneRect().topLeft();
+  std::sort(pages.begin(), pages.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->y() < b->y(); });
+  return pages[page - 1]->sceneBoundingRect().topLeft();
+}
+
+// Scrolls the view so that `topLeft` is at its top-left corner, as far as the scroll bars go.
+void TPreviewForm::scrollTo(QPointF topLeft) {
+  if (!PageView) return;
+  const QPoint offset = PageView->mapFromScene(topLeft);
+  PageView->horizontalScrollBar()->setValue(PageView->horizontalScrollBar()->value() + offset.x());
+  PageView->verticalScrollBar()->setValue(PageView->verticalScrollBar()->value() + offset.y());
 }
 
 void TPreviewForm::FilePreview1PageChange() {

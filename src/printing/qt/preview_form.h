@@ -4,10 +4,12 @@
 // belong to the caller.
 
 #include <QDialog>
+#include <QPointF>
 
 #include "printing/report_stream.h"
 
 class QCheckBox;
+class QGraphicsView;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -40,7 +42,13 @@ class TPreviewForm : public QDialog {
   void FormActivate();
   void SBPrintClick();
   void applyZoom();
+  // Zooms, keeping the point of the pages at the view's top-left corner there, or putting
+  // `topLeft` there.
   void setZoomFactor(double percent);
+  void setZoomFactor(double percent, QPointF topLeft);
+  QPointF topLeftShown() const;
+  QPointF pageTopLeft(int page) const;
+  void scrollTo(QPointF topLeft);
   void FilePreview1PageChange();
   void FilePreview1ZoomChange();
   void ZoomEditExit();
@@ -54,6 +62,7 @@ class TPreviewForm : public QDialog {
   double ZoomFactor = 100;
   QHBoxLayout* ToolPanel = nullptr;
   QPrintPreviewWidget* FilePreview1 = nullptr;
+  QGraphicsView* PageView = nullptr;  // FilePreview1's
   QCheckBox* PrintDialogBox = nullptr;
   QLineEdit* ZoomEdit = nullptr;
   QLineEdit* PageEdit = nullptr;

@@ -6,10 +6,14 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <string>
@@ -114,6 +118,57 @@ TEST_F(PreviewFormTest, ZoomStepsByTenAndTheEditTakesNumbersOnly) {
   EXPECT_DOUBLE_EQ(form->zoomFactor(), 150);
   type("ZoomEdit", "abc");
   EXPECT_DOUBLE_EQ(form->zoomFactor(), 150);
+}
+
+// The point of the pages at the view's top-left corner, in the pages' own units.
+QPointF topLeftShown(const QGraphicsView& view) { return view.mapToScene(0, 0); }
+
+bool atTopLeft(const QGraphicsView& view) {
+  return view.verticalScrollBar()->value() == view.verticalScrollBar()->minimum() &&
+         view.horizontalScrollBar()->value() == view.horizontalScrollBar()->minimum();
+}
+
+// The preview opens at the top-left of page 1, at every zoom; a zoom keeps the part of the
+// page that was at the top-left there, and Zoom Whole Page shows the whole current page.
+TEST_F(PreviewFormTest, OpensAtTheTopOfPageOneAndZoomingKeepsTheTopLeftInPlace) {
+  open(3);
+  const QGraphicsView* view = form->findChild<QGraphicsView*>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_GT(view->verticalScrollBar()->maximum(), 0) << "a page at 100% is taller than the window";
+  EXPECT_TRUE(atTopLeft(*view)) << view->verticalScrollBar()->value();
+  EXPECT_EQ(label(), "Page 1 of 3");
+  for (const char* percent : {"250", "40", "100"}) {
+    type("ZoomEdit", QString::fromLatin1(percent));
+    EXPECT_TRUE(atTopLeft(*view)) << percent;
+  }
+  click("SBZoomIn");
+  EXPECT_TRUE(atTopLeft(*view));
+  click("SBZoomPageWidth");
+  EXPECT_TRUE(atTopLeft(*view));
+
+  type("ZoomEdit", "200");
+  click("SBNextPage");
+  click("SBNextPage");
+  ASSERT_EQ(form->currentPage(), 3);
+  view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum() / 2);
+  const QPointF shown = topLeftShown(*view);
+  click("SBZoomIn");
+  const double pixel = 1 / view->transform().m11();  // one pixel of the window, in the pages' units
+  EXPECT_NEAR(topLeftShown(*view).x(), shown.x(), 2 * pixel);
+  EXPECT_NEAR(topLeftShown(*view).y(), shown.y(), 2 * pixel);
+  EXPECT_EQ(form->currentPage(), 3);
+
+  click("SBZoomPage");
+  EXPECT_EQ(form->currentPage(), 3);
+  const QRect page = view->mapFromScene(view->scene()->items().front()->sceneBoundingRect()).boundingRect();
+  EXPECT_GE(view->viewport()->rect().height() + 2, page.height()) << "the whole page fits";
+
+  // Activating the window again starts anew at the top of page 1.
+  form->hide();
+  form->show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(atTopLeft(*view));
+  EXPECT_EQ(label(), "Page 1 of 3");
 }
 
 TEST_F(PreviewFormTest, PrintWithoutTheDialogPrintsEveryPageAsPrintDoes) {
