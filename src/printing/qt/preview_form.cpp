@@ -38,10 +38,16 @@ TPreviewForm::TPreviewForm(UiHost& host, const ReportStream& stream, QPrinter& p
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  // The tool panel in two rows, buttons above the edits, so that the window fits a screen of
+  // 1024 pixels and more with every control in view.
   auto* panel = new QWidget(this);
-  ToolPanel = new QHBoxLayout(panel);
-  QHBoxLayout* tools = ToolPanel;
-  tools->setContentsMargins(4, 4, 4, 4);
+  auto* rows = new QVBoxLayout(panel);
+  rows->setContentsMargins(4, 4, 4, 4);
+  rows->setSpacing(2);
+  ToolPanel = new QHBoxLayout;
+  rows->addLayout(ToolPanel);
+  auto* tools = new QHBoxLayout;
+  rows->addLayout(tools);
   layout->addWidget(panel);
 
   connect(addButton("SBDone", QStringLiteral("Cancel")), &QToolButton::clicked, this, &QDialog::reject);
@@ -83,6 +89,7 @@ TPreviewForm::TPreviewForm(UiHost& host, const ReportStream& stream, QPrinter& p
   PageLabel->setObjectName(QStringLiteral("PageLabel"));
   tools->addWidget(PageLabel);
   tools->addStretch();
+  ToolPanel->addStretch();
   // Enter and leaving the edit both end the edit.
   connect(ZoomEdit, &QLineEdit::editingFinished, this, &TPreviewForm::ZoomEditExit);
   connect(PageEdit, &QLineEdit::editingFinished, this, &TPreviewForm::PageEditExit);
@@ -96,7 +103,11 @@ TPreviewForm::TPreviewForm(UiHost& host, const ReportStream& stream, QPrinter& p
   PageView = FilePreview1->findChild<QGraphicsView*>();
 
   resize(800, 900);
-  if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  if (QScreen* screen = this->screen()) {
+    const QRect available = screen->availableGeometry();
+    resize(std::min(width(), available.width()), std::min(height(), available.height()));
+    move(available.center() - rect().center());
+  }
 }
 
 QToolButton* TPreviewForm::addButton(const char* name, const QString& hint) {
