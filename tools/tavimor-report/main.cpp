@@ -93,17 +93,17 @@ bool parseOptions(const std::vector<std::string>& arguments, ReportOptions& opti
 }
 
 // The context of tavimor-cli: --code-page taken out, every other argument kept in order.
-std::optional<CliContext> contextOf(int argc, char** argv) {
-  CliContext context;
+// False with the reason in *error when --code-page has no valid value.
+bool contextOf(int argc, char** argv, CliContext& context, std::string* error) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) != "--code-page") {
       context.arguments.emplace_back(argv[i]);
     } else if (i + 1 >= argc || !setCodePage(context, argv[++i])) {
-      std::fprintf(stderr, "tavimor-report: %s\n", kCodePageError);
-      return std::nullopt;
+      *error = kCodePageError;
+      return false;
     }
   }
-  return context;
+  return true;
 }
 
 int writeReport(CliContext& context, const ReportOptions& options) {
@@ -132,11 +132,11 @@ int writeReport(CliContext& context, const ReportOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace tavimor::cli;
-  std::optional<CliContext> context = tavimor::report::contextOf(argc, argv);
-  if (!context) return kUsageError;
+  CliContext context;
   tavimor::report::ReportOptions options;
   std::string error;
-  const bool parsed = tavimor::report::parseOptions(context->arguments, options, &error);
+  const bool parsed = tavimor::report::contextOf(argc, argv, context, &error) &&
+                      tavimor::report::parseOptions(context.arguments, options, &error);
   if (const std::optional<int> answer =
           answerBeforeWork(parsed, options.help, error, tavimor::report::usage(), "tavimor-report"))
     return *answer;
@@ -148,5 +148,5 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QGuiApplication application(qtArgc, qtArgv);
-  return tavimor::report::writeReport(*context, options);
+  return tavimor::report::writeReport(context, options);
 }
