@@ -86,8 +86,8 @@ class ReportToolTest : public PbIniApplicationTest {
                                   sourceEntry("f_calc.srf", functionSource("f_calc"))});
   }
   ProcessResult report(const std::vector<std::string>& options) {
-    std::vector<std::string> args = {"--pbini", dir.file("PB.INI"), "--app", "demo", "--applib", library_,
-                                     "--date",  "2026-12-24 14:05"};
+    std::vector<std::string> args = {"--pbini",  dir.file("PB.INI"), "--app",  "demo",
+                                     "--applib", library_,           "--date", "2026-12-24 14:05"};
     args.insert(args.end(), options.begin(), options.end());
     return runTool("tavimor-report", args);
   }
@@ -199,8 +199,8 @@ TEST_F(ReportToolTest, UsageErrorsAndUnknownNamesWriteNothing) {
 
 TEST_F(ReportToolTest, APdfThatCannotBeWrittenFailsAndLeavesNothingBehind) {
   std::filesystem::create_directory(dir.file("read-only"));
-  std::filesystem::permissions(dir.file("read-only"), std::filesystem::perms::owner_read |
-                                                          std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(dir.file("read-only"),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const std::string existing = dir.write("kept.pdf", "the old file");
   std::filesystem::permissions(existing, std::filesystem::perms::owner_read);
   struct Case {
