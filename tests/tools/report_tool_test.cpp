@@ -1,8 +1,8 @@
 // tavimor-report run as a process, with no display and no Qt platform given: each pane's
 // report of a small application written as a PDF (its pages and texts read back with
 // poppler's pdfinfo and pdftotext, where they are installed), and the exit statuses of a
-// usage error, of a class or item that does not exist and of a PDF that cannot be written,
-// none of which leaves a file behind.
+// usage error, of a load that goes back to application selection, of a class or item that
+// does not exist and of a PDF that cannot be written, none of which leaves a file behind.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -163,7 +163,7 @@ TEST_F(ReportToolTest, AReportLongerThanAPageHasAPageWithItsFooterForEachPage) {
   EXPECT_THAT(pages.back(), HasSubstr("w_window_1149"));
 }
 
-TEST_F(ReportToolTest, UsageErrorsAndUnknownNamesWriteNothing) {
+TEST_F(ReportToolTest, UsageErrorsUnknownNamesAndABackToSelectionWriteNothing) {
   const std::string pdf = dir.file("out.pdf");
   struct Case {
     std::vector<std::string> options;
@@ -178,6 +178,7 @@ TEST_F(ReportToolTest, UsageErrorsAndUnknownNamesWriteNothing) {
       {{"--item", "open", "--pane", "script", "--pdf", pdf}, 2, "--item needs --select"},
       {{"--pane", "classes", "--pdf", pdf, "--bogus"}, 2, "unknown option --bogus"},
       {{"--code-page", "42", "--pane", "classes", "--pdf", pdf}, 2, "--code-page needs a code page number"},
+      {{"--app", "other", "--pane", "classes", "--pdf", pdf}, 3, "PB.INI Cleanup Confirmation: "},
       {{"--select", "w_nothing", "--pane", "hierarchy", "--pdf", pdf}, 4, "the application has no entry w_nothing"},
       {{"--select", "w_child", "--item", "ue_nothing", "--pane", "script", "--pdf", pdf},
        4,
