@@ -6,7 +6,7 @@
 include(GNUInstallDirs)
 
 set(tavimor_program_dir ${CMAKE_INSTALL_LIBDIR}/tavimor)
-install(TARGETS tavimor tavimor-cli tavimor-oleserver RUNTIME DESTINATION ${tavimor_program_dir})
+install(TARGETS tavimor tavimor-cli tavimor-report tavimor-oleserver RUNTIME DESTINATION ${tavimor_program_dir})
 # The automation server's registration files name the installed server, so they are written
 # anew at install time rather than copied from the build.
 install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\"
@@ -31,7 +31,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/tavimor.png DESTINATION ${CMAKE_IN
 # The links in bin/, and the caches of the desktop databases (left to the package manager
 # when installing into a staging folder through DESTDIR).
 set(tavimor_install_code [[
-  foreach(program tavimor tavimor-cli)
+  foreach(program tavimor tavimor-cli tavimor-report)
     set(link "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_BINDIR@/${program}")
     file(RELATIVE_PATH target "${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_BINDIR@"
          "${CMAKE_INSTALL_PREFIX}/@tavimor_program_dir@/${program}")

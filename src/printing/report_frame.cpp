@@ -8,6 +8,8 @@ namespace tavimor::printing {
 namespace {
 
 constexpr int kRulePenWidth = 5;
+constexpr double kBodyTop = 1;     // inches: where the body starts below the header
+constexpr double kRuleGap = 0.08;  // between the header's title and its rule, and the rule and the body
 
 }  // namespace
 
@@ -41,11 +43,13 @@ void FramedReport::printHeader(ReportWriter& writer) {
     writer.newLine();
     writer.setY(writer.y() - 0.1);
   } else {
-    writer.setY(writer.y() + 0.08);
+    writer.setY(writer.y() + kRuleGap);
   }
   writer.setPenWidth(kRulePenWidth);
   writer.drawLine(left, writer.y(), writer.pageWidth() - writer.margins().right, writer.y());
-  writer.setTopMargin(1);
+  // A header font large enough to bring the rule down to the body would have the body print
+  // over the header: the body then starts below the rule.
+  writer.setTopMargin(std::max(kBodyTop, writer.y() + kRuleGap));
 }
 
 void FramedReport::printFooter(ReportWriter& writer) {

@@ -11,7 +11,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 
-foreach(file bin/tavimor bin/tavimor-cli lib/tavimor/PBORC050.DLL share/applications/tavimor.desktop
+foreach(file bin/tavimor bin/tavimor-cli bin/tavimor-report lib/tavimor/PBORC050.DLL share/applications/tavimor.desktop
              share/mime/packages/tavimor.xml share/icons/hicolor/32x32/apps/tavimor.png)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
@@ -56,5 +56,12 @@ execute_process(COMMAND "${PREFIX}/bin/tavimor-cli" list "${LIBRARY}" RESULT_VAR
 string(FIND "${out}" "longnames" at)
 if(NOT result EQUAL 0 OR at EQUAL -1)
   message(FATAL_ERROR "the installed tavimor-cli cannot read ${LIBRARY}: ${out}")
+endif()
+# And the report tool writes a PDF of it.
+execute_process(COMMAND "${PREFIX}/bin/tavimor-report" --no-settings --libraries "${LIBRARY}" -- --pane classes
+                        --pdf "${PREFIX}/classes.pdf"
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE out)
+if(NOT result EQUAL 0 OR NOT EXISTS "${PREFIX}/classes.pdf")
+  message(FATAL_ERROR "the installed tavimor-report cannot write a PDF of ${LIBRARY}: ${out}")
 endif()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -13,11 +13,19 @@ namespace tavimor::printing {
 namespace {
 
 // Round numbers: a line of 0.25 inch, its baseline 0.2 down, every character 0.1 wide.
-class FixedMetrics : public FontMetrics {
+class UniformMetrics : public FontMetrics {
  public:
   double lineHeight(const ReportFont&) const override { return 0.25; }
   double ascent(const ReportFont&) const override { return 0.2; }
   double textWidth(const ReportFont&, std::string_view text) const override { return 0.1 * text.size(); }
+};
+
+// As UniformMetrics, but a bold font (the header's) has a line of 0.15 with its baseline 0.12
+// down, so the header and its rule end above the body.
+class FixedMetrics : public UniformMetrics {
+ public:
+  double lineHeight(const ReportFont& font) const override { return font.bold ? 0.15 : 0.25; }
+  double ascent(const ReportFont& font) const override { return font.bold ? 0.12 : 0.2; }
 };
 
 const FixedMetrics metrics;
@@ -94,14 +102,14 @@ TEST(ReportFrame, HeaderLinesRuleAndFooterOnEveryPage) {
     const DrawOperation* title = findText(page, "Rows");
     ASSERT_TRUE(application && library && title);
     EXPECT_DOUBLE_EQ(application->x, 0.5);
-    EXPECT_DOUBLE_EQ(application->y, 0.6);  // top margin 0.4 + ascent
-    EXPECT_DOUBLE_EQ(library->y, 0.85);
-    EXPECT_DOUBLE_EQ(title->y, 1.1);
+    EXPECT_DOUBLE_EQ(application->y, 0.52);  // top margin 0.4 + ascent
+    EXPECT_DOUBLE_EQ(library->y, 0.67);
+    EXPECT_DOUBLE_EQ(title->y, 0.82);
     EXPECT_EQ(title->font, (ReportFont{"Arial", 10, true}));
     const auto rule = std::find_if(page.operations.begin(), page.operations.end(),
                                    [](const DrawOperation& op) { return op.type == DrawOperation::Type::Line; });
     ASSERT_NE(rule, page.operations.end());
-    EXPECT_DOUBLE_EQ(rule->y, 1.18);
+    EXPECT_DOUBLE_EQ(rule->y, 0.9);
     EXPECT_DOUBLE_EQ(rule->x, 0.5);
     EXPECT_DOUBLE_EQ(rule->x2, 8.0);
     EXPECT_EQ(rule->penWidth, 5);
@@ -110,7 +118,7 @@ TEST(ReportFrame, HeaderLinesRuleAndFooterOnEveryPage) {
   const DrawOperation* date = findText(stream.pages[1], "12/24/2026 at 02:05 PM");
   ASSERT_TRUE(page2 && date);
   EXPECT_DOUBLE_EQ(page2->x, 0.5);
-  EXPECT_DOUBLE_EQ(page2->y, 11 - 0.4 - 0.05);  // the line's bottom on the bottom margin
+  EXPECT_DOUBLE_EQ(page2->y, 11 - 0.4 - 0.03);  // the line's bottom on the bottom margin
   EXPECT_DOUBLE_EQ(date->x + 0.1 * date->text.size(), 8.0);
   EXPECT_DOUBLE_EQ(date->y, page2->y);
 }
@@ -119,7 +127,30 @@ TEST(ReportFrame, ScriptHeaderDrawsItsRuleALineLowerLessATenth) {
   TextReport report(frameOf("Script", true), "x");
   const ReportStream stream = layOut(report);
   for (const DrawOperation& op : stream.pages.at(0).operations)
-    if (op.type == DrawOperation::Type::Line) EXPECT_DOUBLE_EQ(op.y, 1.1 + 0.25 - 0.1);
+    if (op.type == DrawOperation::Type::Line) EXPECT_DOUBLE_EQ(op.y, 0.82 + 0.15 - 0.1);
+}
+
+TEST(ReportFrame, AHeaderReachingDownToTheBodyHasTheBodyStartBelowItsRule) {
+  // With the header's lines as tall as the body's the title's baseline is at 1.1 and the rule
+  // at 1.18, below the body's top of 1 inch: the body starts 0.08 below the rule, on every page,
+  // and the rows that fit are one fewer.
+  const UniformMetrics uniform;
+  NumberedRows report(kRowsOnAPage);
+  const ReportStream stream = ReportWriter(uniform).run(report);
+  ASSERT_EQ(stream.pages.size(), 2u);
+  for (const ReportPage& page : stream.pages) {
+    const auto rule = std::find_if(page.operations.begin(), page.operations.end(),
+                                   [](const DrawOperation& op) { return op.type == DrawOperation::Type::Line; });
+    ASSERT_NE(rule, page.operations.end());
+    EXPECT_DOUBLE_EQ(rule->y, 1.18);
+  }
+  const DrawOperation* first = findText(stream.pages[0], "row 1");
+  ASSERT_TRUE(first);
+  EXPECT_DOUBLE_EQ(first->y - 0.2, 1.18 + 0.08);
+  EXPECT_TRUE(findText(stream.pages[0], "row 35"));
+  const DrawOperation* second = findText(stream.pages[1], "row 36");
+  ASSERT_TRUE(second);
+  EXPECT_DOUBLE_EQ(second->y - 0.2, 1.18 + 0.08);
 }
 
 TEST(RowReport, PagesHoldTheRowsThatFit) {
@@ -235,10 +266,10 @@ TEST(TextReport, LinesContinueOnTheNextPage) {
 TEST(ReportText, OneLinePerOperationAndAFormFeedBetweenPages) {
   NumberedRows report(kRowsOnAPage + 1);
   const std::string text = reportStreamText(layOut(report));
-  EXPECT_NE(text.find("1\t0.500\t0.600\ttext\tArial 10 bold\tApplication: demo.pbl(demo)\n"), std::string::npos);
-  EXPECT_NE(text.find("1\t0.500\t1.180\tline\t8.000\t1.180\t5\n"), std::string::npos);
+  EXPECT_NE(text.find("1\t0.500\t0.520\ttext\tArial 10 bold\tApplication: demo.pbl(demo)\n"), std::string::npos);
+  EXPECT_NE(text.find("1\t0.500\t0.900\tline\t8.000\t0.900\t5\n"), std::string::npos);
   EXPECT_NE(text.find("\n\f\n2\t"), std::string::npos);
-  EXPECT_NE(text.find("2\t0.500\t10.550\ttext\tArial 10 bold\tPage 2\n"), std::string::npos);
+  EXPECT_NE(text.find("2\t0.500\t10.570\ttext\tArial 10 bold\tPage 2\n"), std::string::npos);
 }
 
 }  // namespace tavimor::printing

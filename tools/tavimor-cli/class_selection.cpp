@@ -1,6 +1,7 @@
 #include "class_selection.h"
 
 #include "browser/controller.h"
+#include "browser/headless_panes.h"
 #include "browser/ucontrol_navigation.h"
 #include "commands.h"
 
@@ -15,14 +16,54 @@ void printEvents(const TpObject& object, const char* indent, std::FILE* out) {
                  yesNo(event->AncestorOnly));
 }
 
-}  // namespace
-
-int SelectAndPrintClass(TController& controller, const std::string& name, std::FILE* out) {
+// Selects the class as a click in the Classes pane does; kNotFound when there is none.
+int selectClassNamed(TController& controller, const std::string& name) {
   if (!FindClassObject(controller, name)) {
     std::fprintf(stderr, "tavimor-cli: the application has no entry %s\n", name.c_str());
     return kNotFound;
   }
   SelectClass(controller, name);
+  return kSuccess;
+}
+
+}  // namespace
+
+ApplicationOptions::Take SelectionOptions::take(const std::vector<std::string>& arguments, size_t& i,
+                                                std::string* error) {
+  const std::string& arg = arguments[i];
+  if (arg != "--select" && arg != "--item") return ApplicationOptions::Take::NotOurs;
+  if (i + 1 >= arguments.size()) {
+    *error = arg + " needs a value";
+    return ApplicationOptions::Take::Invalid;
+  }
+  std::string& value = arg == "--select" ? className : item.emplace();
+  value = arguments[++i];
+  return ApplicationOptions::Take::Taken;
+}
+
+bool SelectionOptions::complete(std::string* error) const {
+  if (item && className.empty()) {
+    *error = "--item needs --select";
+    return false;
+  }
+  return true;
+}
+
+int selectWhatToShow(TController& controller, HeadlessPanes& panes, const SelectionOptions& options,
+                     std::FILE* contents) {
+  if (options.className.empty()) return kSuccess;
+  const int result = contents ? SelectAndPrintClass(controller, options.className, contents)
+                              : selectClassNamed(controller, options.className);
+  if (result != kSuccess) return result;
+  if (options.item && !panes.hierarchy.SelectHierarchyItem(itemLocator(*options.item, options.className))) {
+    std::fprintf(stderr, "tavimor-cli: %s has no item %s\n", options.className.c_str(), options.item->c_str());
+    return kNotFound;
+  }
+  return kSuccess;
+}
+
+int SelectAndPrintClass(TController& controller, const std::string& name, std::FILE* out) {
+  if (const int result = selectClassNamed(controller, name); result != kSuccess) return result;
   // The selection read entries while pumping; the class is looked up afresh.
   const TpLibObject* object = FindClassObject(controller, name);
   if (!object) return kFailure;

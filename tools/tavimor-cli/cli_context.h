@@ -51,4 +51,12 @@ struct CliContext {
   bool tried_ = false;
 };
 
+// The reason given when --code-page's value is not a code page the ORCA library converts.
+inline constexpr const char* kCodePageError =
+    "--code-page needs a code page number (874, 932, 936, 949, 950, 1250 to 1258)";
+
+// Takes --code-page's value into the context; false when it is not a code page the ORCA
+// library converts (such a code page would silently be read as 1252).
+bool setCodePage(CliContext& context, const char* text);
+
 }  // namespace tavimor::cli

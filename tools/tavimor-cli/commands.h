@@ -21,12 +21,13 @@ int runExport(CliContext& context);
 int runLoad(CliContext& context);
 int runGrep(CliContext& context);
 
-// What a command answers before its work: a usage error (the reason, then the usage, on
-// standard error) when its arguments did not parse, the usage on standard output for --help;
-// nothing when the command goes on.
-inline std::optional<int> answerBeforeWork(bool parsed, bool help, const std::string& error, const std::string& usage) {
+// What a command answers before its work: a usage error (the program's name and the reason,
+// then the usage, on standard error) when its arguments did not parse, the usage on standard
+// output for --help; nothing when the command goes on.
+inline std::optional<int> answerBeforeWork(bool parsed, bool help, const std::string& error, const std::string& usage,
+                                           const char* program = "tavimor-cli") {
   if (!parsed) {
-    std::fprintf(stderr, "tavimor-cli: %s\n%s", error.c_str(), usage.c_str());
+    std::fprintf(stderr, "%s: %s\n%s", program, error.c_str(), usage.c_str());
     return kUsageError;
   }
   if (help) {

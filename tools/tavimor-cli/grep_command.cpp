@@ -83,11 +83,9 @@ int runGrep(CliContext& context) {
     return kUsageError;
   }
 
-  HeadlessHost host(stderr);
-  TController controller(host);
-  HeadlessPanes panes(controller);
-  host.panes = &panes;
-  if (const int result = loadApplication(context, options.application, host, controller); result != kSuccess)
+  HeadlessBrowser browser(stderr);
+  TController& controller = browser.controller;
+  if (const int result = loadApplication(context, options.application, browser.host, controller); result != kSuccess)
     return result;
 
   std::vector<SearchHit> hits;

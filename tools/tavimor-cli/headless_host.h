@@ -9,6 +9,7 @@
 #include <string>
 
 #include "browser/browser_host.h"
+#include "browser/controller.h"
 #include "browser/headless_panes.h"
 #include "hierarchy/class_tree.h"
 
@@ -58,6 +59,15 @@ class HeadlessHost : public BrowserHost {
   bool mainWindowClosed_ = false;
   std::string classTree_;
   ClassIndex classIndex_;
+};
+
+// The browser without windows, as the commands that load an application use it: the host,
+// the controller and the panes the host hands to it.
+struct HeadlessBrowser {
+  explicit HeadlessBrowser(std::FILE* out) : host(out), controller(host), panes(controller) { host.panes = &panes; }
+  HeadlessHost host;
+  TController controller;
+  HeadlessPanes panes;
 };
 
 }  // namespace tavimor::cli

@@ -24,12 +24,12 @@
 #include "application_load.h"
 #include "browser/controller.h"
 #include "browser/headless_panes.h"
-#include "browser/ucontrol_navigation.h"
 #include "class_selection.h"
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
 #include "pane_output.h"
+#include "printing/report_text.h"
 #include "report_output.h"
 
 namespace tavimor::cli {
@@ -37,8 +37,7 @@ namespace {
 
 struct LoadOptions {
   ApplicationOptions application;
-  std::string selectClass;
-  std::optional<std::string> item;
+  SelectionOptions selection;
   std::string pane;
   std::string report;
   std::optional<DateTime> reportDate;  // the report footer's; now when not given
@@ -48,7 +47,7 @@ struct LoadOptions {
 };
 
 std::string usage() {
-  return "usage: tavimor-cli load " + ApplicationOptions::usage() + " [--select CLASS [--item LOCATOR]] [--pane " +
+  return "usage: tavimor-cli load " + ApplicationOptions::usage() + " " + SelectionOptions::usage() + " [--pane " +
          paneNames("|") + " | --report " + reportNames("|") + " [--date \"YYYY-MM-DD HH:MM\"]]\n";
 }
 
@@ -61,6 +60,11 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
       case ApplicationOptions::Take::Invalid: return false;
       case ApplicationOptions::Take::NotOurs: break;
     }
+    switch (options.selection.take(arguments, i, error)) {
+      case ApplicationOptions::Take::Taken: continue;
+      case ApplicationOptions::Take::Invalid: return false;
+      case ApplicationOptions::Take::NotOurs: break;
+    }
     auto value = [&](std::string& target) {
       if (i + 1 >= arguments.size()) {
         *error = arg + " needs a value";
@@ -69,11 +73,7 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
       target = arguments[++i];
       return true;
     };
-    if (arg == "--select") {
-      if (!value(options.selectClass)) return false;
-    } else if (arg == "--item") {
-      if (!value(options.item.emplace())) return false;
-    } else if (arg == "--pane") {
+    if (arg == "--pane") {
       if (!value(options.pane)) return false;
       if (!findPanePrinter(options.pane)) {
         *error = "unknown pane " + options.pane + " (panes: " + paneNames(", ") + ")";
@@ -81,7 +81,7 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
       }
     } else if (arg == "--report") {
       if (!value(options.report)) return false;
-      if (!findReportPrinter(options.report)) {
+      if (!findReportBuilder(options.report)) {
         *error = "unknown report " + options.report + " (reports: " + reportNames(", ") + ")";
         return false;
       }
@@ -110,11 +110,7 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
     *error = "--date needs --report";
     return false;
   }
-  if (options.item && options.selectClass.empty()) {
-    *error = "--item needs --select";
-    return false;
-  }
-  return true;
+  return options.selection.complete(error);
 }
 
 // The hierarchy text has CR LF line ends; the output has the platform's.
@@ -128,26 +124,6 @@ void printHierarchy(const std::string& text) {
   }
 }
 
-// --select and --item: the class as a click in the Classes pane selects it (with its
-// contents printed unless a pane or report is), then the item as the Hierarchy pane selects it.
-int selectWhatToShow(TController& controller, HeadlessPanes& panes, const LoadOptions& options) {
-  if (options.selectClass.empty()) return kSuccess;
-  if (!options.outputOnly()) {
-    const int result = SelectAndPrintClass(controller, options.selectClass, stdout);
-    if (result != kSuccess) return result;
-  } else if (!FindClassObject(controller, options.selectClass)) {
-    std::fprintf(stderr, "tavimor-cli: the application has no entry %s\n", options.selectClass.c_str());
-    return kNotFound;
-  } else {
-    SelectClass(controller, options.selectClass);
-  }
-  if (options.item && !panes.hierarchy.SelectHierarchyItem(itemLocator(*options.item, options.selectClass))) {
-    std::fprintf(stderr, "tavimor-cli: %s has no item %s\n", options.selectClass.c_str(), options.item->c_str());
-    return kNotFound;
-  }
-  return kSuccess;
-}
-
 }  // namespace
 
 int runLoad(CliContext& context) {
@@ -157,24 +133,28 @@ int runLoad(CliContext& context) {
   if (const std::optional<int> answer = answerBeforeWork(parsed, options.help, error, usage())) return *answer;
 
   // With --pane or --report, standard output carries that output alone.
-  HeadlessHost host(options.outputOnly() ? stderr : stdout);
-  TController controller(host);
-  HeadlessPanes panes(controller);
-  host.panes = &panes;
+  HeadlessBrowser browser(options.outputOnly() ? stderr : stdout);
+  HeadlessHost& host = browser.host;
+  TController& controller = browser.controller;
+  HeadlessPanes& panes = browser.panes;
   if (const int result = loadApplication(context, options.application, host, controller); result != kSuccess)
     return result;
   if (!options.outputOnly()) printHierarchy(host.classTree());
-  if (const int result = selectWhatToShow(controller, panes, options); result != kSuccess) return result;
+  // The class's contents are printed unless a pane or report is.
+  if (const int result =
+          selectWhatToShow(controller, panes, options.selection, options.outputOnly() ? nullptr : stdout);
+      result != kSuccess)
+    return result;
+  const bool itemSelected = options.selection.item.has_value();
   if (!options.pane.empty()) {
-    PaneOutputContext output{controller, panes, options.item.has_value(), stdout};
+    PaneOutputContext output{controller, panes, itemSelected, stdout};
     findPanePrinter(options.pane)(output);
   }
   if (!options.report.empty()) {
-    ReportOutputContext output{{controller, panes, options.item.has_value(), stdout},
-                               host.classTree(),
-                               host,
-                               options.reportDate.value_or(localDateTimeOrDefault(std::time(nullptr)))};
-    findReportPrinter(options.report)(output);
+    const printing::ReportLayout layout{printing::builtInFontMetrics(),
+                                        options.reportDate.value_or(localDateTimeOrDefault(std::time(nullptr)))};
+    const ReportOutputContext output{{controller, panes, itemSelected, stdout}, host.classTree(), host, layout};
+    std::fputs(printing::reportStreamText(findReportBuilder(options.report)(output)).c_str(), stdout);
   }
   return std::fflush(stdout) == 0 ? kSuccess : kFailure;
 }

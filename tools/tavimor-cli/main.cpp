@@ -9,13 +9,11 @@
 //   tavimor-cli --help, tavimor-cli COMMAND --help
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "cli_context.h"
 #include "commands.h"
-#include "platform/text/code_page.h"
 
 namespace {
 
@@ -55,15 +53,6 @@ int usage(FILE* out, int status) {
   return status;
 }
 
-bool parseCodePage(const char* text, int& codePage) {
-  char* end = nullptr;
-  long value = std::strtol(text, &end, 10);
-  // A code page the ORCA library cannot convert would silently be read as 1252.
-  if (*text == '\0' || *end != '\0' || !tavimor::isSupportedCodePage(static_cast<int>(value))) return false;
-  codePage = static_cast<int>(value);
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,12 +62,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--code-page") {
-      if (i + 1 >= argc || !parseCodePage(argv[i + 1], context.codePage)) {
-        std::fprintf(stderr,
-                     "tavimor-cli: --code-page needs a code page number (874, 932, 936, 949, 950, 1250 to 1258)\n");
+      if (i + 1 >= argc || !tavimor::cli::setCodePage(context, argv[i + 1])) {
+        std::fprintf(stderr, "tavimor-cli: %s\n", tavimor::cli::kCodePageError);
         return tavimor::cli::kUsageError;
       }
-      context.codePageGiven = true;
       ++i;
     } else if (command.empty()) {
       command = arg;

@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli_context.h"
 #include "pbaccess/orca_functions.h"
+#include "platform/text/code_page.h"
 #include "settings/settings.h"
 
 namespace tavimor::cli {
@@ -63,6 +65,15 @@ std::string orcaResultMeaning(int32_t code) {
 void reportOrcaFailure(const std::string& what, int32_t code) {
   std::fprintf(stderr, "tavimor-cli: %s: %d (%s)\n", what.c_str(), static_cast<int>(code),
                orcaResultMeaning(code).c_str());
+}
+
+bool setCodePage(CliContext& context, const char* text) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (*text == '\0' || *end != '\0' || !isSupportedCodePage(static_cast<int>(value))) return false;
+  context.codePage = static_cast<int>(value);
+  context.codePageGiven = true;
+  return true;
 }
 
 OrcaBinding* CliContext::orca() {

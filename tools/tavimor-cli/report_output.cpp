@@ -1,11 +1,7 @@
 #include "report_output.h"
 
-#include <cstdio>
-
 #include "browser/controller.h"
 #include "browser/headless_panes.h"
-#include "printing/pane_reports.h"
-#include "printing/report_text.h"
 
 namespace tavimor::cli {
 namespace {
@@ -14,39 +10,29 @@ using printing::ReportStream;
 
 struct ReportOutput {
   std::string_view name;
-  ReportPrinter print;
+  ReportBuilder build;
 };
 
-printing::ReportLayout layoutOf(const ReportOutputContext& context) {
-  return {printing::builtInFontMetrics(), context.printedAt};
-}
-
-void print(const ReportOutputContext& context, const ReportStream& stream) {
-  std::fputs(printing::reportStreamText(stream).c_str(), context.pane.out);
-}
-
-void printClasses(ReportOutputContext& context) {
+ReportStream buildClasses(const ReportOutputContext& context) {
   const ClassIndex classes = parseClassHierarchy(context.classTree, context.host);
-  print(context, printing::classesReport(context.pane.controller, classes, layoutOf(context)));
+  return printing::classesReport(context.pane.controller, classes, context.layout);
 }
-void printVariables(ReportOutputContext& context) {
-  print(context, printing::variablesReport(context.pane.controller, layoutOf(context)));
+ReportStream buildVariables(const ReportOutputContext& context) {
+  return printing::variablesReport(context.pane.controller, context.layout);
 }
-void printFunctions(ReportOutputContext& context) {
-  print(context, printing::functionsReport(context.pane.controller, layoutOf(context)));
+ReportStream buildFunctions(const ReportOutputContext& context) {
+  return printing::functionsReport(context.pane.controller, context.layout);
 }
-void printHierarchy(ReportOutputContext& context) {
-  print(context,
-        printing::hierarchyReport(context.pane.controller, context.pane.panes.hierarchy.nodes(), layoutOf(context)));
+ReportStream buildHierarchy(const ReportOutputContext& context) {
+  return printing::hierarchyReport(context.pane.controller, context.pane.panes.hierarchy.nodes(), context.layout);
 }
-void printScript(ReportOutputContext& context) {
-  print(context,
-        printing::scriptReport(context.pane.controller, context.pane.panes.script.content(), layoutOf(context)));
+ReportStream buildScript(const ReportOutputContext& context) {
+  return printing::scriptReport(context.pane.controller, context.pane.panes.script.content(), context.layout);
 }
 
 constexpr ReportOutput kReportOutputs[] = {
-    {"classes", printClasses},     {"variables", printVariables}, {"functions", printFunctions},
-    {"hierarchy", printHierarchy}, {"script", printScript},
+    {"classes", buildClasses},     {"variables", buildVariables}, {"functions", buildFunctions},
+    {"hierarchy", buildHierarchy}, {"script", buildScript},
 };
 
 bool readNumber(std::string_view text, size_t at, size_t digits, int& value) {
@@ -60,9 +46,9 @@ bool readNumber(std::string_view text, size_t at, size_t digits, int& value) {
 
 }  // namespace
 
-ReportPrinter findReportPrinter(std::string_view name) {
+ReportBuilder findReportBuilder(std::string_view name) {
   for (const ReportOutput& report : kReportOutputs)
-    if (report.name == name) return report.print;
+    if (report.name == name) return report.build;
   return nullptr;
 }
 

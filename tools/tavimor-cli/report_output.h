@@ -1,7 +1,8 @@
 #pragma once
-// `load ... --report NAME [--date "YYYY-MM-DD HH:MM"]`: prints a pane's report as laid out
-// for printing with the built-in font metrics, one report per name, looked up in one table
-// (report_output.cpp).
+// A pane's report laid out for printing, one report per name, looked up in one table
+// (report_output.cpp). The caller chooses the font metrics and page it is laid out with, and
+// where the finished report goes: `load ... --report NAME [--date "YYYY-MM-DD HH:MM"]` prints
+// it as text, laid out with the built-in font metrics; tavimor-report writes it as a PDF.
 
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "pane_output.h"
 #include "platform/local_time.h"
+#include "printing/pane_reports.h"
+#include "printing/report_stream.h"
 
 namespace tavimor {
 class UiHost;
@@ -20,13 +23,13 @@ struct ReportOutputContext {
   PaneOutputContext pane;
   const std::string& classTree;  // the class hierarchy text the Classes pane was filled from
   UiHost& host;
-  DateTime printedAt;
+  printing::ReportLayout layout;  // the font metrics, the footer's date and the page
 };
 
-using ReportPrinter = void (*)(ReportOutputContext& context);
+using ReportBuilder = printing::ReportStream (*)(const ReportOutputContext& context);
 
-// The printer of the report of that name, or null.
-ReportPrinter findReportPrinter(std::string_view name);
+// The builder of the report of that name, or null.
+ReportBuilder findReportBuilder(std::string_view name);
 // The report names, with the separator between them.
 std::string reportNames(std::string_view separator);
 

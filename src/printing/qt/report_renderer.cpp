@@ -60,7 +60,12 @@ std::string printReport(const ReportStream& stream, QPrinter& printer, int fromP
   const int last = toPage > 0 ? std::min(toPage, pageCount) : pageCount;
   printer.setFullPage(true);
   QPainter painter;
-  if (!painter.begin(&printer)) return "the printer " + printer.printerName().toStdString() + " cannot be opened";
+  if (!painter.begin(&printer)) {
+    // Printing to a file (a PDF) names the file: such a printer has no name.
+    if (!printer.outputFileName().isEmpty())
+      return "the file " + printer.outputFileName().toStdString() + " cannot be written";
+    return "the printer " + printer.printerName().toStdString() + " cannot be opened";
+  }
   bool firstSheet = true;
   for (int copy = 0; copy < std::max(copies, 1); ++copy) {
     for (int page = first; page <= last; ++page) {

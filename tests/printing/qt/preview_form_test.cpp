@@ -185,7 +185,7 @@ TEST_F(PreviewFormTest, PrintWithoutTheDialogPrintsEveryPageAsPrintDoes) {
   EXPECT_EQ(pdfPageCount(QString::fromStdString(dir.file("direct.pdf"))), 5);
 }
 
-TEST(ReportRenderer, PrintsAPageRangeAndReportsAPrinterThatCannotOpen) {
+TEST(ReportRenderer, PrintsAPageRangeAndNamesAFileThatCannotBeWritten) {
   testing::ScratchDir dir;
   const ReportStream stream = streamOf(5);
   QPrinter printer;
@@ -194,8 +194,9 @@ TEST(ReportRenderer, PrintsAPageRangeAndReportsAPrinterThatCannotOpen) {
   EXPECT_EQ(printReport(stream, printer, 2, 3), "");
   EXPECT_EQ(pdfPageCount(QString::fromStdString(dir.file("range.pdf"))), 2);
 
-  printer.setOutputFileName(QString::fromStdString(dir.file("missing/folder/out.pdf")));
-  EXPECT_NE(printReport(stream, printer), "");
+  const std::string unwritable = dir.file("missing/folder/out.pdf");
+  printer.setOutputFileName(QString::fromStdString(unwritable));
+  EXPECT_EQ(printReport(stream, printer), "the file " + unwritable + " cannot be written");
 }
 
 }  // namespace
