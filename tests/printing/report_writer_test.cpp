@@ -126,8 +126,11 @@ TEST(ReportFrame, HeaderLinesRuleAndFooterOnEveryPage) {
 TEST(ReportFrame, ScriptHeaderDrawsItsRuleALineLowerLessATenth) {
   TextReport report(frameOf("Script", true), "x");
   const ReportStream stream = layOut(report);
-  for (const DrawOperation& op : stream.pages.at(0).operations)
-    if (op.type == DrawOperation::Type::Line) EXPECT_DOUBLE_EQ(op.y, 0.82 + 0.15 - 0.1);
+  for (const DrawOperation& op : stream.pages.at(0).operations) {
+    if (op.type == DrawOperation::Type::Line) {
+      EXPECT_DOUBLE_EQ(op.y, 0.82 + 0.15 - 0.1);
+    }
+  }
 }
 
 TEST(ReportFrame, AHeaderReachingDownToTheBodyHasTheBodyStartBelowItsRule) {
@@ -173,7 +176,9 @@ TEST(RowReport, PagesHoldTheRowsThatFit) {
       const std::vector<std::string> texts = textsOf(stream.pages[page]);
       // three header lines, two per row, two footer texts
       ASSERT_EQ(texts.size(), 3 + 2 * c.rowsPerPage[page] + 2) << c.rows << " page " << page + 1;
-      if (c.rowsPerPage[page] > 0) EXPECT_EQ(texts[3], "row " + std::to_string(first));
+      if (c.rowsPerPage[page] > 0) {
+        EXPECT_EQ(texts[3], "row " + std::to_string(first));
+      }
       first += c.rowsPerPage[page];
     }
   }

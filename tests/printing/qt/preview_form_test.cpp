@@ -31,9 +31,25 @@ ReportStream streamOf(int pages) {
   for (int page = 1; page <= pages; ++page) {
     ReportPage& added = stream.pages.emplace_back();
     using Type = DrawOperation::Type;
-    added.operations.push_back({.type = Type::Text, .x = 0.5, .y = 1, .text = "page " + std::to_string(page)});
-    added.operations.push_back({.type = Type::Line, .x = 0.5, .y = 1.2, .x2 = 8, .y2 = 1.2, .penWidth = 5});
-    added.operations.push_back({.type = Type::Icon, .x = 0.5, .y = 1.3, .x2 = 0.65, .y2 = 1.45, .kind = kKindWindow});
+    DrawOperation text;
+    text.type = Type::Text;
+    text.x = 0.5;
+    text.y = 1;
+    text.text = "page " + std::to_string(page);
+    DrawOperation line;
+    line.type = Type::Line;
+    line.x = 0.5;
+    line.y = line.y2 = 1.2;
+    line.x2 = 8;
+    line.penWidth = 5;
+    DrawOperation icon;
+    icon.type = Type::Icon;
+    icon.x = 0.5;
+    icon.y = 1.3;
+    icon.x2 = 0.65;
+    icon.y2 = 1.45;
+    icon.kind = kKindWindow;
+    added.operations.insert(added.operations.end(), {text, line, icon});
   }
   return stream;
 }
