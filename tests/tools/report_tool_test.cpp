@@ -127,7 +127,9 @@ TEST_F(ReportToolTest, EachPaneIsWrittenAsAPdfOfItsReport) {
     EXPECT_THAT(ScratchDir::read(pdf), StartsWith("%PDF-"));
 
     const std::optional<std::string> info = popplerOutput("pdfinfo", {pdf});
-    if (info) EXPECT_EQ(pageCount(*info), 1) << *info;
+    if (info) {
+      EXPECT_EQ(pageCount(*info), 1) << *info;
+    }
     const std::optional<std::string> text = popplerOutput("pdftotext", {"-layout", pdf, "-"});
     if (!text) continue;
     EXPECT_THAT(*text, HasSubstr("Application: " + library_ + "(demo)"));
@@ -179,17 +181,21 @@ TEST_F(ReportToolTest, UsageErrorsUnknownNamesAndABackToSelectionWriteNothing) {
       {{"--pane", "classes", "--pdf", pdf, "--bogus"}, 2, "unknown option --bogus"},
       {{"--code-page", "42", "--pane", "classes", "--pdf", pdf}, 2, "--code-page needs a code page number"},
       {{"--app", "other", "--pane", "classes", "--pdf", pdf}, 3, "PB.INI Cleanup Confirmation: "},
-      {{"--select", "w_nothing", "--pane", "hierarchy", "--pdf", pdf}, 4, "the application has no entry w_nothing"},
+      {{"--select", "w_nothing", "--pane", "hierarchy", "--pdf", pdf},
+       4,
+       "tavimor-report: the application has no entry w_nothing"},
       {{"--select", "w_child", "--item", "ue_nothing", "--pane", "script", "--pdf", pdf},
        4,
-       "w_child has no item ue_nothing"},
+       "tavimor-report: w_child has no item ue_nothing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     const ProcessResult run = report(c.options);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     EXPECT_THAT(run.err, HasSubstr(c.message));
-    if (c.exitCode == 2) EXPECT_THAT(run.err, HasSubstr("usage: tavimor-report "));
+    if (c.exitCode == 2) {
+      EXPECT_THAT(run.err, HasSubstr("usage: tavimor-report "));
+    }
     EXPECT_THAT(newFiles(), ::testing::IsEmpty());
   }
   const ProcessResult help = runTool("tavimor-report", {"--help"});

@@ -14,6 +14,7 @@
 #include "headless_host.h"
 #include "pbaccess/target_file.h"
 #include "platform/text/names.h"
+#include "program_name.h"
 #include "settings/uini.h"
 
 namespace tavimor::cli {
@@ -37,7 +38,7 @@ bool openApplication(TController& controller, const ApplicationOptions& options)
     if (!options.application.empty() &&
         readTargetFile(options.target, controller.settings.CodePage, target) == TargetFileError::None &&
         !sameName(target.AppName, options.application)) {
-      std::fprintf(stderr, "tavimor-cli: the target holds the application %s, not %s\n", target.AppName.c_str(),
+      std::fprintf(stderr, "%s: the target holds the application %s, not %s\n", programName(), target.AppName.c_str(),
                    options.application.c_str());
       return false;
     }
@@ -111,7 +112,7 @@ int loadApplication(const CliContext& context, const ApplicationOptions& options
                     TController& controller) {
   std::string error;
   if (!options.settings.chooseLocation(controller.state, controller.Prefix.windowsDirectory(), &error)) {
-    std::fprintf(stderr, "tavimor-cli: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", programName(), error.c_str());
     return kUsageError;
   }
   LoadSettings(controller.settingsContext());

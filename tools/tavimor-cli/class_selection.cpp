@@ -4,6 +4,7 @@
 #include "browser/headless_panes.h"
 #include "browser/ucontrol_navigation.h"
 #include "commands.h"
+#include "program_name.h"
 
 namespace tavimor::cli {
 namespace {
@@ -19,7 +20,7 @@ void printEvents(const TpObject& object, const char* indent, std::FILE* out) {
 // Selects the class as a click in the Classes pane does; kNotFound when there is none.
 int selectClassNamed(TController& controller, const std::string& name) {
   if (!FindClassObject(controller, name)) {
-    std::fprintf(stderr, "tavimor-cli: the application has no entry %s\n", name.c_str());
+    std::fprintf(stderr, "%s: the application has no entry %s\n", programName(), name.c_str());
     return kNotFound;
   }
   SelectClass(controller, name);
@@ -56,7 +57,7 @@ int selectWhatToShow(TController& controller, HeadlessPanes& panes, const Select
                               : selectClassNamed(controller, options.className);
   if (result != kSuccess) return result;
   if (options.item && !panes.hierarchy.SelectHierarchyItem(itemLocator(*options.item, options.className))) {
-    std::fprintf(stderr, "tavimor-cli: %s has no item %s\n", options.className.c_str(), options.item->c_str());
+    std::fprintf(stderr, "%s: %s has no item %s\n", programName(), options.className.c_str(), options.item->c_str());
     return kNotFound;
   }
   return kSuccess;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "program_name.h"
+
 namespace tavimor::cli {
 
 struct CliContext;
@@ -25,7 +27,7 @@ int runGrep(CliContext& context);
 // then the usage, on standard error) when its arguments did not parse, the usage on standard
 // output for --help; nothing when the command goes on.
 inline std::optional<int> answerBeforeWork(bool parsed, bool help, const std::string& error, const std::string& usage,
-                                           const char* program = "tavimor-cli") {
+                                           const char* program = programName()) {
   if (!parsed) {
     std::fprintf(stderr, "%s: %s\n%s", program, error.c_str(), usage.c_str());
     return kUsageError;

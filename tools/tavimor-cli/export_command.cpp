@@ -10,6 +10,7 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "platform/text/names.h"
+#include "program_name.h"
 
 namespace tavimor::cli {
 namespace {
@@ -76,7 +77,7 @@ int runExport(CliContext& context) {
   }
   std::string_view text(buffer.data());
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "tavimor-cli: cannot write to standard output\n");
+    std::fprintf(stderr, "%s: cannot write to standard output\n", programName());
     return kFailure;
   }
   return kSuccess;

@@ -17,6 +17,7 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
+#include "program_name.h"
 
 namespace tavimor::cli {
 namespace {
@@ -79,7 +80,7 @@ int runGrep(CliContext& context) {
   if (const std::optional<int> answer = answerBeforeWork(parsed, options.help, error, usage())) return *answer;
   // An invalid pattern is told before anything is loaded.
   if (!SearchPattern::compile(*options.pattern, options.search, error)) {
-    std::fprintf(stderr, "tavimor-cli: %s\n", invalidPatternText(error).c_str());
+    std::fprintf(stderr, "%s: %s\n", programName(), invalidPatternText(error).c_str());
     return kUsageError;
   }
 

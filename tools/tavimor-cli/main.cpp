@@ -14,6 +14,7 @@
 
 #include "cli_context.h"
 #include "commands.h"
+#include "program_name.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     std::string_view arg = argv[i];
     if (arg == "--code-page") {
       if (i + 1 >= argc || !tavimor::cli::setCodePage(context, argv[i + 1])) {
-        std::fprintf(stderr, "tavimor-cli: %s\n", tavimor::cli::kCodePageError);
+        std::fprintf(stderr, "%s: %s\n", tavimor::cli::programName(), tavimor::cli::kCodePageError);
         return tavimor::cli::kUsageError;
       }
       ++i;

@@ -4,6 +4,7 @@
 #include "cli_context.h"
 #include "pbaccess/orca_functions.h"
 #include "platform/text/code_page.h"
+#include "program_name.h"
 #include "settings/settings.h"
 
 namespace tavimor::cli {
@@ -63,7 +64,7 @@ std::string orcaResultMeaning(int32_t code) {
 }
 
 void reportOrcaFailure(const std::string& what, int32_t code) {
-  std::fprintf(stderr, "tavimor-cli: %s: %d (%s)\n", what.c_str(), static_cast<int>(code),
+  std::fprintf(stderr, "%s: %s: %d (%s)\n", programName(), what.c_str(), static_cast<int>(code),
                orcaResultMeaning(code).c_str());
 }
 
@@ -81,7 +82,7 @@ OrcaBinding* CliContext::orca() {
     tried_ = true;
     std::string error;
     orca_ = OrcaBinding::open(kDefaultOrcaName, codePage, &error);
-    if (!orca_) std::fprintf(stderr, "tavimor-cli: %s\n", error.c_str());
+    if (!orca_) std::fprintf(stderr, "%s: %s\n", programName(), error.c_str());
   }
   return orca_.get();
 }

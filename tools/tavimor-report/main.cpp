@@ -121,7 +121,7 @@ int writeReport(CliContext& context, const ReportOptions& options) {
                                    browser.host,
                                    pdf.layout(options.date.value_or(localDateTimeOrDefault(std::time(nullptr))))};
   if (const std::string error = pdf.write(findReportBuilder(options.pane)(output)); !error.empty()) {
-    std::fprintf(stderr, "tavimor-report: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", programName(), error.c_str());
     return kFailure;
   }
   return kSuccess;
@@ -132,13 +132,13 @@ int writeReport(CliContext& context, const ReportOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace tavimor::cli;
+  setProgramName("tavimor-report");
   CliContext context;
   tavimor::report::ReportOptions options;
   std::string error;
   const bool parsed = tavimor::report::contextOf(argc, argv, context, &error) &&
                       tavimor::report::parseOptions(context.arguments, options, &error);
-  if (const std::optional<int> answer =
-          answerBeforeWork(parsed, options.help, error, tavimor::report::usage(), "tavimor-report"))
+  if (const std::optional<int> answer = answerBeforeWork(parsed, options.help, error, tavimor::report::usage()))
     return *answer;
 
   // No display is needed: without a platform given, Qt draws offscreen.
