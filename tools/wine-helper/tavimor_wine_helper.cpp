@@ -141,6 +141,15 @@ DWORD WINAPI callWinHelp(void* parameter) {
   return 0;
 }
 
+// The viewer was started behind the browser's window: it comes to the front, with the box it
+// shows when it has one (a file it cannot open).
+void bringViewerToFront() {
+  HWND viewer = FindWindowW(L"MS_WINHELP", nullptr);
+  if (!viewer) return;
+  HWND shown = GetLastActivePopup(viewer);
+  SetForegroundWindow(shown ? shown : viewer);
+}
+
 int help(const std::wstring& file, const std::wstring& request, const std::wstring& word) {
   HelpRequest call{file, 0, word};
   if (request == L"contents")
@@ -157,6 +166,7 @@ int help(const std::wstring& file, const std::wstring& request, const std::wstri
   HANDLE thread = CreateThread(nullptr, 0, callWinHelp, &call, 0, nullptr);
   if (!thread) return fail("help: cannot start the request");
   DWORD waited = WaitForSingleObject(thread, 3000);
+  bringViewerToFront();
   if (waited == WAIT_TIMEOUT) {
     std::fflush(nullptr);
     ExitProcess(0);
