@@ -49,8 +49,8 @@ void ShowPowerBuilderHelp(UiHost& host, HelpEngine& engine, const RegistryStore&
       focusedSecureMemo ? cutToChars(WordAtCaret(*focusedSecureMemo), kMaxKeywordCharacters) : std::string();
   const bool shown = word.empty() ? engine.showFinder(path) : engine.showPartialKey(path, word);
   if (!shown) {
-    showMessage(host, "PowerBuilder's help files open in Wine's help viewer, and Wine was not found.",
-                "PowerBuilder Help", MsgIcon::Information);
+    const std::string why = engine.notShownText();
+    showMessage(host, why.empty() ? std::string(kWineNotFoundText) : why, "PowerBuilder Help", MsgIcon::Information);
   }
 }
 

@@ -29,8 +29,9 @@ std::string helpFilePath(const RegistryStore& registry, char pbVersion, const st
 // Opens the help file: at the word at the caret (at most 60 characters) of the focused
 // script text when there is one and the word is not empty, else at its finder.
 // `focusedSecureMemo` is the focused text view of the Script pane or the Object Information
-// window, null when the focus is elsewhere. When the engine has no viewer, says
-// "PowerBuilder's help files open in Wine's help viewer, and Wine was not found."
+// window, null when the focus is elsewhere. When the engine has no viewer, says what it is
+// missing, by default "PowerBuilder's help files open in Wine's help viewer, and Wine was not
+// found."
 void ShowPowerBuilderHelp(UiHost& host, HelpEngine& engine, const RegistryStore& registry, char pbVersion,
                           const std::string& fileName, const MemoText* focusedSecureMemo);
 

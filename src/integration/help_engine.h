@@ -7,6 +7,10 @@
 
 namespace tavimor {
 
+// What the user is told when PowerBuilder's help cannot be shown for want of Wine.
+inline constexpr const char* kWineNotFoundText =
+    "PowerBuilder's help files open in Wine's help viewer, and Wine was not found.";
+
 class HelpEngine {
  public:
   virtual ~HelpEngine() = default;
@@ -15,6 +19,9 @@ class HelpEngine {
   virtual bool showContents(const std::string& file) = 0;
   virtual bool showFinder(const std::string& file) = 0;
   virtual bool showPartialKey(const std::string& file, const std::string& word) = 0;
+  // After a request that returned false: what the user is told, when the engine knows more
+  // than that there is no viewer; else empty.
+  virtual std::string notShownText() const { return {}; }
 };
 
 }  // namespace tavimor

@@ -42,21 +42,26 @@ std::string hexHandle(WindowHandle handle) {
 WineHelper::WineHelper(std::string wine, std::string helper, std::string prefixDirectory)
     : wine_(std::move(wine)), helper_(std::move(helper)), prefixDirectory_(std::move(prefixDirectory)) {}
 
-std::optional<WineHelper> WineHelper::locate(const WinePrefix& prefix, const std::string& helperDirectory) {
+std::optional<WineHelper> WineHelper::locate(const WinePrefix& prefix, const std::string& helperDirectory,
+                                             HelperMissing* missing) {
+  auto none = [missing](HelperMissing what) {
+    if (missing) *missing = what;
+    return std::nullopt;
+  };
   std::optional<std::string> wine = findProgram("wine");
-  if (!wine) return std::nullopt;
+  if (!wine) return none(HelperMissing::Wine);
   // Wine would create a missing prefix, asking the user through its installers.
   const std::string systemReg = prefix.directory() + "/system.reg";
   std::error_code error;
-  if (!std::filesystem::is_regular_file(systemReg, error)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(systemReg, error)) return none(HelperMissing::Prefix);
   if (!std::filesystem::is_directory(resolveRelativePath(prefix.windowsDirectory(), "system32"), error))
-    return std::nullopt;
+    return none(HelperMissing::Prefix);
   std::optional<std::string> arch = prefixArchitecture(systemReg);
-  if (!arch) return std::nullopt;
+  if (!arch) return none(HelperMissing::Build);
   std::string directory = helperDirectory;
   if (!directory.empty() && directory.back() != '/') directory += '/';
   std::string helper = directory + *arch + "/" + kHelperName;
-  if (!std::filesystem::is_regular_file(helper, error)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(helper, error)) return none(HelperMissing::Build);
   return WineHelper(std::move(*wine), std::move(helper), prefix.directory());
 }
 
@@ -112,12 +117,30 @@ bool WineHelpEngine::showPartialKey(const std::string& file, const std::string& 
 }
 
 bool WineHelpEngine::request(const std::vector<std::string>& arguments) {
-  std::optional<WineHelper> helper = WineHelper::locate(prefix_, helperDirectory_);
-  if (!helper) return false;
+  HelperMissing missing = HelperMissing::Wine;
+  std::optional<WineHelper> helper = WineHelper::locate(prefix_, helperDirectory_, &missing);
+  if (!helper) {
+    notShown_ = missingHelperText(missing, prefix_);
+    return false;
+  }
+  notShown_.clear();
   // The viewer has the request; what it makes of the file (one it cannot open, say) it tells
   // the user itself, so a failed run is not "Wine was not found".
   helper->run(arguments);
   return true;
+}
+
+std::string missingHelperText(HelperMissing missing, const WinePrefix& prefix) {
+  switch (missing) {
+    case HelperMissing::Wine: return kWineNotFoundText;
+    case HelperMissing::Prefix:
+      return "PowerBuilder's help files open in Wine's help viewer, and " + prefix.directory() +
+             " is not a Wine prefix. Set WINEPREFIX to PowerBuilder's Wine prefix.";
+    case HelperMissing::Build:
+      return "PowerBuilder's help files open in Wine's help viewer through tavimor-wine-helper.exe, which is not "
+             "installed beside Tavimor for this Wine prefix.";
+  }
+  return {};
 }
 
 }  // namespace tavimor

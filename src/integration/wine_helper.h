@@ -15,6 +15,12 @@
 
 namespace tavimor {
 
+// What is missing when there is no helper to run.
+enum class HelperMissing { Wine, Prefix, Build };
+
+// What the user is told about it, for PowerBuilder's help.
+std::string missingHelperText(HelperMissing missing, const WinePrefix& prefix);
+
 class WineHelper {
  public:
   static constexpr std::chrono::seconds kDeadline{10};
@@ -22,8 +28,10 @@ class WineHelper {
   // The helper for the prefix: wine found on $PATH, a prefix Wine has set up (its system.reg
   // and its Windows directory's system32 present: Wine would turn any other directory into a
   // prefix, changing it and asking through its installers), and the helper build that fits
-  // the prefix's "#arch=" line (win32/ or win64/ below `helperDirectory`). Nothing otherwise.
-  static std::optional<WineHelper> locate(const WinePrefix& prefix, const std::string& helperDirectory);
+  // the prefix's "#arch=" line (win32/ or win64/ below `helperDirectory`). Nothing otherwise,
+  // with *missing (when given) saying what is missing.
+  static std::optional<WineHelper> locate(const WinePrefix& prefix, const std::string& helperDirectory,
+                                          HelperMissing* missing = nullptr);
 
   // Runs the helper with these arguments; its standard output when it exits with status 0
   // within the deadline, else nothing.
@@ -80,11 +88,13 @@ class WineHelpEngine : public HelpEngine {
   bool showContents(const std::string& file) override;
   bool showFinder(const std::string& file) override;
   bool showPartialKey(const std::string& file, const std::string& word) override;
+  std::string notShownText() const override { return notShown_; }
 
  private:
   bool request(const std::vector<std::string>& arguments);
   const WinePrefix& prefix_;
   std::string helperDirectory_;
+  std::string notShown_;
 };
 
 }  // namespace tavimor

@@ -23,8 +23,10 @@ class RecordingHelpEngine : public HelpEngine {
   bool showPartialKey(const std::string& file, const std::string& word) override {
     return record("partialkey " + file + " " + word);
   }
+  std::string notShownText() const override { return notShown; }
   std::vector<std::string> requests;
   bool hasViewer = true;
+  std::string notShown;
 
  private:
   bool record(std::string request) {
@@ -99,9 +101,12 @@ TEST_F(HelpCommandsTest, TheWordAtTheCaretOfAFocusedScriptOpensTheIndex) {
 TEST_F(HelpCommandsTest, WithoutWineTheUserIsTold) {
   engine.hasViewer = false;
   show('6', "pbhlp60.hlp", nullptr);
+  engine.notShown = "the engine's own reason";
+  show('6', "pbhlp60.hlp", nullptr);
   EXPECT_EQ(host.messageLines(),
             (std::vector<std::string>{"PowerBuilder Help: PowerBuilder's help files open in Wine's help viewer, and "
-                                      "Wine was not found."}));
+                                      "Wine was not found.",
+                                      "PowerBuilder Help: the engine's own reason"}));
 }
 
 }  // namespace

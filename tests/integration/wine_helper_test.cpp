@@ -57,6 +57,12 @@ class WineHelperTest : public ::testing::Test {
   }
   std::string calls() const { return testing::ScratchDir::read(dir.file("calls")); }
   std::optional<WineHelper> locate() const { return WineHelper::locate(prefix, dir.file("helpers")); }
+  // What locate() finds missing.
+  HelperMissing missing() const {
+    HelperMissing what = HelperMissing::Wine;
+    EXPECT_FALSE(WineHelper::locate(prefix, dir.file("helpers"), &what));
+    return what;
+  }
 
   testing::ScratchDir dir;
   WinePrefix prefix{dir.file("prefix")};
@@ -99,15 +105,18 @@ TEST_F(WineHelperTest, FindsNothingWithoutWineThePrefixOrTheFittingBuild) {
   writeSystemReg("#arch=win64");
   setenv("PATH", dir.file("bin").c_str(), 1);
   EXPECT_FALSE(locate()) << "no wine on $PATH";
+  EXPECT_EQ(missing(), HelperMissing::Wine);
 
   writeWine("");
   EXPECT_TRUE(locate());
   writeSystemReg("#arch=win32");
   EXPECT_FALSE(locate()) << "a 32-bit prefix and only the 64-bit build";
+  EXPECT_EQ(missing(), HelperMissing::Build);
 
   writeSystemReg("#arch=win64");
   std::filesystem::remove_all(dir.file("prefix/drive_c/windows"));
   EXPECT_FALSE(locate()) << "a directory with a system.reg that Wine has not set up";
+  EXPECT_EQ(missing(), HelperMissing::Prefix);
   std::filesystem::create_directories(dir.file("prefix/drive_c/Windows/System32"));
   EXPECT_TRUE(locate()) << "names of a prefix are matched without regard to case";
 
@@ -120,6 +129,8 @@ TEST_F(WineHelperTest, FindsNothingWithoutWineThePrefixOrTheFittingBuild) {
   EXPECT_EQ(windows.findTopLevelWindow("PBFRAME60"), std::nullopt);
   windows.activate(0x20044);
   EXPECT_FALSE(help.showFinder("pbhlp60.hlp"));
+  EXPECT_EQ(help.notShownText(), "PowerBuilder's help files open in Wine's help viewer, and " + prefix.directory() +
+                                     " is not a Wine prefix. Set WINEPREFIX to PowerBuilder's Wine prefix.");
   EXPECT_FALSE(std::filesystem::exists(dir.file("calls")));
 }
 
