@@ -57,11 +57,15 @@ class WineHelperTest : public ::testing::Test {
   }
   std::string calls() const { return testing::ScratchDir::read(dir.file("calls")); }
   std::optional<WineHelper> locate() const { return WineHelper::locate(prefix, dir.file("helpers")); }
-  // What locate() finds missing.
-  HelperMissing missing() const {
-    HelperMissing what = HelperMissing::Wine;
-    EXPECT_FALSE(WineHelper::locate(prefix, dir.file("helpers"), &what));
-    return what;
+  // What locate() finds missing, asked twice from different starting values so that an
+  // answer left unset shows.
+  std::optional<HelperMissing> missing() const {
+    HelperMissing first = HelperMissing::Wine;
+    HelperMissing second = HelperMissing::Build;
+    EXPECT_FALSE(WineHelper::locate(prefix, dir.file("helpers"), &first));
+    EXPECT_FALSE(WineHelper::locate(prefix, dir.file("helpers"), &second));
+    if (first != second) return std::nullopt;
+    return first;
   }
 
   testing::ScratchDir dir;
