@@ -84,8 +84,9 @@ std::string decodeEntities(std::string_view text) {
 }
 
 // The text between the tags, without what <head>, <script> and <style> hold; each tag
-// counts as a space, and runs of white space become one space.
-std::string bodyText(std::string_view html) {
+// counts as a space, and runs of white space become one space. `lowered` is the html in
+// lower case, where the ends of those sections are looked for.
+std::string bodyText(std::string_view html, std::string_view lowered) {
   std::string raw;
   size_t i = 0;
   while (i < html.size()) {
@@ -100,7 +101,7 @@ std::string bodyText(std::string_view html) {
     raw += ' ';
     for (const char* skipped : {"head", "script", "style"}) {
       if (tag == skipped || tag.starts_with(std::string(skipped) + " ")) {
-        const size_t end = findFolded(html, std::string("</") + skipped, i);
+        const size_t end = lowered.find(std::string("</") + skipped, i);
         i = end == std::string_view::npos ? html.size() : end;
       }
     }
@@ -166,15 +167,16 @@ std::vector<HelpContentsEntry> parseHelpContents(std::string_view text) {
 HelpPage parseHelpPage(std::string file, std::string_view html) {
   HelpPage page;
   page.file = std::move(file);
-  const size_t titleOpen = findFolded(html, "<title>");
+  const std::string lowered = folded(html);
+  const size_t titleOpen = lowered.find("<title>");
   if (titleOpen != std::string_view::npos) {
     const size_t from = titleOpen + 7;
-    const size_t titleClose = findFolded(html, "</title>", from);
+    const size_t titleClose = lowered.find("</title>", from);
     page.title = decodeEntities(trimmed(html.substr(from, titleClose - from)));
   }
   if (page.title.empty()) page.title = page.file;
 
-  for (size_t at = findFolded(html, "<meta"); at != std::string_view::npos; at = findFolded(html, "<meta", at + 5)) {
+  for (size_t at = lowered.find("<meta"); at != std::string::npos; at = lowered.find("<meta", at + 5)) {
     const size_t close = html.find('>', at);
     const std::string_view tag = html.substr(at, close == std::string_view::npos ? std::string_view::npos : close - at);
     if (folded(attribute(tag, "name")) != "keywords") continue;
@@ -187,7 +189,7 @@ HelpPage parseHelpPage(std::string file, std::string_view html) {
       content = semicolon == std::string_view::npos ? std::string_view() : content.substr(semicolon + 1);
     }
   }
-  page.text = bodyText(html);
+  page.text = bodyText(html, lowered);
   return page;
 }
 
