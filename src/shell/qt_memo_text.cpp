@@ -19,6 +19,12 @@ QPlainTextEdit* focusedMemoWidget() {
 
 const SecureMemoFlag* secureMemoFlag(const QPlainTextEdit* memo) { return dynamic_cast<const SecureMemoFlag*>(memo); }
 
+std::optional<QtMemoText> focusedSecureMemoText() {
+  QPlainTextEdit* focused = focusedMemoWidget();
+  if (!focused || !secureMemoFlag(focused)) return std::nullopt;
+  return QtMemoText(*focused);
+}
+
 // The document's characters one for one (toPlainText would turn a no-break space into a
 // space), with the paragraph separators as line breaks.
 const QString& QtMemoText::documentText() const {

@@ -44,4 +44,7 @@ class QtMemoText : public MemoText {
   mutable std::optional<QByteArray> utf8_;
 };
 
+// The focused memo as the core sees it, when it is of the Script pane's kind; else nothing.
+std::optional<QtMemoText> focusedSecureMemoText();
+
 }  // namespace tavimor

@@ -96,9 +96,7 @@ void TextCommands::SelectAll1Click() {
 // ---------------------------------------------------------------- Jump to Class, Save As
 
 void TextCommands::JumptoClass2Click() {
-  QPlainTextEdit* focused = focusedMemoWidget();
-  std::optional<QtMemoText> memo;
-  if (focused && secureMemoFlag(focused)) memo.emplace(*focused);
+  std::optional<QtMemoText> memo = focusedSecureMemoText();
   const ScriptMemoPane* script = window_.scriptMemoPane();
   const std::string className = script ? script->scriptClassName() : std::string();
   window_.guarded(

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <optional>
 
 #include "browser/controller.h"
@@ -74,17 +73,13 @@ void IntegrationCommands::HelpContents1Click() {
 
 // The focused memo, taken before anything can move the focus, when it is a TSecureMemo.
 void IntegrationCommands::PowerBuilderHelp1Click() {
-  QPlainTextEdit* focused = focusedMemoWidget();
-  std::optional<QtMemoText> memo;
-  if (focused && secureMemoFlag(focused)) memo.emplace(*focused);
+  std::optional<QtMemoText> memo = focusedSecureMemoText();
   window_.guarded(
       [&] { tavimor::PowerBuilderHelp1Click(window_.controller(), *powerBuilderHelp_, memo ? &*memo : nullptr); });
 }
 
 void IntegrationCommands::PFCHelp1Click() {
-  QPlainTextEdit* focused = focusedMemoWidget();
-  std::optional<QtMemoText> memo;
-  if (focused && secureMemoFlag(focused)) memo.emplace(*focused);
+  std::optional<QtMemoText> memo = focusedSecureMemoText();
   window_.guarded([&] { tavimor::PFCHelp1Click(window_.controller(), *powerBuilderHelp_, memo ? &*memo : nullptr); });
 }
 
