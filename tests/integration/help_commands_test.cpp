@@ -9,31 +9,12 @@
 
 #include "platform/registry_store.h"
 #include "support/fake_memo.h"
+#include "support/recording_help_engine.h"
 #include "support/recording_ui_host.h"
 #include "support/scratch_dir.h"
 
 namespace tavimor {
 namespace {
-
-// Keeps every request as "finder FILE", "partialkey FILE WORD" or "contents FILE".
-class RecordingHelpEngine : public HelpEngine {
- public:
-  bool showContents(const std::string& file) override { return record("contents " + file); }
-  bool showFinder(const std::string& file) override { return record("finder " + file); }
-  bool showPartialKey(const std::string& file, const std::string& word) override {
-    return record("partialkey " + file + " " + word);
-  }
-  std::string notShownText() const override { return notShown; }
-  std::vector<std::string> requests;
-  bool hasViewer = true;
-  std::string notShown;
-
- private:
-  bool record(std::string request) {
-    requests.push_back(std::move(request));
-    return hasViewer;
-  }
-};
 
 class HelpCommandsTest : public ::testing::Test {
  protected:
@@ -48,15 +29,16 @@ class HelpCommandsTest : public ::testing::Test {
   }
 
   std::vector<std::string> show(char version, const std::string& file, const MemoText* memo) {
-    engine.requests.clear();
+    requests.clear();
     ShowPowerBuilderHelp(host, engine, RegistryStore(prefix), version, file, memo);
-    return engine.requests;
+    return requests;
   }
 
   testing::ScratchDir dir;
   WinePrefix prefix;
   testing::RecordingUiHost host;
-  RecordingHelpEngine engine;
+  std::vector<std::string> requests;
+  testing::RecordingHelpEngine engine{requests};
 };
 
 TEST_F(HelpCommandsTest, FilesFollowTheVersionAndTheRegistry) {

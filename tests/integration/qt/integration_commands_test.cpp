@@ -23,6 +23,7 @@
 #include "shell/main_commands.h"
 #include "support/qt/main_window_fixture.h"
 #include "support/qt/test_script_pane.h"
+#include "support/recording_help_engine.h"
 
 namespace tavimor {
 namespace {
@@ -31,23 +32,6 @@ using testing::MainWindowFixture;
 using testing::TestScriptPane;
 using testing::TestSecureMemo;
 
-class RecordingHelpEngine : public HelpEngine {
- public:
-  explicit RecordingHelpEngine(std::vector<std::string>& requests) : requests_(requests) {}
-  bool showContents(const std::string& file) override { return record("contents " + file); }
-  bool showFinder(const std::string& file) override { return record("finder " + file); }
-  bool showPartialKey(const std::string& file, const std::string& word) override {
-    return record("partialkey " + file + " " + word);
-  }
-
- private:
-  bool record(std::string request) {
-    requests_.push_back(std::move(request));
-    return true;
-  }
-  std::vector<std::string>& requests_;
-};
-
 class IntegrationCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,7 +39,7 @@ class IntegrationCommandsTest : public ::testing::Test {
     // A prefix without help keys, so files are opened by their bare names.
     w().controller().Prefix = WinePrefix(f.dir.path());
     w().controller().settings.PBVersion = '6';
-    w().integrationCommands().setPowerBuilderHelp(std::make_unique<RecordingHelpEngine>(requests));
+    w().integrationCommands().setPowerBuilderHelp(std::make_unique<testing::RecordingHelpEngine>(requests));
     w().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
   }
