@@ -30,6 +30,9 @@ class TwHelp : public QWidget {
   // Shows the window at that page ("classes-pane.html"); false when there is no such page.
   bool showPage(const QString& file);
 
+  // Shows the window (restored when minimised), in front and active.
+  void bringUp();
+
   // What the window shows, for tests.
   QString currentPage() const;
   QTabWidget* tabs() const { return tabs_; }
@@ -47,7 +50,6 @@ class TwHelp : public QWidget {
   void positionIndex(const QString& word);
   void runSearch();
   void followSource(const QUrl& url);
-  void bringUp();
 
   HelpIndex index_;
   QTabWidget* tabs_ = nullptr;

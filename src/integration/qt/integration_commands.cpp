@@ -69,6 +69,12 @@ void IntegrationCommands::SwitchtoPowerBuilder1Click() {
 
 void IntegrationCommands::HelpContents1Click() {
   window_.guarded([this] { tavimor::HelpContents1Click(window_.controller(), ownHelp_); });
+  // The step the command posted brings the current pane to the front, which a floating pane
+  // would do over the help window; the help window comes up again after it, as a help viewer
+  // of its own would stay in front.
+  if (TwHelp* help = ownHelp_.window())
+    QMetaObject::invokeMethod(
+        help, [help] { help->bringUp(); }, Qt::QueuedConnection);
 }
 
 // The focused memo, taken before anything can move the focus, when it is a TSecureMemo.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -100,6 +101,9 @@ TEST_F(IntegrationCommandsTest, HelpContentsOpensTheHelpWindowAtItsContents) {
   trigger(command::HelpContents1);
   EXPECT_EQ(w().integrationCommands().ownHelp().window(), help);
   EXPECT_EQ(help->currentPage(), "index.html");
+  // After the posted step has brought the current pane to the front, the help window is in
+  // front again.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }));
 }
 
 TEST_F(IntegrationCommandsTest, F1OnTheHighlightedHelpContentsItemOpensTheContents) {
