@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "panes/ufind.h"
+#include "panes/find_class_dialog.h"
 #include "platform/text/names.h"
 
 namespace {

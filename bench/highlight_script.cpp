@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "panes/powerscript_highlighter.h"
-#include "panes/smemo.h"
+#include "panes/secure_memo.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "model/kind_table.h"
 #include "orca/orca_api.h"
 #include "orca/writer/pbl_writer.h"
-#include "parser/uparser.h"
+#include "parser/parser.h"
 #include "pbaccess/orca_functions.h"
 #include "platform/library_loader.h"
 #include "platform/safe_file.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "browser/application_load.h"
 #include "browser/controller.h"
 #include "browser/start_steps.h"
-#include "browser/ucontrol_load.h"
 #include "generated_application.h"
 
 namespace {

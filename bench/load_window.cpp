@@ -13,11 +13,11 @@
 #include <memory>
 #include <string>
 
+#include "browser/application_load.h"
 #include "browser/controller.h"
 #include "browser/start_steps.h"
-#include "browser/ucontrol_load.h"
 #include "generated_application.h"
-#include "shell/mdiframe.h"
+#include "shell/main_window.h"
 
 namespace {
 

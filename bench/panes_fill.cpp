@@ -20,9 +20,9 @@
 #include "browser/entry_lookup.h"
 #include "browser/functions_contents.h"
 #include "browser/variables_contents.h"
-#include "panes/ufunc.h"
-#include "panes/uvars.h"
-#include "shell/mdiframe.h"
+#include "panes/functions_pane.h"
+#include "panes/variables_pane.h"
+#include "shell/main_window.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "browser/controller.h"
 #include "orca/orca_api.h"
-#include "parser/uparser.h"
+#include "parser/parser.h"
 #include "pbaccess/orca_functions.h"
 #include "pbaccess/orca_session.h"
 #include "platform/library_loader.h"

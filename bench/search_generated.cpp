@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "browser/application_load.h"
 #include "browser/application_search.h"
 #include "browser/controller.h"
 #include "browser/start_steps.h"
-#include "browser/ucontrol_load.h"
 #include "generated_application.h"
 
 namespace {

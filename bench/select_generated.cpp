@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "bench_host.h"
+#include "browser/application_load.h"
+#include "browser/class_selection.h"
 #include "browser/controller.h"
 #include "browser/headless_panes.h"
 #include "browser/start_steps.h"
-#include "browser/ucontrol_load.h"
-#include "browser/ucontrol_navigation.h"
 #include "orca/writer/pbl_writer.h"
 #include "platform/safe_file.h"
 

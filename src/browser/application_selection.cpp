@@ -13,7 +13,7 @@
 #include "platform/command_names.h"
 #include "platform/profile_file.h"
 #include "platform/text/names.h"
-#include "settings/uini.h"
+#include "settings/settings_store.h"
 
 namespace tavimor {
 

@@ -1,6 +1,6 @@
 #include "browser/controller.h"
 
-#include "parser/uparser.h"
+#include "parser/parser.h"
 
 namespace tavimor {
 

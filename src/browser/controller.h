@@ -10,12 +10,12 @@
 
 #include "browser/app_state.h"
 #include "browser/browser_host.h"
-#include "hierarchy/uanalyse.h"
+#include "hierarchy/hierarchy_analyser.h"
 #include "model/entry_ref.h"
-#include "model/uobjmgr.h"
+#include "model/object_manager.h"
 #include "parser/parser_context.h"
 #include "pbaccess/library_access_context.h"
-#include "pbaccess/pborca.h"
+#include "pbaccess/library_orca.h"
 #include "platform/wine_prefix.h"
 #include "settings/settings_record.h"
 

@@ -1,7 +1,7 @@
 #include "browser/examined_classes.h"
 
+#include "browser/application_load.h"
 #include "browser/controller.h"
-#include "browser/ucontrol_load.h"
 
 namespace tavimor {
 

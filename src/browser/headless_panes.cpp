@@ -1,8 +1,8 @@
 #include "browser/headless_panes.h"
 
+#include "browser/class_selection.h"
 #include "browser/controller.h"
 #include "browser/object_locator.h"
-#include "browser/ucontrol_navigation.h"
 
 namespace tavimor {
 

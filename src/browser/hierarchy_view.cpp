@@ -1,6 +1,6 @@
 #include "browser/hierarchy_view.h"
 
-#include "model/upbobj.h"
+#include "model/object_model.h"
 
 namespace tavimor {
 namespace {

@@ -1,8 +1,8 @@
 #include "browser/info_window_commands.h"
 
+#include "browser/class_selection.h"
 #include "browser/controller.h"
 #include "browser/object_info.h"
-#include "browser/ucontrol_navigation.h"
 #include "platform/command_names.h"
 
 namespace tavimor {

@@ -7,7 +7,7 @@
 #include "browser/controller.h"
 #include "browser/target_selection.h"
 #include "platform/text/names.h"
-#include "settings/uini.h"
+#include "settings/settings_store.h"
 
 namespace tavimor {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "browser/class_selection.h"
 #include "browser/controller.h"
-#include "browser/ucontrol_navigation.h"
 #include "model/kind_table.h"
 
 namespace tavimor {

@@ -1,11 +1,11 @@
 #include "browser/preferences.h"
 
+#include "browser/application_load.h"
 #include "browser/controller.h"
 #include "browser/step_dispatcher.h"
-#include "browser/ucontrol_load.h"
 #include "pbaccess/registry_update.h"
 #include "platform/text/utf.h"
-#include "settings/uini.h"
+#include "settings/settings_store.h"
 #include "settings/window_sections.h"
 
 namespace tavimor {

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstdio>
 
+#include "browser/class_selection.h"
 #include "browser/controller.h"
-#include "browser/ucontrol_navigation.h"
-#include "model/upbobj.h"
-#include "parser/uparser.h"
+#include "model/object_model.h"
+#include "parser/parser.h"
 #include "platform/text/names.h"
 #include "platform/text/utf.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "browser/application_load.h"
 #include "browser/controller.h"
 #include "browser/entry_lookup.h"
-#include "browser/ucontrol_load.h"
-#include "model/upbobj.h"
+#include "model/object_model.h"
 
 namespace tavimor {
 namespace {

@@ -4,9 +4,9 @@
 #include <set>
 #include <string_view>
 
+#include "browser/class_selection.h"
 #include "browser/controller.h"
 #include "browser/pane_views.h"
-#include "browser/ucontrol_navigation.h"
 #include "platform/text/utf.h"
 
 namespace tavimor {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "parser/parser.h"
 #include "parser/scanner.h"
-#include "parser/uparser.h"
 #include "platform/text/names.h"
 
 namespace tavimor {

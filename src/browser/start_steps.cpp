@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "browser/application_load.h"
 #include "browser/application_selection.h"
+#include "browser/class_selection.h"
 #include "browser/controller.h"
 #include "browser/step_dispatcher.h"
-#include "browser/ucontrol_load.h"
-#include "browser/ucontrol_navigation.h"
 #include "pbaccess/ole_access.h"
 
 namespace tavimor {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "browser/ucontrol_navigation.h"
+#include "browser/class_selection.h"
 
 namespace tavimor {
 

@@ -10,7 +10,7 @@
 #include "pbaccess/target_application.h"
 #include "pbaccess/target_file.h"
 #include "platform/text/names.h"
-#include "settings/uini.h"
+#include "settings/settings_store.h"
 
 namespace tavimor {
 namespace {

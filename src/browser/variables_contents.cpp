@@ -4,7 +4,7 @@
 
 #include "browser/controller.h"
 #include "browser/examined_classes.h"
-#include "model/upbobj.h"
+#include "model/object_model.h"
 #include "platform/text/names.h"
 
 namespace tavimor {

@@ -1,8 +1,8 @@
 #include "integration/powerbuilder_commands.h"
 
+#include "browser/class_selection.h"
 #include "browser/controller.h"
 #include "browser/pane_views.h"
-#include "browser/ucontrol_navigation.h"
 #include "integration/painter_target.h"
 
 namespace tavimor {

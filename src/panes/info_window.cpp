@@ -5,7 +5,7 @@
 
 #include "browser/controller.h"
 #include "browser/info_window_commands.h"
-#include "shell/mdiframe.h"
+#include "shell/main_window.h"
 
 namespace tavimor {
 

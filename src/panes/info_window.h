@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "browser/browser_host.h"
-#include "panes/usheet.h"
+#include "panes/pane_base.h"
 
 namespace tavimor {
 

@@ -1,6 +1,6 @@
 #include "panes/pane_tree.h"
 
-#include "panes/usheet.h"
+#include "panes/pane_base.h"
 
 namespace tavimor {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "parser/uparser.h"
+#include "parser/parser.h"
 #include "platform/text/names.h"
 
 namespace tavimor {

@@ -1,6 +1,6 @@
 // "on" and "event" sections: the scripts of the entry's and its controls' events.
 
-#include "parser/uparser.h"
+#include "parser/parser.h"
 
 namespace tavimor {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "model/uobjmgr.h"
-#include "model/upbobj.h"
+#include "model/object_manager.h"
+#include "model/object_model.h"
 #include "platform/ui_host.h"
 #include "settings/settings.h"
 

@@ -7,7 +7,7 @@
 #include "platform/registry_store.h"
 #include "platform/text/names.h"
 #include "platform/text/utf.h"
-#include "settings/uini.h"
+#include "settings/settings_store.h"
 
 namespace tavimor {
 

@@ -1,5 +1,5 @@
 #include "browser/controller.h"
-#include "model/upbobj.h"
+#include "model/object_model.h"
 #include "printing/pane_report_frame.h"
 #include "printing/row_report.h"
 

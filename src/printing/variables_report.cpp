@@ -1,6 +1,6 @@
 #include "browser/controller.h"
 #include "browser/variables_contents.h"
-#include "model/upbobj.h"
+#include "model/object_model.h"
 #include "printing/pane_report_frame.h"
 #include "printing/row_report.h"
 

@@ -6,7 +6,7 @@
 #include "platform/profile_file.h"
 #include "platform/text/names.h"
 #include "platform/text/utf.h"
-#include "settings/uini.h"
+#include "settings/settings_store.h"
 
 namespace tavimor {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/profile_file.h"
-#include "settings/uini.h"
+#include "settings/settings_store.h"
 
 namespace tavimor {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/wine_prefix.h"
 #include "settings/settings_location.h"
 #include "shell/kind_icons.h"
-#include "shell/mdiframe.h"
+#include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/single_instance.h"
 #include "shell/splash.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "browser/application_load.h"
 #include "browser/controller.h"
 #include "browser/entry_lookup.h"
-#include "browser/ucontrol_load.h"
-#include "model/uobjmgr.h"
+#include "model/object_manager.h"
 
 namespace tavimor {
 namespace {

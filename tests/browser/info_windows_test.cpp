@@ -10,13 +10,13 @@
 #include <set>
 
 #include "browser/browse_commands.h"
+#include "browser/class_selection.h"
 #include "browser/controller.h"
 #include "browser/entry_lookup.h"
 #include "browser/find_class.h"
 #include "browser/info_window_commands.h"
 #include "browser/info_window_texts.h"
 #include "browser/object_info.h"
-#include "browser/ucontrol_navigation.h"
 #include "model/kind_table.h"
 #include "support/recording_ui_host.h"
 

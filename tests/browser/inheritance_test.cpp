@@ -5,9 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "browser/class_selection.h"
+#include "browser/inheritance_resolution.h"
 #include "browser/step_dispatcher.h"
-#include "browser/ucontrol_inherit.h"
-#include "browser/ucontrol_navigation.h"
 #include "navigation_fixture.h"
 #include "support/parser_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "browser/step_dispatcher.h"
 #include "browser/target_selection.h"
 #include "load_fixture.h"
-#include "settings/uini.h"
+#include "settings/settings_store.h"
 
 namespace tavimor::testing {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "browser/application_load.h"
 #include "browser/controller.h"
 #include "browser/entry_lookup.h"
 #include "browser/start_steps.h"
-#include "browser/ucontrol_load.h"
 #include "support/entry_sources.h"
 #include "support/pbl_fixture.h"
 #include "support/recording_ui_host.h"

@@ -6,10 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "browser/ucontrol_navigation.h"
+#include "browser/class_selection.h"
 #include "navigation_fixture.h"
 #include "platform/profile_file.h"
-#include "settings/uini.h"
+#include "settings/settings_store.h"
 #include "support/long_names_fixture.h"
 #include "support/parser_fixture.h"
 

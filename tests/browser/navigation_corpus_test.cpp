@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "browser/class_selection.h"
 #include "browser/object_info.h"
-#include "browser/ucontrol_navigation.h"
 #include "corpus_application.h"
 #include "navigation_fixture.h"
 

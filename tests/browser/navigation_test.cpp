@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "browser/ucontrol_navigation.h"
+#include "browser/class_selection.h"
 #include "navigation_fixture.h"
 
 namespace tavimor::testing {

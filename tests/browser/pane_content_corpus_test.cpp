@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "browser/class_selection.h"
 #include "browser/hierarchy_view.h"
 #include "browser/script_view.h"
-#include "browser/ucontrol_navigation.h"
 #include "navigation_fixture.h"
 #include "platform/text/names.h"
 

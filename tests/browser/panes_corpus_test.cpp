@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/class_selection.h"
 #include "browser/functions_contents.h"
-#include "browser/ucontrol_navigation.h"
 #include "browser/variables_contents.h"
 #include "corpus_application.h"
 #include "navigation_fixture.h"

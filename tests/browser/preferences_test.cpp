@@ -10,7 +10,7 @@
 
 #include "browser/controller.h"
 #include "platform/profile_file.h"
-#include "settings/uini.h"
+#include "settings/settings_store.h"
 #include "support/recording_ui_host.h"
 #include "support/scratch_dir.h"
 

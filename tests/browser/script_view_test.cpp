@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "browser/ucontrol_navigation.h"
+#include "browser/class_selection.h"
 #include "navigation_fixture.h"
 #include "parser/scanner.h"
 #include "platform/text/utf.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "browser/ucontrol_load.h"
-#include "browser/ucontrol_navigation.h"
+#include "browser/application_load.h"
+#include "browser/class_selection.h"
 #include "navigation_fixture.h"
 
 namespace tavimor::testing {

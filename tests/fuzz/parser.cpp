@@ -2,6 +2,8 @@
 // parsed as a load parses it (forward section only) and then in full, as selecting its
 // class completes it.
 
+#include "parser/parser.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,8 +11,7 @@
 
 #include "fuzz/fuzz_inputs.h"
 #include "model/kind_table.h"
-#include "model/uobjmgr.h"
-#include "parser/uparser.h"
+#include "model/object_manager.h"
 #include "platform/ui_host.h"
 #include "settings/settings.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "browser/controller.h"
-#include "hierarchy/uanalyse.h"
-#include "model/uobjmgr.h"
+#include "hierarchy/hierarchy_analyser.h"
+#include "model/object_manager.h"
 #include "platform/text/names.h"
 
 namespace tavimor {

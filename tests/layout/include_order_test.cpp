@@ -75,56 +75,61 @@ TEST(IncludeOrder, SourceTreeFollowsTheOrder) {
 TEST(IncludeOrder, CoreFilesIncludeOnlyWhatTheirFoldersRowAllows) {
   expectBreaches({
       {"platform/profile_file.h",
-       "#pragma once\n#include <string>\n#include \"platform/text/names.h\"\n#include \"settings/uini.h\"\n",
-       {breach("platform/profile_file.h", 4, "\"settings/uini.h\"", kPlatformRule)}},
+       "#pragma once\n#include <string>\n#include \"platform/text/names.h\"\n#include \"settings/settings_store.h\"\n",
+       {breach("platform/profile_file.h", 4, "\"settings/settings_store.h\"", kPlatformRule)}},
       {"orca/session.cpp",
-       "#include \"orca/session.h\"\n#include \"platform/library_loader.h\"\n#include \"pbaccess/pborca.h\"\n",
-       {breach("orca/session.cpp", 3, "\"pbaccess/pborca.h\"", kOrcaRule)}},
+       "#include \"orca/session.h\"\n#include \"platform/library_loader.h\"\n#include \"pbaccess/library_orca.h\"\n",
+       {breach("orca/session.cpp", 3, "\"pbaccess/library_orca.h\"", kOrcaRule)}},
       // A commented-out include is no include.
-      {"settings/uini.h",
+      {"settings/settings_store.h",
        "// The settings store.\n#pragma once\n\n#include \"platform/profile_file.h\"\n"
        "// #include \"browser/controller.h\"\n#include \"browser/controller.h\"\n",
-       {breach("settings/uini.h", 6, "\"browser/controller.h\"", kSettingsRule)}},
-      {"model/upbobj.h",
-       "#include \"parser/uparser.h\"\n",
-       {breach("model/upbobj.h", 1, "\"parser/uparser.h\"", kModelRule)}},
-      {"parser/uparser.cpp",
-       "#include \"model/upbobj.h\"\n#include \"settings/uini.h\"\n#include \"platform/ui_host.h\"\n"
-       "#include \"scanner.h\"\n#include \"hierarchy/uanalyse.h\"\n",
-       {breach("parser/uparser.cpp", 5, "\"hierarchy/uanalyse.h\"", kParserRule)}},
-      {"hierarchy/uanalyse.cpp",
-       "#include \"model/upbobj.h\"\n#include \"settings/uini.h\"\n",
-       {breach("hierarchy/uanalyse.cpp", 2, "\"settings/uini.h\"", kHierarchyRule)}},
+       {breach("settings/settings_store.h", 6, "\"browser/controller.h\"", kSettingsRule)}},
+      {"model/object_model.h",
+       "#include \"parser/parser.h\"\n",
+       {breach("model/object_model.h", 1, "\"parser/parser.h\"", kModelRule)}},
+      {"parser/parser.cpp",
+       "#include \"model/object_model.h\"\n#include \"settings/settings_store.h\"\n#include \"platform/ui_host.h\"\n"
+       "#include \"scanner.h\"\n#include \"hierarchy/hierarchy_analyser.h\"\n",
+       {breach("parser/parser.cpp", 5, "\"hierarchy/hierarchy_analyser.h\"", kParserRule)}},
+      {"hierarchy/hierarchy_analyser.cpp",
+       "#include \"model/object_model.h\"\n#include \"settings/settings_store.h\"\n",
+       {breach("hierarchy/hierarchy_analyser.cpp", 2, "\"settings/settings_store.h\"", kHierarchyRule)}},
       // From orca only its C interface, however the path is written.
-      {"pbaccess/pborca.cpp",
-       "#include \"orca/orca_api.h\"\n#include \"settings/uini.h\"\n#include \"orca/session.h\"\n"
+      {"pbaccess/library_orca.cpp",
+       "#include \"orca/orca_api.h\"\n#include \"settings/settings_store.h\"\n#include \"orca/session.h\"\n"
        "#include \"../orca/library.h\"\n",
-       {breach("pbaccess/pborca.cpp", 3, "\"orca/session.h\"", kPbaccessRule),
-        breach("pbaccess/pborca.cpp", 4, "\"../orca/library.h\"", kPbaccessRule)}},
+       {breach("pbaccess/library_orca.cpp", 3, "\"orca/session.h\"", kPbaccessRule),
+        breach("pbaccess/library_orca.cpp", 4, "\"../orca/library.h\"", kPbaccessRule)}},
       {"browser/controller.cpp",
-       "#include \"pbaccess/pborca.h\"\n#include \"hierarchy/uanalyse.h\"\n#include \"orca/orca_api.h\"\n"
+       "#include \"pbaccess/library_orca.h\"\n#include \"hierarchy/hierarchy_analyser.h\"\n#include "
+       "\"orca/orca_api.h\"\n"
        "#include \"printing/pane_report.h\"\n#include \"orca/session.h\"\n",
        {breach("browser/controller.cpp", 4, "\"printing/pane_report.h\"", kBrowserRule),
         breach("browser/controller.cpp", 5, "\"orca/session.h\"", kBrowserRule)}},
       {"printing/pane_report.cpp",
-       "#include \"browser/controller.h\"\n#include \"parser/uparser.h\"\n#include \"integration/help.h\"\n",
+       "#include \"browser/controller.h\"\n#include \"parser/parser.h\"\n#include \"integration/help.h\"\n",
        {breach("printing/pane_report.cpp", 3, "\"integration/help.h\"", kPrintingRule)}},
       {"integration/painter_jump.cpp",
-       "#include \"browser/controller.h\"\n#include \"shell/mdiframe.h\"\n",
-       {breach("integration/painter_jump.cpp", 2, "\"shell/mdiframe.h\"", kIntegrationRule)}},
+       "#include \"browser/controller.h\"\n#include \"shell/main_window.h\"\n",
+       {breach("integration/painter_jump.cpp", 2, "\"shell/main_window.h\"", kIntegrationRule)}},
   });
 }
 
 TEST(IncludeOrder, TheWindowLayerIncludesAnythingAndTheCoreNeitherQtNorTheWindowLayer) {
   expectBreaches({
-      {"shell/mdiframe.cpp",
-       "#include <QMainWindow>\n#include \"browser/controller.h\"\n#include \"panes/uclas.h\"\n"
+      {"shell/main_window.cpp",
+       "#include <QMainWindow>\n#include \"browser/controller.h\"\n#include \"panes/classes_pane.h\"\n"
        "#include \"printing/qt/preview.h\"\n#include \"orca/session.h\"\n",
        {}},
-      {"panes/uclas.cpp", "#include <QTreeWidget>\n#include \"shell/mdiframe.h\"\n", {}},
-      {"pbaccess/qt/uselapp.cpp", "#include <QDialog>\n#include \"QString\"\n#include \"shell/mdiframe.h\"\n", {}},
-      {"settings/qt/upref.cpp", "#include \"shell/kind_icons.h\"\n#include \"browser/controller.h\"\n", {}},
-      {"printing/qt/preview.cpp", "#include <QPrinter>\n#include \"panes/usheet.h\"\n", {}},
+      {"panes/classes_pane.cpp", "#include <QTreeWidget>\n#include \"shell/main_window.h\"\n", {}},
+      {"pbaccess/qt/select_application_pane.cpp",
+       "#include <QDialog>\n#include \"QString\"\n#include \"shell/main_window.h\"\n",
+       {}},
+      {"settings/qt/preferences_dialog.cpp",
+       "#include \"shell/kind_icons.h\"\n#include \"browser/controller.h\"\n",
+       {}},
+      {"printing/qt/preview.cpp", "#include <QPrinter>\n#include \"panes/pane_base.h\"\n", {}},
       {"model/kind_table.cpp",
        "#include <QString>\n  #  include <QtCore/QHash>\n#include \"QDebug\"\n#include <vector>\n",
        {breach("model/kind_table.cpp", 1, "<QString>", kNoQt),
@@ -132,12 +137,12 @@ TEST(IncludeOrder, TheWindowLayerIncludesAnythingAndTheCoreNeitherQtNorTheWindow
         breach("model/kind_table.cpp", 3, "\"QDebug\"", kNoQt)}},
       {"orca/pbl_library.cpp", "#include <QFile>\n", {breach("orca/pbl_library.cpp", 1, "<QFile>", kNoQt)}},
       {"pbaccess/select_app_items.cpp",
-       "#include \"pbaccess/qt/uselapp.h\"\n",
-       {breach("pbaccess/select_app_items.cpp", 1, "\"pbaccess/qt/uselapp.h\"", kNoWindowLayer)}},
+       "#include \"pbaccess/qt/select_application_pane.h\"\n",
+       {breach("pbaccess/select_app_items.cpp", 1, "\"pbaccess/qt/select_application_pane.h\"", kNoWindowLayer)}},
       {"browser/start_steps.cpp",
-       "#include \"settings/qt/upref.h\"\n#include \"shell/mdiframe.h\"\n",
-       {breach("browser/start_steps.cpp", 1, "\"settings/qt/upref.h\"", kNoWindowLayer),
-        breach("browser/start_steps.cpp", 2, "\"shell/mdiframe.h\"", kBrowserRule)}},
+       "#include \"settings/qt/preferences_dialog.h\"\n#include \"shell/main_window.h\"\n",
+       {breach("browser/start_steps.cpp", 1, "\"settings/qt/preferences_dialog.h\"", kNoWindowLayer),
+        breach("browser/start_steps.cpp", 2, "\"shell/main_window.h\"", kBrowserRule)}},
   });
 }
 
@@ -145,7 +150,7 @@ TEST(IncludeOrder, FilesOutsideTheRowsAreReportedAndHeadersNotOursAreLeftAlone) 
   expectBreaches({
       // A folder needs a row before its files' includes mean anything.
       {"analysis/controller.h",
-       "#include \"shell/mdiframe.h\"\n",
+       "#include \"shell/main_window.h\"\n",
        {"src/analysis/controller.h: folder analysis has no place in the include order"}},
       {"tools/qt/window.cpp",
        "#include <QWidget>\n",
@@ -156,14 +161,15 @@ TEST(IncludeOrder, FilesOutsideTheRowsAreReportedAndHeadersNotOursAreLeftAlone) 
       // Without a folder a name is the file's own folder's; a first part that is no folder of
       // src/ is a third-party header; angle brackets are the system's. A folder of src/ without
       // a row is still ours.
-      {"settings/uini.cpp",
-       "#include \"uini.h\"\n#include \"iconv.h\"\n#include \"gtest/gtest.h\"\n#include <browser/controller.h>\n"
+      {"settings/settings_store.cpp",
+       "#include \"settings_store.h\"\n#include \"iconv.h\"\n#include \"gtest/gtest.h\"\n#include "
+       "<browser/controller.h>\n"
        "#include \"analysis/controller.h\"\n",
-       {breach("settings/uini.cpp", 5, "\"analysis/controller.h\"", kSettingsRule)}},
+       {breach("settings/settings_store.cpp", 5, "\"analysis/controller.h\"", kSettingsRule)}},
       {"orca/writer/pbl_writer.cpp",
        "#include \"pbl_writer.h\"\n#include \"../session.h\"\n#include \"./pbl_writer.h\"\n"
-       "#include \"../../pbaccess/pborca.h\"\n",
-       {breach("orca/writer/pbl_writer.cpp", 4, "\"../../pbaccess/pborca.h\"", kOrcaRule)}},
+       "#include \"../../pbaccess/library_orca.h\"\n",
+       {breach("orca/writer/pbl_writer.cpp", 4, "\"../../pbaccess/library_orca.h\"", kOrcaRule)}},
   });
 }
 

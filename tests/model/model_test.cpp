@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/kind_table.h"
-#include "model/upbobj.h"
+#include "model/object_model.h"
 #include "platform/text/names.h"
 
 namespace tavimor {

@@ -1,9 +1,9 @@
+#include "model/object_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include "model/uobjmgr.h"
 
 namespace tavimor {
 namespace {

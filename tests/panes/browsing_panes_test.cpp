@@ -14,12 +14,12 @@
 #include <QTextBlock>
 #include <QTreeWidget>
 
+#include "browser/application_load.h"
+#include "browser/class_selection.h"
 #include "browser/start_steps.h"
-#include "browser/ucontrol_load.h"
-#include "browser/ucontrol_navigation.h"
-#include "panes/uclas.h"
-#include "panes/uhier.h"
-#include "panes/uscript.h"
+#include "panes/classes_pane.h"
+#include "panes/hierarchy_pane.h"
+#include "panes/script_pane.h"
 #include "platform/command_names.h"
 #include "shell/main_commands.h"
 #include "support/entry_sources.h"

@@ -1,3 +1,5 @@
+#include "panes/classes_pane.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -6,7 +8,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "panes/uclas.h"
 #include "shell/main_commands.h"
 #include "support/qt/pane_fixture.h"
 

@@ -3,14 +3,15 @@
 // shows its function (whose link the Ancestor command follows), the selection does not move
 // while Busy, and activating the pane shows the selected node once, a timer tick later.
 
+#include "panes/functions_pane.h"
+
 #include <gtest/gtest.h>
 
 #include <QTest>
 
-#include "browser/ucontrol_navigation.h"
+#include "browser/class_selection.h"
 #include "loaded_application_fixture.h"
-#include "panes/ufunc.h"
-#include "panes/uvars.h"
+#include "panes/variables_pane.h"
 #include "platform/command_names.h"
 
 namespace tavimor::testing {

@@ -11,12 +11,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "browser/class_selection.h"
 #include "browser/entry_lookup.h"
-#include "browser/ucontrol_navigation.h"
-#include "panes/udups.h"
-#include "panes/ufind.h"
-#include "panes/uliblist.h"
-#include "panes/uoinfo.h"
+#include "panes/duplicates_window.h"
+#include "panes/find_class_dialog.h"
+#include "panes/library_list_window.h"
+#include "panes/object_info_window.h"
 #include "platform/text/names.h"
 #include "shell/main_commands.h"
 #include "support/qt/gui_app.h"

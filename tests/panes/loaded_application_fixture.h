@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/application_load.h"
 #include "browser/start_steps.h"
-#include "browser/ucontrol_load.h"
 #include "shell/main_commands.h"
 #include "support/entry_sources.h"
 #include "support/pbl_fixture.h"

@@ -1,3 +1,5 @@
+#include "panes/pane_base.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,7 +9,6 @@
 #include <QPointer>
 #include <QThread>
 
-#include "panes/usheet.h"
 #include "shell/main_commands.h"
 #include "support/qt/main_window_fixture.h"
 

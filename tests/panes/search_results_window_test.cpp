@@ -3,6 +3,8 @@
 // follow the model once a hit's class is opened, and the Find in Application dialog offers
 // the texts of the settings file and keeps the new one there.
 
+#include "panes/search_results_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,7 +13,6 @@
 
 #include "loaded_application_fixture.h"
 #include "panes/search_hit_delegate.h"
-#include "panes/usearch.h"
 #include "platform/command_names.h"
 #include "platform/profile_file.h"
 

@@ -2,6 +2,8 @@
 // clipboard of a secure memo, the sideways scroll it passes on, and the PowerScript colours
 // that change nothing of its text.
 
+#include "panes/secure_memo.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +18,6 @@
 #include <memory>
 
 #include "panes/powerscript_highlighter.h"
-#include "panes/smemo.h"
 #include "support/qt/gui_app.h"
 
 namespace tavimor {

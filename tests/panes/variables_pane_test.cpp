@@ -2,6 +2,8 @@
 // class selection and the Ancestor Variables toggle, draws ancestor rows in fuchsia, shows a
 // clicked variable's declaration, and lets the user drag its column boundary.
 
+#include "panes/variables_pane.h"
+
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
@@ -9,10 +11,9 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "browser/ucontrol_navigation.h"
+#include "browser/class_selection.h"
 #include "loaded_application_fixture.h"
-#include "panes/ufunc.h"
-#include "panes/uvars.h"
+#include "panes/functions_pane.h"
 #include "panes/variables_list.h"
 #include "platform/command_names.h"
 

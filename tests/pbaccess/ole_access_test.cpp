@@ -11,7 +11,7 @@
 
 #include "browser/controller.h"
 #include "orca/orca_api.h"
-#include "pbaccess/pborca.h"
+#include "pbaccess/library_orca.h"
 #include "support/entry_sources.h"
 #include "support/ole_registration.h"
 #include "support/pbl_fixture.h"

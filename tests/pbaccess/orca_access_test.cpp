@@ -8,7 +8,7 @@
 
 #include "browser/controller.h"
 #include "fake_orca_library.h"
-#include "pbaccess/pborca.h"
+#include "pbaccess/library_orca.h"
 #include "platform/local_time.h"
 #include "support/recording_ui_host.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "browser/controller.h"
-#include "pbaccess/pborca.h"
+#include "pbaccess/library_orca.h"
 #include "platform/text/utf.h"
 #include "support/orca_corpus.h"
 #include "support/recording_ui_host.h"

@@ -1,3 +1,5 @@
+#include "settings/settings_store.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,7 +10,6 @@
 
 #include "platform/profile_file.h"
 #include "settings/settings_location.h"
-#include "settings/uini.h"
 #include "settings_fixture.h"
 
 namespace tavimor {

@@ -13,8 +13,8 @@
 
 #include "browser/step_dispatcher.h"
 #include "model/kind_table.h"
-#include "panes/uclas.h"
-#include "panes/usheet.h"
+#include "panes/classes_pane.h"
+#include "panes/pane_base.h"
 #include "shell/main_commands.h"
 #include "shell/step_event.h"
 #include "support/qt/main_window_fixture.h"

@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include "browser/step_dispatcher.h"
-#include "panes/uclas.h"
-#include "panes/usheet.h"
-#include "pbaccess/qt/uselapp.h"
+#include "panes/classes_pane.h"
+#include "panes/pane_base.h"
+#include "pbaccess/qt/select_application_pane.h"
 #include "platform/command_names.h"
 #include "shell/main_commands.h"
 #include "support/qt/main_window_fixture.h"

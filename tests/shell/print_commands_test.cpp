@@ -9,7 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 
-#include "panes/uvars.h"
+#include "panes/variables_pane.h"
 #include "platform/command_names.h"
 #include "printing/qt/preview_form.h"
 #include "shell/main_commands.h"

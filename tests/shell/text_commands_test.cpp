@@ -23,7 +23,7 @@
 #include <functional>
 
 #include "browser/step_dispatcher.h"
-#include "panes/uclas.h"
+#include "panes/classes_pane.h"
 #include "platform/command_names.h"
 #include "shell/goto_dialog.h"
 #include "shell/main_commands.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "browser/controller.h"
-#include "parser/uparser.h"
+#include "parser/parser.h"
 #include "support/recording_ui_host.h"
 
 namespace tavimor::testing {

@@ -15,7 +15,7 @@
 #include "pbaccess/target_file.h"
 #include "platform/text/names.h"
 #include "program_name.h"
-#include "settings/uini.h"
+#include "settings/settings_store.h"
 
 namespace tavimor::cli {
 namespace {

@@ -1,8 +1,8 @@
 #include "class_selection.h"
 
+#include "browser/class_selection.h"
 #include "browser/controller.h"
 #include "browser/headless_panes.h"
-#include "browser/ucontrol_navigation.h"
 #include "commands.h"
 #include "program_name.h"
 

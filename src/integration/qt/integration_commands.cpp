@@ -12,7 +12,7 @@
 #include "integration/wine_helper.h"
 #include "platform/command_names.h"
 #include "shell/main_commands.h"
-#include "shell/mdiframe.h"
+#include "shell/main_window.h"
 #include "shell/qt_memo_text.h"
 
 namespace tavimor {

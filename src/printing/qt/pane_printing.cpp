@@ -9,7 +9,7 @@
 #include "printing/qt/preview_form.h"
 #include "printing/qt/qt_font_metrics.h"
 #include "printing/qt/report_renderer.h"
-#include "shell/mdiframe.h"
+#include "shell/main_window.h"
 
 namespace tavimor::printing {
 

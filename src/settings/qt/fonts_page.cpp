@@ -18,7 +18,7 @@
 #include "browser/controller.h"
 #include "browser/preferences.h"
 #include "settings/qt/qt_font.h"
-#include "shell/mdiframe.h"
+#include "shell/main_window.h"
 
 namespace tavimor {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "browser/controller.h"
-#include "shell/mdiframe.h"
+#include "shell/main_window.h"
 #include "shell/widget_geometry.h"
 
 namespace tavimor {

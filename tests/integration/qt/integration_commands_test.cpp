@@ -19,7 +19,7 @@
 #include "browser/controller.h"
 #include "integration/qt/help_window.h"
 #include "integration/window_snapshot.h"
-#include "panes/uclas.h"
+#include "panes/classes_pane.h"
 #include "platform/command_names.h"
 #include "shell/main_commands.h"
 #include "support/qt/main_window_fixture.h"

@@ -1,11 +1,12 @@
+#include "pbaccess/qt/select_application_pane.h"
+
 #include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 
-#include "panes/usheet.h"
-#include "pbaccess/qt/uselapp.h"
+#include "panes/pane_base.h"
 #include "support/qt/pane_fixture.h"
 
 namespace tavimor {

@@ -1,3 +1,5 @@
+#include "settings/qt/preferences_dialog.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,13 +14,12 @@
 #include <memory>
 
 #include "browser/step_dispatcher.h"
-#include "panes/uclas.h"
+#include "panes/classes_pane.h"
 #include "platform/profile_file.h"
 #include "settings/qt/directory_dialog.h"
 #include "settings/qt/fonts_page.h"
 #include "settings/qt/layout_page.h"
-#include "settings/qt/upref.h"
-#include "settings/uini.h"
+#include "settings/settings_store.h"
 #include "support/qt/pane_fixture.h"
 
 namespace tavimor {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "browser/controller.h"
-#include "shell/mdiframe.h"
+#include "shell/main_window.h"
 #include "support/qt/gui_app.h"
 #include "support/scratch_dir.h"
 

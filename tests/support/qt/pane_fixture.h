@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "browser/controller.h"
-#include "shell/mdiframe.h"
+#include "shell/main_window.h"
 #include "support/scratch_dir.h"
 
 namespace tavimor::testing {

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "panes/usheet.h"
+#include "panes/pane_base.h"
 #include "platform/command_names.h"
-#include "shell/mdiframe.h"
+#include "shell/main_window.h"
 #include "shell/script_memo.h"
 
 namespace tavimor::testing {

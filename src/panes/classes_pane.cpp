@@ -1,0 +1,190 @@
+#include "panes/classes_pane.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+#include "browser/browse_commands.h"
+#include "browser/class_selection.h"
+#include "browser/controller.h"
+#include "panes/functions_pane.h"
+#include "panes/hierarchy_pane.h"
+#include "panes/script_pane.h"
+#include "panes/variables_pane.h"
+#include "printing/qt/pane_printing.h"
+#include "shell/main_window.h"
+#include "shell/step_event.h"
+
+namespace tavimor {
+
+namespace {
+
+// The panes the Classes pane creates after itself and closes with itself.
+constexpr const char* kCompanionPanes[] = {"TwVariables", "TwFunctions", "TwHierarchy", "TwScript"};
+
+constexpr int kIndexRole = Qt::UserRole;  // a node's position in ClassIndex
+
+template <class Pane>
+TwSheet* createPane(TMainForm& mainForm) {
+  return new Pane(mainForm);
+}
+
+// The companion panes in the order they are created: Variables, Functions, Hierarchy, Script.
+constexpr TwSheet* (*kCompanionPaneFactories[])(TMainForm&) = {
+    createPane<TwVariables>,
+    createPane<TwFunctions>,
+    createPane<TwHierarchy>,
+    createPane<TwScript>,
+};
+
+}  // namespace
+
+TwClasses::TwClasses(TMainForm& mainForm) : TwSheet(mainForm, "TwClasses") {
+  setWindowTitle(QStringLiteral("Classes"));
+
+  // While a long operation runs the selection does not move at all.
+  TreeView1 = newPaneTree(this, 19, [&controller = mainForm.controller()] { return controller.state.Busy; });
+  // As a Windows tree view does: whole class names, and a horizontal scroll bar when they
+  // are wider than the pane.
+  TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  TreeView1->header()->setStretchLastSection(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(TreeView1);
+
+  TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(TreeView1, &QWidget::customContextMenuRequested, this, &TwClasses::TreeView1MouseDown);
+  keepSelectionOnRightClick(TreeView1);
+  connectTreeHandlers();
+
+  this->mainForm().guarded([this] { EnableBrowseCommands(this->mainForm().controller(), true); });
+  QCoreApplication::postEvent(this, new StepEvent(0));
+}
+
+TwClasses::~TwClasses() = default;
+
+// The tree's own currentItemChanged stays with the selection model it was built with, so
+// the handler listens to the refusing model that replaced it.
+void TwClasses::connectTreeHandlers() {
+  if (changeHandler_) return;
+  changeHandler_ = connect(TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                           [this](const QModelIndex& current) { TreeView1Change(current); });
+}
+
+void TwClasses::disconnectTreeHandlers() {
+  if (changeHandler_) disconnect(changeHandler_);
+  changeHandler_ = {};
+}
+
+QTreeWidgetItem* TwClasses::node(int index) const {
+  if (index < 0 || index >= static_cast<int>(nodes_.size())) return nullptr;
+  return nodes_[index];
+}
+
+void TwClasses::FillTree(const std::string& text) {
+  TreeView1->setUpdatesEnabled(false);
+  ClassIndex = parseClassHierarchy(text, mainForm());
+  nodes_.clear();
+  nodes_.reserve(ClassIndex.size());
+  const KindImageList& images = mainForm().kindImages();
+  // Built apart from the tree and inserted in one batch: the view hears of one insertion,
+  // not of thousands.
+  QList<QTreeWidgetItem*> roots;
+  for (size_t i = 0; i < ClassIndex.size(); ++i) {
+    const ClassTreeNode& entry = ClassIndex[i];
+    auto* item = new QTreeWidgetItem();
+    item->setText(0, QString::fromStdString(entry.Text));
+    item->setIcon(0, images.icon(entry.ImageIndex));
+    item->setData(0, kIndexRole, static_cast<int>(i));
+    if (entry.Parent >= 0) {
+      nodes_[entry.Parent]->addChild(item);
+    } else {
+      roots.push_back(item);
+    }
+    nodes_.push_back(item);
+  }
+  TreeView1->addTopLevelItems(roots);
+  TreeView1->expandAll();
+  TreeView1->scrollToTop();
+  TreeView1->setUpdatesEnabled(true);
+  connectTreeHandlers();
+}
+
+bool TwClasses::SelectNode(const std::string& name) {
+  const ClassNodeChoice choice = chooseClassNode(ClassIndex, name, mainForm());
+  if (QTreeWidgetItem* item = node(choice.Node)) {
+    TreeView1->scrollToItem(item);
+    TreeView1->setCurrentItem(item);  // a change reaches the controller through the handler
+  }
+  return choice.Found;
+}
+
+void TwClasses::PrintPane() {
+  printing::runPaneReport(mainForm(), [this](const printing::ReportLayout& layout) {
+    return printing::classesReport(mainForm().controller(), ClassIndex, layout);
+  });
+  TwSheet::PrintPane();
+}
+
+void TwClasses::CollapseAll() { TreeView1->collapseAll(); }
+
+void TwClasses::ExpandAll() { TreeView1->expandAll(); }
+
+// A root stands for a built-in class: selecting it empties the other panes.
+void TwClasses::TreeView1Change(const QModelIndex& current) {
+  if (!current.isValid()) return;
+  bool known = false;
+  const int index = current.data(kIndexRole).toInt(&known);
+  if (!known || index < 0 || index >= static_cast<int>(ClassIndex.size())) return;
+  const std::string name = ClassIndex[index].Depth == 0 ? std::string() : ClassIndex[index].Text;
+  mainForm().guarded([this, &name] { SelectClass(mainForm().controller(), name); });
+}
+
+void TwClasses::TreeView1MouseDown(const QPoint& pos) {
+  mainForm().setCurrentPane(this);
+  popupPaneMenu(TreeView1->viewport()->mapToGlobal(pos));
+}
+
+bool TwClasses::event(QEvent* event) {
+  if (event->type() == StepEvent::kType) {
+    if (!isClosed()) CreateCompanionPanes();
+    return true;
+  }
+  return TwSheet::event(event);
+}
+
+// The Variables, Functions, Hierarchy and Script panes, then the information windows that
+// were open with the last application; then the Classes pane comes to the front.
+void TwClasses::CreateCompanionPanes() {
+  mainForm().guarded([this] {
+    for (auto create : kCompanionPaneFactories) create(mainForm())->showPane();
+    OpenRememberedInfoWindows(mainForm().controller());
+  });
+  bringToFront();
+}
+
+void TwClasses::bringToFront() {
+  frameWidget().raise();
+  if (subWindow()) mainForm().paneArea()->setActiveSubWindow(subWindow());
+}
+
+// While an operation runs the tree stays: the operation may be working for it.
+void TwClasses::closeEvent(QCloseEvent* event) {
+  if (mainForm().controller().state.Busy) {
+    event->ignore();
+    return;
+  }
+  disconnectTreeHandlers();
+  for (const char* companion : kCompanionPanes) {
+    if (TwSheet* pane = mainForm().findPane(companion)) pane->closePane();
+  }
+  mainForm().guarded([this] { EnableBrowseCommands(mainForm().controller(), false); });
+  mainForm().setCurrentPane(nullptr);
+  TwSheet::closeEvent(event);
+}
+
+}  // namespace tavimor

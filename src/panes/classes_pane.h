@@ -1,0 +1,63 @@
+#pragma once
+// TwClasses: the Classes pane. It shows the class hierarchy of the loaded application as a
+// tree with the kind icons (a class shows the icon of the built-in class it descends from),
+// hands every selection to the controller's SelectClass (a root: an empty name), and owns the other panes: it
+// creates them after it is on screen and closes them with itself. The tree's content and
+// the node a selection lands on are decided by the core (analysis/class_tree.h).
+
+#include <QTreeWidget>
+#include <string>
+#include <vector>
+
+#include "hierarchy/class_tree.h"
+#include "panes/pane_base.h"
+#include "panes/pane_tree.h"
+
+namespace tavimor {
+
+class TwClasses : public TwSheet {
+  Q_OBJECT
+
+ public:
+  // Creates the pane (caption "Classes"), switches the browsing commands on and posts its
+  // own step, on which it creates the companion panes.
+  explicit TwClasses(TMainForm& mainForm);
+  ~TwClasses() override;
+
+  // Builds the tree from the class hierarchy text, every node expanded, the first on top.
+  void FillTree(const std::string& text);
+  // Selects and scrolls to the node of the class (a name not in the tree: the globals);
+  // true when the class is in the tree.
+  bool SelectNode(const std::string& name);
+
+  // Raises the pane (and activates it as a multi-document child).
+  void bringToFront();
+
+  void CollapseAll() override;
+  void ExpandAll() override;
+  // The Classes report: the class tree as the pane shows it.
+  void PrintPane() override;
+
+  const tavimor::ClassIndex& classIndex() const { return ClassIndex; }
+  QTreeWidget* tree() const { return TreeView1; }
+  // The tree node of a ClassIndex position, or null.
+  QTreeWidgetItem* node(int index) const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void connectTreeHandlers();
+  void disconnectTreeHandlers();
+  void TreeView1Change(const QModelIndex& current);
+  void TreeView1MouseDown(const QPoint& pos);
+  void CreateCompanionPanes();
+
+  QTreeWidget* TreeView1 = nullptr;
+  tavimor::ClassIndex ClassIndex;
+  std::vector<QTreeWidgetItem*> nodes_;  // tree node of each ClassIndex entry
+  QMetaObject::Connection changeHandler_;
+};
+
+}  // namespace tavimor

@@ -1,0 +1,120 @@
+#include "panes/search_results_window.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+#include "browser/controller.h"
+#include "browser/search_hit_kind.h"
+#include "browser/search_results.h"
+#include "panes/search_hit_delegate.h"
+#include "shell/kind_icons.h"
+#include "shell/main_window.h"
+
+namespace tavimor {
+namespace {
+
+constexpr int kHitRole = Qt::UserRole + 1;
+constexpr int kKindStageRole = Qt::UserRole + 3;  // of a group: the stage its kinds were shown at
+
+// The line text shown and where its match lies in it.
+void setLineText(QTreeWidgetItem& item, const SearchHit& hit) {
+  const HitLineParts parts = hitLineParts(hit);
+  const QString before = QString::fromStdString(parts.Before);
+  const QString match = QString::fromStdString(parts.Match);
+  item.setText(1, before + match + QString::fromStdString(parts.After));
+  item.setData(1, SearchHitDelegate::kMatchRole,
+               QPoint(static_cast<int>(before.size()), static_cast<int>(match.size())));
+}
+
+}  // namespace
+
+TwSearchResults::TwSearchResults(TMainForm& mainForm)
+    : TwSheet(mainForm, "TwSearchResults", PaneStyle::Floating), tree_(new QTreeWidget(this)) {
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  tree_->setObjectName(QStringLiteral("TreeView1"));
+  tree_->setColumnCount(2);
+  tree_->setHeaderHidden(true);
+  tree_->setRootIsDecorated(true);
+  tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tree_->setItemDelegateForColumn(1, new SearchHitDelegate(tree_));
+  layout->addWidget(tree_);
+  connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) { openItem(item); });
+}
+
+void TwSearchResults::showHits(std::vector<SearchHit> hits) {
+  hits_ = std::move(hits);
+  hitItems_.clear();
+  tree_->clear();
+  QTreeWidgetItem* group = nullptr;
+  for (std::size_t i = 0; i < hits_.size(); ++i) {
+    const SearchHit& hit = hits_[i];
+    if (!group || group->text(0) != QString::fromStdString(hit.EntryName)) {
+      group = new QTreeWidgetItem(tree_, {QString::fromStdString(hit.EntryName)});
+      group->setFirstColumnSpanned(true);
+      group->setExpanded(true);
+    }
+    const QString line = hit.InScript ? QString::number(hit.Line) : QString();
+    auto* item = new QTreeWidgetItem(group, {line});
+    setLineText(*item, hit);
+    item->setData(0, kHitRole, static_cast<qulonglong>(i));
+    const std::string locator = hitLocator(hit);
+    item->setToolTip(1, QString::fromStdString(locator.empty() ? hit.EntryName : hit.EntryName + "." + locator));
+    hitItems_.push_back(item);
+  }
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i) showKinds(*tree_->topLevelItem(i));
+  setWindowTitle(QString::fromStdString(searchResultsCaption(hits_)));
+}
+
+void TwSearchResults::showKinds(QTreeWidgetItem& group) {
+  const KindImageList& images = mainForm().kindImages();
+  const TController& controller = mainForm().controller();
+  group.setData(0, kKindStageRole, searchHitKindStage(controller, group.text(0).toStdString()));
+  // One icon per kind, shared by the rows: a search may have hundreds of thousands of hits.
+  std::map<ObjectKind, QIcon> icons;
+  auto iconOf = [&](ObjectKind kind) -> const QIcon& {
+    auto [at, added] = icons.try_emplace(kind);
+    if (added) at->second = images.icon(kind);
+    return at->second;
+  };
+  for (int i = 0; i < group.childCount(); ++i) {
+    QTreeWidgetItem& item = *group.child(i);
+    const SearchHit& hit = hits_[item.data(0, kHitRole).toULongLong()];
+    item.setIcon(0, iconOf(searchHitKind(controller, hit)));
+    if (i == 0) {
+      SearchHit classHit = hit;  // the group shows its class's own kind
+      classHit.ItemKind = SourceItemKind::Class;
+      group.setIcon(0, iconOf(searchHitKind(controller, classHit)));
+    }
+  }
+}
+
+void TwSearchResults::openItem(QTreeWidgetItem* item) {
+  if (!item || !item->data(0, kHitRole).isValid()) return;
+  const std::size_t index = item->data(0, kHitRole).toULongLong();
+  if (index >= hits_.size()) return;
+  const SearchHit hit = hits_[index];  // opening the hit may refill the panes, never this list
+  mainForm().guarded([&] { OpenSearchHit(mainForm().controller(), hit); });
+  // Opening completed the class and its ancestors: their kinds are now the model's.
+  const TController& controller = mainForm().controller();
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem& group = *tree_->topLevelItem(i);
+    if (group.data(0, kKindStageRole).toInt() != searchHitKindStage(controller, group.text(0).toStdString()))
+      showKinds(group);
+  }
+}
+
+void TwSearchResults::openNeighbour(int step) {
+  if (hitItems_.empty()) return;
+  QTreeWidgetItem* current = tree_->currentItem();
+  auto at = std::find(hitItems_.begin(), hitItems_.end(), current);
+  long index = at == hitItems_.end() ? (step > 0 ? -1 : static_cast<long>(hitItems_.size())) : at - hitItems_.begin();
+  index = std::clamp<long>(index + step, 0, static_cast<long>(hitItems_.size()) - 1);
+  tree_->setCurrentItem(hitItems_[static_cast<std::size_t>(index)]);
+  openItem(hitItems_[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace tavimor

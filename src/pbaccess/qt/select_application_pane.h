@@ -1,0 +1,62 @@
+#pragma once
+// TwSelapp: the Select Application pane. One owner-drawn list of the applications of
+// PB.INI (application, then its library and application at a fixed column), filled once
+// the pane is on screen; a double-click or Enter opens the selected application and closes
+// the pane. What is listed, preselected and opened is decided by the core
+// (pbaccess/select_app_items.h).
+
+#include <QListWidget>
+#include <QStyledItemDelegate>
+
+#include "panes/pane_base.h"
+
+namespace tavimor {
+
+// Paints an item "application TAB library(application)" in two columns: the part before
+// the TAB 2 pixels from the left, the rest at 180 pixels; every row has the same height.
+class SelectAppItemDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  explicit SelectAppItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+  void setItemHeight(int height) { itemHeight_ = height; }
+  int itemHeight() const { return itemHeight_; }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  int itemHeight_ = 16;
+};
+
+class TwSelapp : public TwSheet {
+  Q_OBJECT
+
+ public:
+  // Creates the pane (caption "Select Application"); it fills itself on its own posted step.
+  explicit TwSelapp(TMainForm& mainForm);
+
+  QListWidget* list() const { return ListBox1; }
+  int itemHeight() const { return delegate_->itemHeight(); }
+
+  // Filling (on the pane's own step): the items of PB.INI and the preselection.
+  void fillList();
+  // Double-click or Enter: opens the selected item's application and closes the pane.
+  void ListBox1DblClick();
+  // A new font keeps the rows one line of it high.
+  void applyPaneFont(const QFont& font, bool followsDefault) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void applyItemHeight(int pointSize);
+
+  QListWidget* ListBox1 = nullptr;
+  SelectAppItemDelegate* delegate_ = nullptr;
+};
+
+}  // namespace tavimor

@@ -1,0 +1,62 @@
+// The main window's side of Find in Application: the dialog, the search, the Search Results
+// window, and F3 / Shift+F3 for the next and previous hit from any window while it is open.
+
+#include <QShortcut>
+#include <algorithm>
+
+#include "browser/application_search.h"
+#include "browser/controller.h"
+#include "panes/search_results_window.h"
+#include "settings/search_history.h"
+#include "shell/find_in_application_dialog.h"
+#include "shell/main_window.h"
+
+namespace tavimor {
+namespace {
+
+constexpr int kSmallestResultsWidth = 560;
+constexpr int kSmallestResultsHeight = 300;
+
+}  // namespace
+
+void TMainForm::FindInApplication1Click() {
+  TController& controller = *controller_;
+  if (controller.state.Busy || controller.Entries.empty()) return;
+  if (!searchHistory_) searchHistory_ = ReadSearchHistory(controller.settingsContext());
+  FindInApplicationDialog dialog(*searchHistory_, searchOptions_, this);
+  if (runDialog(dialog) != QDialog::Accepted || dialog.text().isEmpty()) return;
+  const std::string text = dialog.text().toStdString();
+  searchHistory_ = rememberSearchText(*searchHistory_, text);
+  WriteSearchHistory(controller.settingsContext(), *searchHistory_);
+  searchOptions_ = dialog.options();
+
+  std::vector<SearchHit> hits;
+  SearchOutcome outcome = SearchOutcome::Refused;
+  guarded([&] { outcome = SearchApplication(controller, text, searchOptions_, hits); });
+  if (outcome == SearchOutcome::InvalidPattern || outcome == SearchOutcome::Refused) return;
+
+  const bool created = !searchResults_;
+  if (created) {
+    searchResults_ = new TwSearchResults(*this);  // owned by the main window
+    TwSearchResults* results = searchResults_;
+    struct Neighbour {
+      QKeySequence keys;
+      int step;
+    };
+    for (const Neighbour& neighbour :
+         {Neighbour{QKeySequence(Qt::Key_F3), 1}, Neighbour{QKeySequence(Qt::SHIFT | Qt::Key_F3), -1}}) {
+      auto* shortcut = new QShortcut(neighbour.keys, results);
+      shortcut->setContext(Qt::ApplicationShortcut);
+      const int step = neighbour.step;
+      connect(shortcut, &QShortcut::activated, results, [results, step] { results->openNeighbour(step); });
+    }
+  }
+  searchResults_->showHits(std::move(hits));
+  searchResults_->showPane();
+  // Without a stored placement the window would open too small to read a line of script.
+  QWidget& frame = searchResults_->frameWidget();
+  if (created && (frame.width() < kSmallestResultsWidth || frame.height() < kSmallestResultsHeight))
+    frame.resize(std::max(frame.width(), kSmallestResultsWidth), std::max(frame.height(), kSmallestResultsHeight));
+}
+
+}  // namespace tavimor
