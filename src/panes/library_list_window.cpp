@@ -10,7 +10,9 @@ TwLibList::TwLibList(TMainForm& mainForm) : TwInfoWindow(mainForm, "TwLibList", 
   installTextView(new QPlainTextEdit(this));
   const std::vector<std::string> libraries = libraryListLines(mainForm.controller().Libraries);
   setLines(libraries);
-  setWindowTitle(QString::fromStdString(libraryListCaption(libraries.size())));
+  const AppState& state = mainForm.controller().state;
+  setWindowTitle(QString::fromStdString(
+      libraryListCaption(libraries.size(), state.StandInApplication ? state.CurrentAppName : std::string())));
 }
 
 }  // namespace tavimor

@@ -149,11 +149,12 @@ TEST_F(LoadCommandTest, LibrariesAloneOpenTheFirstApplicationEntryFound) {
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_EQ(hierarchyLines(linesOf(run.out)).size(), 7u) << run.out;
 
-  ProcessResult none = runTool("tavimor-cli", {"load", "--libraries", second, "--", "--no-settings"});
-  EXPECT_EQ(none.exitCode, 1) << none.out << none.err;
-  EXPECT_NE(none.out.find("Open Libraries: None of the chosen libraries holds an application object."),
-            std::string::npos)
-      << none.out << none.err;
+  // A class library alone opens as a stand-in application named after it.
+  ProcessResult standIn = runTool("tavimor-cli", {"load", "--libraries", second, "--", "--no-settings"});
+  EXPECT_EQ(standIn.exitCode, 0) << standIn.out << standIn.err;
+  EXPECT_NE(standIn.out.find("Objects = 2 (no application object: stand-in application second)\n"), std::string::npos)
+      << standIn.out;
+  EXPECT_NE(standIn.out.find("\nw_base\n\tw_main\n"), std::string::npos) << standIn.out;
   EXPECT_EQ(runTool("tavimor-cli", {"load", "--libraries", "--"}).exitCode, 2);
 }
 
