@@ -109,8 +109,7 @@ std::string ApplicationOptions::usage() {
          SettingsOptions::usage();
 }
 
-int loadApplication(const CliContext& context, const ApplicationOptions& options, HeadlessHost& host,
-                    TController& controller) {
+int readSettings(const CliContext& context, const ApplicationOptions& options, TController& controller) {
   std::string error;
   if (!options.settings.chooseLocation(controller.state, controller.Prefix.windowsDirectory(), &error)) {
     std::fprintf(stderr, "%s: %s\n", programName(), error.c_str());
@@ -119,6 +118,12 @@ int loadApplication(const CliContext& context, const ApplicationOptions& options
   LoadSettings(controller.settingsContext());
   options.settings.apply(controller.settings);
   if (context.codePageGiven) controller.settings.CodePage = context.codePage;
+  return kSuccess;
+}
+
+int loadApplication(const CliContext& context, const ApplicationOptions& options, HeadlessHost& host,
+                    TController& controller) {
+  if (const int result = readSettings(context, options, controller); result != kSuccess) return result;
   controller.state.PbIniPath = controller.Prefix.toLocalPath(options.pbIni);
 
   bool backToSelection = false;
