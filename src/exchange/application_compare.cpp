@@ -53,7 +53,8 @@ std::vector<ItemDifference> compareObjects(const std::string& left, const std::s
       differences.push_back(itemDifference(Difference::Changed, item.Label, leftItems[at].Text, item.Text));
   }
   for (std::size_t i = 0; i < leftItems.size(); ++i)
-    if (!matched[i]) differences.push_back(itemDifference(Difference::OnlyLeft, leftItems[i].Label, leftItems[i].Text, {}));
+    if (!matched[i])
+      differences.push_back(itemDifference(Difference::OnlyLeft, leftItems[i].Label, leftItems[i].Text, {}));
   return differences;
 }
 
@@ -66,9 +67,7 @@ std::vector<ObjectDifference> compareApplications(const std::vector<ObjectSource
   auto l = leftNames.begin();
   auto r = rightNames.begin();
   while (l != leftNames.end() || r != rightNames.end()) {
-    const int order = l == leftNames.end()    ? 1
-                      : r == rightNames.end() ? -1
-                                              : compareNames(l->first, r->first);
+    const int order = l == leftNames.end() ? 1 : r == rightNames.end() ? -1 : compareNames(l->first, r->first);
     if (order < 0) {
       differences.push_back({Difference::OnlyLeft, l->first, entryTypeWord(l->second->Entry.EntryType), {}});
       ++l;

@@ -24,7 +24,7 @@ struct ItemDifference {
 struct ObjectDifference {
   Difference Kind = Difference::Changed;
   std::string Name;
-  std::string EntryType;  // the type's word, as on the side that has it (the right one when both)
+  std::string EntryType;              // the type's word, as on the side that has it (the right one when both)
   std::vector<ItemDifference> Items;  // for a changed object
 };
 

@@ -1,12 +1,13 @@
 // Comparing two applications: objects by name, items by what they are (not where they
 // stand), the normalisations, and the unified diff of a changed item.
 
+#include "exchange/application_compare.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "exchange/application_compare.h"
 #include "exchange/line_diff.h"
 #include "orca/orca_api.h"
 
@@ -28,9 +29,9 @@ TEST(LineDiff, HunksWithContextAsDiffWritesThem) {
     left += std::to_string(i) + "\n";
     right += (i == 2 || i == 18 ? "changed" : std::to_string(i)) + "\n";
   }
-  EXPECT_EQ(diff(left, right), (std::vector<std::string>{"@@ -1,5 +1,5 @@", " 1", "-2", "+changed", " 3", " 4", " 5",
-                                                         "@@ -15,6 +15,6 @@", " 15", " 16", " 17", "-18", "+changed",
-                                                         " 19", " 20"}));
+  EXPECT_EQ(diff(left, right),
+            (std::vector<std::string>{"@@ -1,5 +1,5 @@", " 1", "-2", "+changed", " 3", " 4", " 5", "@@ -15,6 +15,6 @@",
+                                      " 15", " 16", " 17", "-18", "+changed", " 19", " 20"}));
 }
 
 const std::string kLeft =
@@ -65,9 +66,9 @@ TEST(CompareObjects, ItemsMatchByWhatTheyAreNotWhereTheyStand) {
   EXPECT_EQ(items[0].Kind, Difference::Changed);
   EXPECT_EQ(items[0].Label, "function of_one");
   EXPECT_NE(items[0].LeftText.find("long al_a"), std::string::npos) << "the overload that changed";
-  EXPECT_EQ(items[0].Diff, (std::vector<std::string>{"@@ -1,2 +1,2 @@", "-public function integer of_one (long al_a);return 2",
-                                                     "+public function integer of_one (long al_a);return 3",
-                                                     " end function"}));
+  EXPECT_EQ(items[0].Diff,
+            (std::vector<std::string>{"@@ -1,2 +1,2 @@", "-public function integer of_one (long al_a);return 2",
+                                      "+public function integer of_one (long al_a);return 3", " end function"}));
   EXPECT_EQ(items[1].Kind, Difference::OnlyRight);
   EXPECT_EQ(items[1].Label, "event resize");
   EXPECT_EQ(items[2].Kind, Difference::OnlyLeft);

@@ -14,8 +14,8 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "exchange/application_compare.h"
-#include "exchange_output.h"
 #include "headless_host.h"
+#include "platform/text/output_field.h"
 #include "program_name.h"
 
 namespace tavimor::cli {
