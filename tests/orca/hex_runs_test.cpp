@@ -31,8 +31,7 @@ TEST(HexRuns, WellFormedRunsBecomeTheirCharactersAndMalformedOnesStayAsTheyAre) 
       {"a huge count", "$$HEX99999999999$$a000$$ENDHEX$$", "$$HEX99999999999$$a000$$ENDHEX$$"},
       {"U+0000", "$$HEX1$$0000$$ENDHEX$$", "$$HEX1$$0000$$ENDHEX$$"},
       {"half a surrogate pair", "$$HEX1$$3dd8$$ENDHEX$$", "$$HEX1$$3dd8$$ENDHEX$$"},
-      {"a bad run before a good one", "$$HEX2$$a000$$ENDHEX$$$$HEX1$$a000$$ENDHEX$$",
-       "$$HEX2$$a000$$ENDHEX$$\u00a0"},
+      {"a bad run before a good one", "$$HEX2$$a000$$ENDHEX$$$$HEX1$$a000$$ENDHEX$$", "$$HEX2$$a000$$ENDHEX$$\u00a0"},
       {"cut at the end", "text $$HEX1", "text $$HEX1"},
   };
   for (const Case& c : cases) EXPECT_EQ(decodeHexRuns(c.text), c.decoded) << c.what;

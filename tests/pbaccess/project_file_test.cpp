@@ -59,9 +59,12 @@ TEST(ProjectFile, EncodingsNamesInAnyCaseAndNoAppEntry) {
       {"UTF-8 without a declaration", body},
       {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + body},
       {"UTF-16 with a byte-order mark", "\xFF\xFE" + utf8ToUtf16le(body)},
-      {"character references", "<Project><Application Name=\"&#x3bc;&#953;&#x3c3;&#x3b8;&#x3bf;&#x3af;\"/>"
-                               "<Libraries><Library Path=\"" + greek + ".pbl\"/><Library Path=\"b.pbl\"/>"
-                               "</Libraries></Project>"},
+      {"character references",
+       "<Project><Application Name=\"&#x3bc;&#953;&#x3c3;&#x3b8;&#x3bf;&#x3af;\"/>"
+       "<Libraries><Library Path=\"" +
+           greek +
+           ".pbl\"/><Library Path=\"b.pbl\"/>"
+           "</Libraries></Project>"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -100,8 +103,7 @@ TEST(ProjectFile, BadInputGivesItsErrorAndAMessageNamingTheFileAndTheFirstFault)
        dir.write("d.pbproj", "<?xml version=\"1.0\"?>\n<!DOCTYPE Project [<!ENTITY a \"b\">]>\n<Project/>"),
        TargetFileError::NotXml,
        "is not a well-formed XML file: line 2, column 19: a document type declaration (DTD) is not allowed."},
-      {"an external entity",
-       dir.write("e.pbproj", "<!DOCTYPE p SYSTEM \"file:///etc/passwd\"><Project>&x;</Project>"),
+      {"an external entity", dir.write("e.pbproj", "<!DOCTYPE p SYSTEM \"file:///etc/passwd\"><Project>&x;</Project>"),
        TargetFileError::NotXml,
        "is not a well-formed XML file: line 1, column 40: a document type declaration (DTD) is not allowed."},
       {"an undeclared entity", dir.write("f.pbproj", "<Project><Application Name=\"&x;\"/></Project>"),
@@ -120,8 +122,7 @@ TEST(ProjectFile, BadInputGivesItsErrorAndAMessageNamingTheFileAndTheFirstFault)
     const TargetFileError error = readTargetFile(c.path, 1252, target, &fault);
     EXPECT_EQ(error, c.error) << c.what;
     EXPECT_TRUE(target.AppName.empty()) << c.what;
-    EXPECT_EQ(targetFileErrorText(error, c.path, fault), "The project file \"" + c.path + "\" " + c.message)
-        << c.what;
+    EXPECT_EQ(targetFileErrorText(error, c.path, fault), "The project file \"" + c.path + "\" " + c.message) << c.what;
   }
 }
 
@@ -135,8 +136,11 @@ TEST(SolutionFile, BadInputGivesItsErrorAndAClearMessage) {
   } cases[] = {
       {"no projects", dir.write("a.pbsln", "<Solution><Projects Default=\"x.pbproj\"/></Solution>"),
        TargetFileError::NoTargets, "lists no projects."},
-      {"binary", dir.write("b.pbsln", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10)), TargetFileError::NotXml,
-       "is not a well-formed XML file: line 1, column 1: not well-formed (invalid token)."},
+      {"binary",
+       dir.write("b.pbsln", std::string("\x7F"
+                                        "ELF\x02\x01\x01\0\0\0",
+                                        10)),
+       TargetFileError::NotXml, "is not a well-formed XML file: line 1, column 1: not well-formed (invalid token)."},
       {"nested without end", dir.write("c.pbsln", std::string(100000, '<')), TargetFileError::NotXml,
        "is not a well-formed XML file: line 1, column 2: not well-formed (invalid token)."},
   };
@@ -146,10 +150,10 @@ TEST(SolutionFile, BadInputGivesItsErrorAndAClearMessage) {
     const TargetFileError error = readWorkspaceFile(c.path, 1252, solution, &fault);
     EXPECT_EQ(error, c.error) << c.what;
     EXPECT_TRUE(solution.Targets.empty()) << c.what;
-    EXPECT_EQ(targetFileErrorText(error, c.path, fault), "The solution file \"" + c.path + "\" " + c.message)
-        << c.what;
+    EXPECT_EQ(targetFileErrorText(error, c.path, fault), "The solution file \"" + c.path + "\" " + c.message) << c.what;
   }
-  EXPECT_EQ(noSuchTargetText("/w/all.pbsln", "pay"), "The solution file \"/w/all.pbsln\" has no project named \"pay\".");
+  EXPECT_EQ(noSuchTargetText("/w/all.pbsln", "pay"),
+            "The solution file \"/w/all.pbsln\" has no project named \"pay\".");
 }
 
 TEST(ProjectFile, DeepNestingIsRefusedNotFollowed) {
