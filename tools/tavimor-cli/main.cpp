@@ -26,10 +26,8 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"list", tavimor::cli::runList},
-    {"export", tavimor::cli::runExport},
-    {"load", tavimor::cli::runLoad},
-    {"grep", tavimor::cli::runGrep},
+    {"list", tavimor::cli::runList}, {"export", tavimor::cli::runExport},        {"load", tavimor::cli::runLoad},
+    {"grep", tavimor::cli::runGrep}, {"export-all", tavimor::cli::runExportAll},
 };
 
 constexpr const char* kUsageDetails =
