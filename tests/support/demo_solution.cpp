@@ -37,7 +37,8 @@ std::string withLfLineEnds(const std::string& text) {
 // A PowerBuilder 6 export file as PowerBuilder 2025 writes the same object.
 std::string sourceFile2025(const std::string& exported) {
   const orca::ExportedSource source = orca::splitExportedSource(decodeTextFile(exported, 1252));
-  std::string text = source.comment.empty() ? "" : std::string(orca::kObjectCommentsMarker) + " " + source.comment + "\n";
+  std::string text =
+      source.comment.empty() ? "" : std::string(orca::kObjectCommentsMarker) + " " + source.comment + "\n";
   text += withLfLineEnds(source.text);
   return "\xEF\xBB\xBF" + text;
 }
@@ -49,11 +50,11 @@ DemoSolution writeDemoSolution(const std::string& directory) {
   const fs::path sources = fs::path(TAVIMOR_SOURCE_DIR) / "demo" / "src";
   std::string libraries;
   for (const char* library : kLibraries) {
-    const std::string written = library == std::string(kLibraries[0]) ? std::string(library) + ".pbl"
-                                                                      : std::string("lib\\") + library + ".pbl";
+    const std::string written =
+        library == std::string(kLibraries[0]) ? std::string(library) + ".pbl" : std::string("lib\\") + library + ".pbl";
     libraries += "    <Library Path=\"" + written + "\"/>\n";
-    const fs::path folder = root / "ordentry" / (library == std::string(kLibraries[0]) ? "" : "lib") /
-                            (std::string(library) + ".pbl");
+    const fs::path folder =
+        root / "ordentry" / (library == std::string(kLibraries[0]) ? "" : "lib") / (std::string(library) + ".pbl");
     fs::create_directories(folder);
     for (const auto& file : fs::directory_iterator(sources / library))
       writeBytes(folder / file.path().filename(), sourceFile2025(readBytes(file.path())));

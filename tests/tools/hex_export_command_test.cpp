@@ -61,9 +61,11 @@ TEST_F(HexExportCommandTest, TheSearchFindsTheCharactersAndOnlyTheRunThatStaysAs
   ProcessResult result = run("grep", {"\u03a3\u03b5\u03bb\u03bf\u20ac"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(outputLines(result.out),
-            std::vector<std::string>{"w_hex\tclicked\t3\t23\tMessageBox(\"R\u00e9sum\u00e9\", \"\u03a3\u03b5\u03bb\u03bf\u20ac\")"});
+            std::vector<std::string>{
+                "w_hex\tclicked\t3\t23\tMessageBox(\"R\u00e9sum\u00e9\", \"\u03a3\u03b5\u03bb\u03bf\u20ac\")"});
   result = run("grep", {"$$HEX"});
-  EXPECT_EQ(outputLines(result.out), std::vector<std::string>{"w_hex\tclicked\t4\t12\tls_text = \"$$HEX2$$a000$$ENDHEX$$\""});
+  EXPECT_EQ(outputLines(result.out),
+            std::vector<std::string>{"w_hex\tclicked\t4\t12\tls_text = \"$$HEX2$$a000$$ENDHEX$$\""});
 }
 
 TEST_F(HexExportCommandTest, TheCommentOfTheObjectIsDecodedToo) {

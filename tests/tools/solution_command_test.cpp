@@ -55,9 +55,11 @@ TEST_F(SolutionCommandTest, TheSolutionAndItsProjectShowTheSameTreeAndPanesAsThe
   // A class of each kind, with what it inherits; the script pane prints every node, and the
   // Classes pane's report its whole tree.
   for (const char* cls : {"w_customer_report", "m_customer", "u_dw_lines", "n_cst_pricing", "ordentry"}) {
-    for (const std::vector<std::string>& shown :
-         {std::vector<std::string>{"--pane", "hierarchy"}, {"--pane", "script"}, {"--pane", "variables"},
-          {"--pane", "functions"}, {"--report", "classes", "--date", "2026-12-24 14:05"}}) {
+    for (const std::vector<std::string>& shown : {std::vector<std::string>{"--pane", "hierarchy"},
+                                                  {"--pane", "script"},
+                                                  {"--pane", "variables"},
+                                                  {"--pane", "functions"},
+                                                  {"--report", "classes", "--date", "2026-12-24 14:05"}}) {
       std::vector<std::string> options = {"--select", cls};
       options.insert(options.end(), shown.begin(), shown.end());
       const std::string what = std::string(cls) + " " + shown[1];
@@ -90,8 +92,9 @@ TEST_F(SolutionCommandTest, AProjectIsChosenByItsApplicationOrFileName) {
 }
 
 TEST_F(SolutionCommandTest, BadInputIsReportedInOurMessagesAndNothingLoads) {
-  const std::string project = "<Project><Application Name=\"ordentry\"/><Libraries AppEntry=\"orders.pbl\">"
-                              "<Library Path=\"orders.pbl\"/><Library Path=\"lib\\gone.pbl\"/></Libraries></Project>";
+  const std::string project =
+      "<Project><Application Name=\"ordentry\"/><Libraries AppEntry=\"orders.pbl\">"
+      "<Library Path=\"orders.pbl\"/><Library Path=\"lib\\gone.pbl\"/></Libraries></Project>";
   const std::string folder = fs::path(demo.project).parent_path().string();
   struct Case {
     const char* what;
@@ -104,8 +107,9 @@ TEST_F(SolutionCommandTest, BadInputIsReportedInOurMessagesAndNothingLoads) {
        "Workspace File Error: The solution file \"" + dir.file("sln/bad.pbsln") +
            "\" is not a well-formed XML file: line 1, column 23: mismatched tag."},
       {"a malformed project", folder + "/bad.pbproj", "<Project>\n<Application Name=\"a\"\n</Project>", 1,
-       "Target File Error: The project file \"" + folder + "/bad.pbproj\" is not a well-formed XML file: line 3, "
-       "column 1: not well-formed (invalid token)."},
+       "Target File Error: The project file \"" + folder +
+           "/bad.pbproj\" is not a well-formed XML file: line 3, "
+           "column 1: not well-formed (invalid token)."},
       {"a solution whose project is malformed", dir.file("sln/other.pbsln"),
        "<Solution><Projects><Project Path=\"ordentry\\bad.pbproj\"/></Projects></Solution>", 1,
        "Target File Error: The project file \"" + folder + "/bad.pbproj\" is not a well-formed XML file"},
