@@ -14,6 +14,7 @@
 #include "headless_host.h"
 #include "pbaccess/target_file.h"
 #include "platform/text/names.h"
+#include "platform/text/output_field.h"
 #include "program_name.h"
 #include "settings/settings_store.h"
 
@@ -38,8 +39,8 @@ bool openApplication(TController& controller, const ApplicationOptions& options)
     if (!options.application.empty() &&
         readTargetFile(options.target, controller.settings.CodePage, target) == TargetFileError::None &&
         !sameName(target.AppName, options.application)) {
-      std::fprintf(stderr, "%s: the target holds the application %s, not %s\n", programName(), target.AppName.c_str(),
-                   options.application.c_str());
+      std::fprintf(stderr, "%s: the target holds the application %s, not %s\n", programName(),
+                   outputField(target.AppName).c_str(), options.application.c_str());
       return false;
     }
     OpenTargetFile(controller, options.target);
