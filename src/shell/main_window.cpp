@@ -35,17 +35,17 @@
 #include "pbaccess/qt/select_application_pane.h"
 #include "platform/command_names.h"
 #include "settings/qt/preferences_dialog.h"
-#include "settings/qt/qt_font.h"
 #include "settings/settings_store.h"
 #include "shell/main_commands.h"
 #include "shell/message_box.h"
 #include "shell/repaint_throttle.h"
-#include "shell/script_memo.h"
 #include "shell/splash.h"
-#include "shell/step_event.h"
 #include "shell/text_commands.h"
-#include "shell/widget_geometry.h"
 #include "shell/window_arrangement.h"
+#include "window/qt_font.h"
+#include "window/script_memo.h"
+#include "window/step_event.h"
+#include "window/widget_geometry.h"
 
 namespace tavimor {
 
@@ -217,7 +217,15 @@ void TMainForm::implementCommands() {
   textCommands_ = new TextCommands(*this);
   textCommands_->implement(c);
   integrationCommands_ = new IntegrationCommands(*this);
-  integrationCommands_->implement(c, findChild<QMenu*>(QStringLiteral("Help1")));
+  IntegrationCommands& integration = *integrationCommands_;
+  both({command::JumptoPBObject1, command::tbJumptoPBObjectBtn},
+       [&integration] { integration.JumptoPBObject1Click(); });
+  both({command::SwitchtoPowerBuilder1, command::ToolButton23},
+       [&integration] { integration.SwitchtoPowerBuilder1Click(); });
+  both({command::HelpContents1, command::ToolButton27}, [&integration] { integration.HelpContents1Click(); });
+  both({command::PowerBuilderHelp1}, [&integration] { integration.PowerBuilderHelp1Click(); });
+  both({command::PFCHelp1}, [&integration] { integration.PFCHelp1Click(); });
+  integration.watchHelpMenu(findChild<QMenu*>(QStringLiteral("Help1")), c.action(command::HelpContents1));
 }
 
 // ---------------------------------------------------------------- UiHost

@@ -14,7 +14,7 @@
 #include "exchange/application_export.h"
 #include "exchange/source_file_names.h"
 #include "headless_host.h"
-#include "exchange_output.h"
+#include "platform/text/output_field.h"
 #include "program_name.h"
 
 namespace tavimor::cli {
