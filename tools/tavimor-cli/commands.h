@@ -22,6 +22,7 @@ int runList(CliContext& context);
 int runExport(CliContext& context);
 int runLoad(CliContext& context);
 int runGrep(CliContext& context);
+int runDataWindows(CliContext& context);
 
 // What a command answers before its work: a usage error (the program's name and the reason,
 // then the usage, on standard error) when its arguments did not parse, the usage on standard

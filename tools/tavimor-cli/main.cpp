@@ -5,6 +5,7 @@
 //   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [OPTIONS] (load --help)
 //   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw [--app NAME] [OPTIONS]
 //   tavimor-cli grep APPLICATION [-i] [-w] [-E] PATTERN (grep --help)
+//   tavimor-cli datawindows APPLICATION (datawindows --help)
 //   tavimor-cli load [--code-page N] --libraries LIBRARY... -- [OPTIONS]
 //   tavimor-cli --help, tavimor-cli COMMAND --help
 
@@ -26,10 +27,8 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"list", tavimor::cli::runList},
-    {"export", tavimor::cli::runExport},
-    {"load", tavimor::cli::runLoad},
-    {"grep", tavimor::cli::runGrep},
+    {"list", tavimor::cli::runList}, {"export", tavimor::cli::runExport},           {"load", tavimor::cli::runLoad},
+    {"grep", tavimor::cli::runGrep}, {"datawindows", tavimor::cli::runDataWindows},
 };
 
 constexpr const char* kUsageDetails =
