@@ -154,7 +154,7 @@ TEST_F(ExportAllCommandTest, InventoriesListEveryObjectAsTabFieldsOrCsv) {
   const std::vector<std::string> csvRows = outputLines(csv.out);
   ASSERT_FALSE(rows.empty());
   ASSERT_EQ(csvRows.size(), rows.size() + 1) << "the header row comes first";
-  EXPECT_EQ(csvRows[0], "name,type,library,ancestor,depth,comment,modified,source size,scripts,script lines");
+  EXPECT_EQ(csvRows[0], "name,type,library,ancestor,depth,comment,modified,source size,scripts,script lines\r");
   EXPECT_NE(csv.out.find("\r\n"), std::string::npos) << "CSV rows end in CR LF";
   for (const char* command : {"list-scripts", "list-externals", "list-controls"}) {
     const ProcessResult result = runTool("tavimor-cli", withLibraries({command}, pbls));
