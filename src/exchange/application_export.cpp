@@ -61,8 +61,8 @@ ApplicationExportResult exportApplication(LibrarySource& source, const std::vect
   }
   std::erase_if(entries, [&](const SourceEntry& e) { return !isWanted(e, options); });
 
-  NameSet writtenNames;              // flat layout: a name once, from the first library
-  std::set<std::string> folders;     // the folders written into, for the stale files
+  NameSet writtenNames;           // flat layout: a name once, from the first library
+  std::set<std::string> folders;  // the folders written into, for the stale files
   std::unordered_set<std::string> writtenPaths;
   std::string text;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -80,8 +80,8 @@ ApplicationExportResult exportApplication(LibrarySource& source, const std::vect
     if (options.Layout == ExportLayout::WsObjects) {
       const std::string libraryFolder = libraryFolderName(entry.Library);
       if (const auto reason = unsafeFileNameReason(libraryFolder)) {
-        result.Failed.push_back(entry.Name + " in " + entry.Library + ": not written, the library's folder: " +
-                                *reason);
+        result.Failed.push_back(entry.Name + " in " + entry.Library +
+                                ": not written, the library's folder: " + *reason);
         continue;
       }
       folder /= libraryFolder;

@@ -30,7 +30,8 @@ class ExportAllCommandTest : public ::testing::Test {
     }
   }
 
-  static std::vector<std::string> withLibraries(std::vector<std::string> arguments, const std::vector<std::string>& libs,
+  static std::vector<std::string> withLibraries(std::vector<std::string> arguments,
+                                                const std::vector<std::string>& libs,
                                                 const std::vector<std::string>& after = {}) {
     arguments.insert(arguments.end(), {"--no-settings", "--libraries"});
     arguments.insert(arguments.end(), libs.begin(), libs.end());
