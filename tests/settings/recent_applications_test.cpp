@@ -41,8 +41,9 @@ TEST_F(RecentApplicationsStore, EachOpenFromAFilePutsItFirstOnceAndNineAreKept) 
 }
 
 TEST_F(RecentApplicationsStore, TheSectionIsWrittenWholeAndTheRestOfTheFileStays) {
-  writeFile("[StartUp]\r\nMDI=1\r\n[RecentApplications]\r\nRecent3=/w/old.pbw\r\nStray=1\r\nRecent12=/w/x.pbt\r\n"
-            "[Layouts]\r\nx=1\r\n");
+  writeFile(
+      "[StartUp]\r\nMDI=1\r\n[RecentApplications]\r\nRecent3=/w/old.pbw\r\nStray=1\r\nRecent12=/w/x.pbt\r\n"
+      "[Layouts]\r\nx=1\r\n");
   open("/w/my libs/a.pbl;/w/b.pbl");
   const ProfileDocument doc = ProfileDocument::load(path());
   EXPECT_EQ(doc.sectionKeys("RecentApplications"), (Paths{"Recent1", "Recent2"}));
