@@ -4,6 +4,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "exchange/name_set.h"
 #include "exchange/source_file_names.h"
 #include "orca/orca_api.h"
 #include "platform/safe_file.h"
@@ -29,14 +30,6 @@ bool isSourceFileName(const fs::path& path) {
   const std::string extension = path.extension().string();
   return extension.size() == 4 && sameName(extension.substr(0, 3), ".sr");
 }
-
-struct NameHash {
-  std::size_t operator()(const std::string& name) const { return nameHash(name); }
-};
-struct SameName {
-  bool operator()(const std::string& a, const std::string& b) const { return sameName(a, b); }
-};
-using NameSet = std::unordered_set<std::string, NameHash, SameName>;
 
 }  // namespace
 
