@@ -29,6 +29,12 @@ std::string libraryMissingText(const std::string& library);
 inline constexpr const char* kApplicationMissingCaption = "Application Missing";
 std::string applicationMissingText(const std::string& name, const std::string& library);
 
+// The file dialog's filter of Open Target or Workspace: everything this opens, then
+// solutions and projects, then libraries.
+inline constexpr const char* kOpenTargetFilter =
+    "PowerBuilder Solutions, Workspaces, Targets and Libraries (*.pbsln *.pbproj *.pbw *.pbt *.pbl *.pbd);;"
+    "PowerBuilder Solutions and Projects (*.pbsln *.pbproj);;PowerBuilder Libraries (*.pbl *.pbd)";
+
 // Opens a target or a workspace (by its extension: ".pbw" and ".pbsln" are workspaces,
 // anything else a target), or libraries (library_list_opening.h). A file that cannot be read as one is
 // reported and nothing else changes.

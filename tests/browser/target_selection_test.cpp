@@ -13,6 +13,7 @@
 #include "browser/application_selection.h"
 #include "browser/operation.h"
 #include "browser/step_dispatcher.h"
+#include "pbaccess/target_file.h"
 #include "support/selection_fixture.h"
 
 namespace tavimor {
@@ -55,6 +56,20 @@ TEST(TargetFileArgument, TheFirstTargetOrWorkspaceMadeAbsolute) {
   EXPECT_EQ(targetFileArgument({"/tmp/x/../app.pbt"}), "/tmp/app.pbt");
   EXPECT_EQ(targetFileArgument({"/S", "lib.pbl"}), "");
   EXPECT_EQ(targetFileArgument({}), "");
+}
+
+TEST(OpenTargetFilter, ItsFirstFilterShowsEveryKindOfFileThatOpens) {
+  const std::string filter = kOpenTargetFilter;
+  const std::string first = filter.substr(0, filter.find(";;"));
+  for (const char* file : {"a.pbsln", "a.pbproj", "a.pbw", "a.pbt", "a.pbl", "a.pbd"}) {
+    const std::string pattern = "*" + std::string(file).substr(1);
+    const size_t at = first.find(pattern);
+    ASSERT_NE(at, std::string::npos) << file;
+    EXPECT_TRUE(first[at + pattern.size()] == ' ' || first[at + pattern.size()] == ')') << file;
+  }
+  for (const char* file : {"a.pbsln", "a.pbproj", "a.pbw", "a.pbt"})
+    EXPECT_TRUE(isTargetPath(file) || isWorkspacePath(file)) << file;
+  EXPECT_NE(filter.find("Solutions"), std::string::npos);
 }
 
 TEST_F(TargetSelectionTest, AWorkspaceOffersItsTargetsWithTheDefaultPreselected) {
