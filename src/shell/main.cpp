@@ -1,6 +1,7 @@
 // The process start: where the settings live, the single-instance decision, the splash and
-// the main window. A target or workspace on the command line (tavimor FILE.pbw) is opened
-// by this copy, or handed to the copy that runs already.
+// the main window. A target, workspace, project or solution on the command line (tavimor
+// FILE.pbw, tavimor FILE.pbsln) is opened by this copy, or handed to the copy that runs
+// already.
 //
 // `--screenshot FILE` (anywhere on the command line) saves a picture of the main window a
 // few seconds after the start and ends the program; scripts/screenshot uses it.
