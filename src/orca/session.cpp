@@ -111,12 +111,12 @@ int32_t Session::entryInformation(const char* path, const char* name, int32_t ty
     std::shared_ptr<const Library> lib = library(path, false);
     const LibraryEntry* entry = lib->find(name, type);
     if (!entry) return PBORCA_OBJNOTFOUND;
-    const std::string& text = exportedText(path, *lib, *entry);
+    exportedText(path, *lib, *entry);  // an entry that cannot be read fails here as well
     PBORCA_ENTRYINFO result{};
     copyCut(entry->comment, result.szComments, sizeof result.szComments);
     result.lCreateTime = entry->modified;
     result.lObjectSize = entry->objectSize;
-    result.lSourceSize = static_cast<int32_t>(text.size());
+    result.lSourceSize = entry->sourceSize();
     *info = result;
     return PBORCA_OK;
   });
