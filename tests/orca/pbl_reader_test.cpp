@@ -169,13 +169,26 @@ TEST_P(PblReaderTest, BufferMustHoldTheTextAndItsTerminator) {
 }
 
 TEST_P(PblReaderTest, DeliversBareLineEndsAsCrLf) {
-  std::string path = write({sourceEntry("w_a.srw", "forward\nglobal type\rend type\r\n\n\r\r\nx")});
-  std::string text;
-  ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK);
-  EXPECT_EQ(text, "forward\r\nglobal type\r\nend type\r\n\r\n\r\n\r\nx");
-  PBORCA_ENTRYINFO info{};
-  ASSERT_EQ(orca.info(path, "w_a", PBORCA_WINDOW, info), PBORCA_OK);
-  EXPECT_EQ(info.lSourceSize, static_cast<int32_t>(text.size()));
+  const struct {
+    std::string stored;
+    std::string delivered;
+  } cases[] = {
+      {"forward\nglobal type\rend type\r\n\n\r\r\nx", "forward\r\nglobal type\r\nend type\r\n\r\n\r\n\r\nx"},
+      {"a\r\nb\r\n", "a\r\nb\r\n"},
+      {"\na", "\r\na"},          // a LF with nothing before it
+      {"a\r", "a\r\n"},          // a CR at the end
+      {"a\n\rb", "a\r\n\r\nb"},  // LF CR is two line ends, not one
+      {"\r\n\r", "\r\n\r\n"},    // as many CRs as LFs, and still a CR of its own
+  };
+  for (const auto& c : cases) {
+    std::string path = write({sourceEntry("w_a.srw", c.stored)});
+    std::string text;
+    ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK);
+    EXPECT_EQ(text, c.delivered) << ::testing::PrintToString(c.stored);
+    PBORCA_ENTRYINFO info{};
+    ASSERT_EQ(orca.info(path, "w_a", PBORCA_WINDOW, info), PBORCA_OK);
+    EXPECT_EQ(info.lSourceSize, static_cast<int32_t>(text.size()));
+  }
 }
 
 TEST_P(PblReaderTest, CompiledOnlyLibraryListsNothing) {
