@@ -1,23 +1,21 @@
 #include "orca/line_ends.h"
 
-#include <algorithm>
-#include <cstring>
+#include <cstddef>
 
 namespace tavimor::orca {
 namespace {
 
-// Whether every line end is CR LF: every LF follows a CR, and there are as many CRs as LFs
-// (so no CR stands without its LF). Scanned with memchr and a count, which run over whole
-// words of the text, since nearly every text has only CR LF.
+// Whether every line end is CR LF: a CR stands exactly where a LF follows. One pass without
+// branches that the compiler runs over whole vectors of the text, since nearly every text
+// has only CR LF.
 bool hasOnlyCrLf(const std::string& text) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  size_t lineFeeds = 0;
-  for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p) {
-    if (p == begin || p[-1] != '\r') return false;
-    ++lineFeeds;
-  }
-  return static_cast<size_t>(std::count(begin, end, '\r')) == lineFeeds;
+  const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  if (n == 0) return true;
+  if (t[0] == '\n' || t[n - 1] == '\r') return false;
+  unsigned char mismatch = 0;
+  for (size_t i = 0; i + 1 < n; ++i) mismatch |= (t[i] == '\r') ^ (t[i + 1] == '\n');
+  return mismatch == 0;
 }
 
 }  // namespace

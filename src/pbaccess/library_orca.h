@@ -59,6 +59,10 @@ class TOrca {
   bool ExportEntry(const std::string& name, std::string& buffer, bool withInformation, TLibEntryInfo*& entry);
   bool ExportEntry(const std::string& name, std::string& buffer, bool withInformation);
 
+  // Lets go of the library files kept open for the exports of a load or a search; a later
+  // export opens its library again, as it is then.
+  void CloseLibraryFiles();
+
   // The entry records of the last ReadDirectories, in the order found.
   const LibEntryList& entries() const { return entries_; }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/open_descriptors.h"
 #include "support/orca_client.h"
 #include "support/pbl_fixture.h"
 
@@ -243,17 +245,37 @@ TEST_P(PblReaderTest, LongCommentsGiveTheSameCutAsTheirWholeText) {
   }
 }
 
+// Whichever way the file changes while the session keeps it open (replaced by a new file, or
+// rewritten in place), the next read sees it as it is now.
 TEST_P(PblReaderTest, SeesTheLibraryAgainAfterItChanged) {
-  std::string path = write({sourceEntry("w_a.srw", "old")});
+  for (const bool inPlace : {false, true}) {
+    std::string path = write({sourceEntry("w_a.srw", "old")});
+    std::string text;
+    ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK);
+    EXPECT_EQ(text, "old");
+    std::string changed =
+        buildFixture({sourceEntry("w_a.srw", "new text"), sourceEntry("w_b.srw", "b")}, options()).bytes;
+    if (inPlace)
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << changed;
+    else
+      dir.write("lib.pbl", changed);
+    ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK) << inPlace;
+    EXPECT_EQ(text, "new text") << inPlace;
+    ASSERT_EQ(orca.exportText(path, "w_b", PBORCA_WINDOW, text), PBORCA_OK) << inPlace;
+  }
+}
+
+TEST_P(PblReaderTest, KeepsOneDescriptorPerLibraryUntilItsFilesAreClosed) {
+  std::string path = write({sourceEntry("w_a.srw", "a"), sourceEntry("w_b.srw", "b")});
+  std::vector<ListedEntry> entries;
+  ASSERT_EQ(orca.list(path, entries), PBORCA_OK);
   std::string text;
-  ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK);
-  EXPECT_EQ(text, "old");
-  std::string replaced =
-      buildFixture({sourceEntry("w_a.srw", "new text"), sourceEntry("w_b.srw", "b")}, options()).bytes;
-  dir.write("lib.pbl", replaced);
-  ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK);
-  EXPECT_EQ(text, "new text");
+  for (const char* name : {"w_a", "w_b", "w_a"}) ASSERT_EQ(orca.exportText(path, name, PBORCA_WINDOW, text), PBORCA_OK);
+  EXPECT_EQ(openDescriptorsOn(path), 1);
+  orca.closeLibraryFiles();
+  EXPECT_EQ(openDescriptorsOn(path), 0);
   ASSERT_EQ(orca.exportText(path, "w_b", PBORCA_WINDOW, text), PBORCA_OK);
+  EXPECT_EQ(text, "b");
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, PblReaderTest, ::testing::Values(Flavour{"Ansi", false}, Flavour{"Unicode", true}),
