@@ -19,8 +19,7 @@ int applicationLibraries(const CliContext& context, const ApplicationOptions& op
       libraries.push_back(std::filesystem::absolute(library).lexically_normal().string());
     return kSuccess;
   }
-  if (const int result = loadApplication(context, options, browser.host, controller); result != kSuccess)
-    return result;
+  if (const int result = loadApplication(context, options, browser.host, controller); result != kSuccess) return result;
   // Position 0 repeats the application's library, which the search path starts with.
   for (std::size_t i = 1; i < controller.Libraries.size(); ++i)
     libraries.push_back(controller.Prefix.toLocalPath(controller.Libraries[i]));
