@@ -4,6 +4,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "exchange/name_set.h"
 #include "exchange/source_file_names.h"
 #include "orca/orca_api.h"
 #include "platform/safe_file.h"
@@ -30,14 +31,6 @@ bool isSourceFileName(const fs::path& path) {
   return extension.size() == 4 && sameName(extension.substr(0, 3), ".sr");
 }
 
-struct NameHash {
-  std::size_t operator()(const std::string& name) const { return nameHash(name); }
-};
-struct SameName {
-  bool operator()(const std::string& a, const std::string& b) const { return sameName(a, b); }
-};
-using NameSet = std::unordered_set<std::string, NameHash, SameName>;
-
 }  // namespace
 
 std::string libraryFolderName(const std::string& libraryPath) {
@@ -61,8 +54,8 @@ ApplicationExportResult exportApplication(LibrarySource& source, const std::vect
   }
   std::erase_if(entries, [&](const SourceEntry& e) { return !isWanted(e, options); });
 
-  NameSet writtenNames;              // flat layout: a name once, from the first library
-  std::set<std::string> folders;     // the folders written into, for the stale files
+  NameSet writtenNames;           // flat layout: a name once, from the first library
+  std::set<std::string> folders;  // the folders written into, for the stale files
   std::unordered_set<std::string> writtenPaths;
   std::string text;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -80,8 +73,8 @@ ApplicationExportResult exportApplication(LibrarySource& source, const std::vect
     if (options.Layout == ExportLayout::WsObjects) {
       const std::string libraryFolder = libraryFolderName(entry.Library);
       if (const auto reason = unsafeFileNameReason(libraryFolder)) {
-        result.Failed.push_back(entry.Name + " in " + entry.Library + ": not written, the library's folder: " +
-                                *reason);
+        result.Failed.push_back(entry.Name + " in " + entry.Library +
+                                ": not written, the library's folder: " + *reason);
         continue;
       }
       folder /= libraryFolder;

@@ -43,7 +43,6 @@ std::string libraryFolderName(const std::string& libraryPath);
 
 // Exports every wanted entry of `libraries` (local paths, in the load's order).
 ApplicationExportResult exportApplication(LibrarySource& source, const std::vector<std::string>& libraries,
-                                          const ApplicationExportOptions& options,
-                                          const ExportProgress& progress = {});
+                                          const ApplicationExportOptions& options, const ExportProgress& progress = {});
 
 }  // namespace tavimor

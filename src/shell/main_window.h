@@ -3,6 +3,12 @@
 // to the step dispatcher, carries the status bar, the menus, the tool bar and the pane
 // pop-up menu, arranges the panes, and is the UI host through which the core reaches the
 // user interface.
+//
+// Its definitions are split by concern: main_window.cpp (the window, its status bar, the
+// start-up and the closing), main_window_commands.cpp (the commands and their handlers),
+// main_window_panes.cpp (the panes as the UI host hands them out), main_window_arrangement.cpp
+// (tiling, zoom and the Window menu's list), main_window_info_windows.cpp (the floating
+// information windows) and main_window_search.cpp (Find in Application).
 
 #include <QMainWindow>
 #include <QPointer>

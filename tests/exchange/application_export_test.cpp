@@ -1,6 +1,8 @@
 // Taking the whole application out: file names, the bytes of each file, and the export of
 // every entry of a library list over a library source that a test fills.
 
+#include "exchange/application_export.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "exchange/application_export.h"
 #include "exchange/export_file.h"
 #include "exchange/source_file_names.h"
 #include "orca/orca_api.h"
@@ -29,10 +30,10 @@ TEST(ExportFileNames, UnsafeNamesAreRefusedWithTheirReason) {
     bool safe;
   };
   const std::vector<Case> cases = {
-      {"w_main", true},     {"n_cst_über", true}, {"con_x", true},   {"w_main.old", true},   {"", false},
-      {".", false},         {"..", false},        {"a/b", false},    {"..\\up", false},      {"tab\there", false},
-      {"bell\x07", false},  {"del\x7f", false},   {"CON", false},    {"nul.txt", false},     {"Lpt9", false},
-      {"com1.srw", false},  {"aux", false},       {"COM10", true},
+      {"w_main", true},    {"n_cst_über", true}, {"con_x", true}, {"w_main.old", true}, {"", false},
+      {".", false},        {"..", false},        {"a/b", false},  {"..\\up", false},    {"tab\there", false},
+      {"bell\x07", false}, {"del\x7f", false},   {"CON", false},  {"nul.txt", false},   {"Lpt9", false},
+      {"com1.srw", false}, {"aux", false},       {"COM10", true},
   };
   for (const Case& c : cases) EXPECT_EQ(!unsafeFileNameReason(c.name).has_value(), c.safe) << c.name;
 }
@@ -100,7 +101,8 @@ TEST(ApplicationExport, WsObjectsLayoutWritesEachLibrarysFolderAndSkipsDataWindo
   ApplicationExportOptions options;
   options.Folder = dir.path();
   ApplicationExportResult result = exportApplication(source, {"/libs/app.pbl", "/libs/base.pbl"}, options);
-  EXPECT_EQ(result.Written, (std::vector<std::string>{dir.file("app.pbl.src/app.sra"), dir.file("base.pbl.src/w_base.srw")}));
+  EXPECT_EQ(result.Written,
+            (std::vector<std::string>{dir.file("app.pbl.src/app.sra"), dir.file("base.pbl.src/w_base.srw")}));
   EXPECT_TRUE(result.Failed.empty());
   EXPECT_EQ(fileText(dir.file("base.pbl.src/w_base.srw")),
             "\xEF\xBB\xBF$PBExportHeader$w_base.srw\r\n$PBExportComments$Base\r\nglobal type w_base from window\r\n"

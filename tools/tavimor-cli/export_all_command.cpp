@@ -13,8 +13,8 @@
 #include "commands.h"
 #include "exchange/application_export.h"
 #include "exchange/source_file_names.h"
-#include "exchange_output.h"
 #include "headless_host.h"
+#include "platform/text/output_field.h"
 #include "program_name.h"
 
 namespace tavimor::cli {

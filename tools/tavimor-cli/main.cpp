@@ -5,6 +5,7 @@
 //   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [OPTIONS] (load --help)
 //   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw [--app NAME] [OPTIONS]
 //   tavimor-cli grep APPLICATION [-i] [-w] [-E] PATTERN (grep --help)
+//   tavimor-cli datawindows APPLICATION (datawindows --help)
 //   tavimor-cli load [--code-page N] --libraries LIBRARY... -- [OPTIONS]
 //   tavimor-cli --help, tavimor-cli COMMAND --help
 
@@ -26,10 +27,22 @@ struct Subcommand {
   int (*run)(CliContext&);
 };
 
+// One command per line, so that a new command is a line of its own.
+// clang-format off
 constexpr Subcommand kSubcommands[] = {
-    {"list", tavimor::cli::runList}, {"export", tavimor::cli::runExport},        {"load", tavimor::cli::runLoad},
-    {"grep", tavimor::cli::runGrep}, {"export-all", tavimor::cli::runExportAll},
+    {"list", tavimor::cli::runList},
+    {"export", tavimor::cli::runExport},
+    {"load", tavimor::cli::runLoad},
+    {"grep", tavimor::cli::runGrep},
+    {"datawindows", tavimor::cli::runDataWindows},
+    {"export-all", tavimor::cli::runExportAll},
+    {"compare", tavimor::cli::runCompare},
+    {"list-objects", tavimor::cli::runListObjects},
+    {"list-scripts", tavimor::cli::runListScripts},
+    {"list-externals", tavimor::cli::runListExternals},
+    {"list-controls", tavimor::cli::runListControls},
 };
+// clang-format on
 
 constexpr const char* kUsageDetails =
     "COMMAND --help prints the usage of that command.\n"
@@ -44,7 +57,9 @@ constexpr const char* kUsageDetails =
     "  1  the work failed: a library could not be read, an export or a load failed\n"
     "  2  usage error: unknown option, missing argument, bad value\n"
     "  3  the load went back to application selection\n"
-    "  4  the named class or item does not exist in the loaded application\n";
+    "  4  the named class or item does not exist in the loaded application\n"
+    "  5  grep found nothing\n"
+    "  6  compare: the two applications differ\n";
 
 int usage(FILE* out, int status) {
   std::fprintf(out, "usage: tavimor-cli [--code-page N] COMMAND ARGUMENTS...\ncommands:");

@@ -1,9 +1,11 @@
-// tavimor-cli export-all run as a process: the demo's libraries exported to source folders and
-// read back give the same class tree and the same panes; usage errors and failures.
+// tavimor-cli export-all and compare run as processes over the demo's libraries: exported to
+// source folders and read back they give the same class tree and panes, and compare says the
+// two are the same until a file changes; usage errors and failures.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,8 @@ class ExportAllCommandTest : public ::testing::Test {
     }
   }
 
-  static std::vector<std::string> withLibraries(std::vector<std::string> arguments, const std::vector<std::string>& libs,
+  static std::vector<std::string> withLibraries(std::vector<std::string> arguments,
+                                                const std::vector<std::string>& libs,
                                                 const std::vector<std::string>& after = {}) {
     arguments.insert(arguments.end(), {"--no-settings", "--libraries"});
     arguments.insert(arguments.end(), libs.begin(), libs.end());
@@ -95,6 +98,70 @@ TEST_F(ExportAllCommandTest, UsageErrorsAndAMissingLibrary) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.err.find("missing.pbl"), std::string::npos) << result.err;
   EXPECT_FALSE(outputLines(result.out).empty()) << "the readable libraries are written";
+}
+
+TEST_F(ExportAllCommandTest, CompareFindsTheLibrariesAndTheirExportTheSameUntilAnItemChanges) {
+  const ProcessResult exported =
+      runTool("tavimor-cli", withLibraries({"export-all"}, pbls, {"--to", dir.file("out"), "--encoding", "utf-16le"}));
+  ASSERT_EQ(exported.exitCode, 0) << exported.err;
+  auto compare = [&](const std::vector<std::string>& options = {}) {
+    std::vector<std::string> arguments = withLibraries({"compare", "--left"}, pbls, {"--right"});
+    arguments = withLibraries(arguments, folders, options);
+    return runTool("tavimor-cli", arguments);
+  };
+  ProcessResult result = compare();
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "");
+
+  // One more line in the first event of the first window, and one file gone.
+  std::string changedFile, removedFile;
+  for (const std::string& line : outputLines(exported.out)) {
+    if (changedFile.empty() && line.ends_with(".srw")) {
+      changedFile = line;
+    } else if (removedFile.empty() && line.ends_with(".srm")) {
+      removedFile = line;
+    }
+  }
+  ASSERT_FALSE(changedFile.empty());
+  ASSERT_FALSE(removedFile.empty());
+  fs::remove(removedFile);
+  {
+    std::ofstream out(changedFile, std::ios::binary | std::ios::app);
+    const std::string added = "\r\nevent ue_added;beep(1)\r\nend event\r\n";
+    for (char c : added) out << c << '\0';  // UTF-16LE
+  }
+  result = compare();
+  EXPECT_EQ(result.exitCode, 6) << result.err;
+  const std::string changedName = fs::path(changedFile).stem().string();
+  const std::string removedName = fs::path(removedFile).stem().string();
+  EXPECT_NE(result.out.find("< " + removedName + "\n"), std::string::npos) << result.out;
+  // Appended after the window's last control, the event is that control's.
+  EXPECT_NE(result.out.find("~ " + changedName + "\n  > event "), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("ue_added\n    @@ -0,0 +1,2 @@\n    +event ue_added;beep(1)\n"), std::string::npos)
+      << result.out;
+
+  const ProcessResult usage = runTool("tavimor-cli", withLibraries({"compare", "--left"}, pbls));
+  EXPECT_EQ(usage.exitCode, 2);
+  EXPECT_NE(usage.err.find("--left and --right are both needed"), std::string::npos) << usage.err;
+}
+
+TEST_F(ExportAllCommandTest, InventoriesListEveryObjectAsTabFieldsOrCsv) {
+  const ProcessResult tabs = runTool("tavimor-cli", withLibraries({"list-objects"}, pbls));
+  ASSERT_EQ(tabs.exitCode, 0) << tabs.err;
+  const ProcessResult csv = runTool("tavimor-cli", withLibraries({"list-objects"}, pbls, {"--csv"}));
+  ASSERT_EQ(csv.exitCode, 0) << csv.err;
+  const std::vector<std::string> rows = outputLines(tabs.out);
+  const std::vector<std::string> csvRows = outputLines(csv.out);
+  ASSERT_FALSE(rows.empty());
+  ASSERT_EQ(csvRows.size(), rows.size() + 1) << "the header row comes first";
+  EXPECT_EQ(csvRows[0], "name,type,library,ancestor,depth,comment,modified,source size,scripts,script lines\r");
+  EXPECT_NE(csv.out.find("\r\n"), std::string::npos) << "CSV rows end in CR LF";
+  for (const char* command : {"list-scripts", "list-externals", "list-controls"}) {
+    const ProcessResult result = runTool("tavimor-cli", withLibraries({command}, pbls));
+    EXPECT_EQ(result.exitCode, 0) << command << ": " << result.err;
+  }
+  const ProcessResult usage = runTool("tavimor-cli", withLibraries({"list-objects"}, pbls, {"--tsv"}));
+  EXPECT_EQ(usage.exitCode, 2);
 }
 
 }  // namespace
