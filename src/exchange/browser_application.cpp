@@ -18,7 +18,9 @@ constexpr std::size_t kListedFailures = 10;
 class ExchangeOperation {
  public:
   ExchangeOperation(TController& controller, std::string label)
-      : controller_(controller), label_(std::move(label)), statusBefore_(controller.state.LastStatusText),
+      : controller_(controller),
+        label_(std::move(label)),
+        statusBefore_(controller.state.LastStatusText),
         progress_(controller.host()) {
     BeginOperation(controller_);
   }
@@ -73,6 +75,11 @@ std::vector<std::string> loadedLibraryPaths(const TController& controller) {
   return paths;
 }
 
+std::vector<std::string> loadedLibraryNames(const TController& controller) {
+  return std::vector<std::string>(controller.Libraries.begin() + std::min<std::size_t>(1, controller.Libraries.size()),
+                                  controller.Libraries.end());
+}
+
 std::unique_ptr<LibrarySource> openLibrarySource(const TController& controller, std::string* error) {
   return openOrcaLibrarySource(controller.settings.OrcaName, controller.settings.CodePage, error);
 }
@@ -99,8 +106,9 @@ bool ExportLoadedApplication(TController& controller, const ApplicationExportOpt
   ApplicationExportResult result;
   {
     ExchangeOperation operation(controller, "Exporting");
-    result = exportApplication(*source, loadedLibraryPaths(controller), options,
-                               [&operation](std::size_t done, std::size_t total) { return operation.step(done, total); });
+    result =
+        exportApplication(*source, loadedLibraryPaths(controller), options,
+                          [&operation](std::size_t done, std::size_t total) { return operation.step(done, total); });
   }
   showMessage(controller.host(), exportSummaryText(options, result), kExportApplicationCaption,
               result.Failed.empty() ? MsgIcon::Information : MsgIcon::Warning);
@@ -119,10 +127,12 @@ std::optional<ApplicationSources> ReadLoadedSources(TController& controller) {
   ApplicationSources sources;
   {
     ExchangeOperation operation(controller, "Reading sources");
-    sources = readApplicationSources(*source, loadedLibraryPaths(controller), {},
-                                     [&operation](std::size_t done, std::size_t total) { return operation.step(done, total); });
+    sources = readApplicationSources(
+        *source, loadedLibraryPaths(controller), {},
+        [&operation](std::size_t done, std::size_t total) { return operation.step(done, total); });
   }
   if (sources.Cancelled) return std::nullopt;
+  showLibrariesAs(sources, loadedLibraryPaths(controller), loadedLibraryNames(controller));
   if (!sources.Failed.empty()) {
     std::string text = "Some objects could not be read; the lists hold the others.";
     appendList(text, "Not read:", sources.Failed);

@@ -21,6 +21,9 @@ class TController;
 // The libraries of the loaded application in the load's order, as local paths.
 std::vector<std::string> loadedLibraryPaths(const TController& controller);
 
+// The same libraries as the application names them (PB.INI's or the target's paths).
+std::vector<std::string> loadedLibraryNames(const TController& controller);
+
 // The library source for the controller's OrcaName and CodePage settings; null with the
 // reason in *error when it cannot be bound.
 std::unique_ptr<LibrarySource> openLibrarySource(const TController& controller, std::string* error);
@@ -35,7 +38,8 @@ inline constexpr const char* kListsCaption = "Lists";
 bool ExportLoadedApplication(TController& controller, const ApplicationExportOptions& options,
                              ApplicationExportResult* outcome = nullptr);
 
-// Reads the source of every entry of the loaded application ("Reading sources... n%"); none
+// Reads the source of every entry of the loaded application ("Reading sources... n%"), each
+// object's library named as the application names it; none
 // when refused or cancelled, after a message when a library could not be read.
 std::optional<ApplicationSources> ReadLoadedSources(TController& controller);
 

@@ -16,7 +16,9 @@ namespace {
 constexpr int kObjectRole = Qt::UserRole + 1;
 constexpr int kItemRole = Qt::UserRole + 2;  // -1 for an object's own row
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString marker(Difference kind) {
   switch (kind) {
@@ -96,7 +98,8 @@ void TwCompare::showDifferences(std::vector<ObjectDifference> differences, const
   right_->clear();
   for (std::size_t i = 0; i < differences_.size(); ++i) {
     const ObjectDifference& object = differences_[i];
-    auto* row = new QTreeWidgetItem(tree_, {marker(object.Kind), fromUtf8(object.Name + " (" + object.EntryType + ")")});
+    auto* row =
+        new QTreeWidgetItem(tree_, {marker(object.Kind), fromUtf8(object.Name + " (" + object.EntryType + ")")});
     row->setData(0, kObjectRole, static_cast<qulonglong>(i));
     row->setData(0, kItemRole, -1);
     for (std::size_t k = 0; k < object.Items.size(); ++k) {
@@ -106,6 +109,9 @@ void TwCompare::showDifferences(std::vector<ObjectDifference> differences, const
     }
   }
   tree_->expandAll();
+  // The first changed item is shown at once.
+  if (QTreeWidgetItem* first = tree_->topLevelItem(0))
+    tree_->setCurrentItem(first->childCount() > 0 ? first->child(0) : first);
   setWindowTitle(differences_.empty() ? QStringLiteral("Compare : the applications are the same")
                                       : QStringLiteral("Compare : %1 objects differ").arg(differences_.size()));
 }

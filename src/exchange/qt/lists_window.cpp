@@ -24,7 +24,9 @@ constexpr InventoryKind kKinds[] = {InventoryKind::Objects, InventoryKind::Scrip
 constexpr const char* kTitles[] = {"&Objects", "&Scripts", "&Externals", "&Controls"};
 constexpr const char* kCaption = "Lists";
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -53,6 +55,8 @@ TwLists::TwLists(PaneHost& host) : TwSheet(host, "TwLists", PaneStyle::Floating)
     filters_[i]->setFilterCaseSensitivity(Qt::CaseInsensitive);
     auto* view = new QTableView(this);
     view->setModel(filters_[i]);
+    // The rows come in the load's order until a header is clicked.
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view->setSortingEnabled(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -62,7 +66,8 @@ TwLists::TwLists(PaneHost& host) : TwSheet(host, "TwLists", PaneStyle::Floating)
     views_[i] = view;
     tabs_->addTab(view, QString::fromLatin1(kTitles[i]));
     const InventoryKind kind = kKinds[i];
-    connect(view, &QAbstractItemView::activated, this, [this, kind](const QModelIndex& index) { openRow(kind, index); });
+    connect(view, &QAbstractItemView::activated, this,
+            [this, kind](const QModelIndex& index) { openRow(kind, index); });
   }
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
     for (QSortFilterProxyModel* proxy : filters_) proxy->setFilterFixedString(text);
