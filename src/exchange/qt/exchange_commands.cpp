@@ -41,9 +41,9 @@ bool ExchangeCommands::applicationLoaded() {
 
 void ExchangeCommands::ExportApplication1Click() {
   if (!applicationLoaded()) return;
-  const QString folder = chooseExportFolder ? chooseExportFolder()
-                                            : QFileDialog::getExistingDirectory(&host_.hostWidget(),
-                                                                                QStringLiteral("Export Application"));
+  const QString folder =
+      chooseExportFolder ? chooseExportFolder()
+                         : QFileDialog::getExistingDirectory(&host_.hostWidget(), QStringLiteral("Export Application"));
   if (folder.isEmpty()) return;
   ApplicationExportOptions options;
   options.Folder = folder.toStdString();

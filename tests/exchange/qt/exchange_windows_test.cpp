@@ -80,11 +80,10 @@ TEST_F(ExchangeWindows, ListsFilterSaveAsTheCliWritesAndOpenTheClass) {
 }
 
 TEST_F(ExchangeWindows, CompareWithShowsTheChangedItemsSideBySide) {
-  const std::string other = writeFixture(
-      dir, "other.pbl",
-      {sourceEntry("demo.sra", applicationSource("demo")),
-       sourceEntry("w_base.srw", classSource("w_base", "window", "ii_changed"))},
-      ansiLibrary());
+  const std::string other = writeFixture(dir, "other.pbl",
+                                         {sourceEntry("demo.sra", applicationSource("demo")),
+                                          sourceEntry("w_base.srw", classSource("w_base", "window", "ii_changed"))},
+                                         ansiLibrary());
   commands().chooseOtherApplication = [&] { return QString::fromStdString(other); };
   trigger(command::CompareWith1);
   settle();
