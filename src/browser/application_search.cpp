@@ -136,6 +136,10 @@ std::string hitLocator(const SearchHit& hit) {
   return {};
 }
 
+bool FindInApplicationAvailable(const TController& controller) {
+  return !controller.state.Busy && !controller.Entries.empty();
+}
+
 SearchOutcome SearchApplication(TController& controller, const std::string& patternText, SearchOptions options,
                                 std::vector<SearchHit>& hits) {
   AppState& state = controller.state;
