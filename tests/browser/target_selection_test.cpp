@@ -209,7 +209,8 @@ TEST_F(SolutionSelectionTest, ASolutionOffersItsProjectsWithTheDefaultPreselecte
   EXPECT_EQ(host.selectPaneOpens, 1);
   const SelectAppFill fill = fillSelectApplication(controller);
   ASSERT_TRUE(fill.ok);
-  EXPECT_EQ(fill.items, (std::vector<std::string>{"pay\tpay/pay.pbproj", "tools\ttools/tools.pbproj"}));
+  EXPECT_EQ(testing::itemTexts(fill.items),
+            (std::vector<std::string>{"pay\tpay/pay.pbproj", "tools\ttools/tools.pbproj"}));
   EXPECT_EQ(fill.selected, 0);
 
   ASSERT_TRUE(chooseSelectAppItem(controller, fill.items[0]));
