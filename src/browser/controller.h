@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "browser/app_state.h"
+#include "browser/application_index.h"
 #include "browser/browser_host.h"
 #include "hierarchy/hierarchy_analyser.h"
 #include "model/entry_ref.h"
@@ -79,6 +80,8 @@ class TController : public SettingsRecord {
   std::unique_ptr<TObjectManager> ObjectManager;
   // The "globals" entry object of the current load (owned by ObjectManager), or none.
   TpLibObject* GlobalsObject = nullptr;
+  // The reference index of the current load, built on first use; null until then.
+  std::unique_ptr<ApplicationIndex> References;
   // The class hierarchy analyser, created with the controller and kept.
   std::unique_ptr<TcAnalyser> Analyser = std::make_unique<TcAnalyser>();
   // The parser of exported entry source, created with the controller and kept.

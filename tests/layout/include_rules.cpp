@@ -16,6 +16,10 @@ const std::vector<FolderRule>& folderRules() {
       {"hierarchy", false, {"platform", "model"}, {}},
       {"pbaccess", false, {"platform", "settings", "model"}, {"orca/orca_api.h"}},
       {"browser", false, {"platform", "settings", "model", "parser", "hierarchy", "pbaccess"}, {"orca/orca_api.h"}},
+      {"references",
+       false,
+       {"platform", "settings", "model", "parser", "hierarchy", "pbaccess", "browser"},
+       {"orca/orca_api.h"}},
       // The core halves of printing and integration; their qt/ subfolders are window layer.
       {"printing",
        false,

@@ -4,7 +4,9 @@
 //   tavimor-cli export [--code-page N] LIBRARY NAME TYPE
 //   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [OPTIONS] (load --help)
 //   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw [--app NAME] [OPTIONS]
-//   tavimor-cli grep APPLICATION [-i] [-w] [-E] PATTERN (grep --help)
+//   tavimor-cli grep APPLICATION [-i] [-w] [-E] [--code-only] PATTERN (grep --help)
+//   tavimor-cli refs APPLICATION NAME [--item LOCATOR], overrides APPLICATION CLASS --item LOCATOR,
+//   tavimor-cli unused APPLICATION
 //   tavimor-cli load [--code-page N] --libraries LIBRARY... -- [OPTIONS]
 //   tavimor-cli --help, tavimor-cli COMMAND --help
 
@@ -26,10 +28,9 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"list", tavimor::cli::runList},
-    {"export", tavimor::cli::runExport},
-    {"load", tavimor::cli::runLoad},
-    {"grep", tavimor::cli::runGrep},
+    {"list", tavimor::cli::runList},     {"export", tavimor::cli::runExport}, {"load", tavimor::cli::runLoad},
+    {"grep", tavimor::cli::runGrep},     {"refs", tavimor::cli::runRefs},     {"overrides", tavimor::cli::runOverrides},
+    {"unused", tavimor::cli::runUnused},
 };
 
 constexpr const char* kUsageDetails =
@@ -45,7 +46,8 @@ constexpr const char* kUsageDetails =
     "  1  the work failed: a library could not be read, an export or a load failed\n"
     "  2  usage error: unknown option, missing argument, bad value\n"
     "  3  the load went back to application selection\n"
-    "  4  the named class or item does not exist in the loaded application\n";
+    "  4  the named class or item does not exist in the loaded application\n"
+    "  5  grep, refs, overrides or unused found nothing\n";
 
 int usage(FILE* out, int status) {
   std::fprintf(out, "usage: tavimor-cli [--code-page N] COMMAND ARGUMENTS...\ncommands:");
