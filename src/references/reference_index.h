@@ -54,7 +54,8 @@ struct Reference {
   std::uint32_t Item = 0;           // the item locator (ReferenceIndex::Items)
   std::uint32_t Target = kNoIndex;  // the symbol, or kNoIndex for a name reference
   std::uint32_t Name = 0;           // the name as used, lower case (ReferenceIndex::Names)
-  std::int32_t Line = 0;            // as the Script pane counts it; 0 where no script memo shows the line
+  bool InScript = false;            // the Script pane's script memo shows the line
+  std::int32_t Line = 0;            // as the Script pane counts it (0: the line of an ancestor call)
   std::int32_t Column = 0;          // in characters, from 1
   std::int32_t Length = 0;          // of the name, in characters
   std::int32_t SourceLine = 0;      // in the exported source, from 1

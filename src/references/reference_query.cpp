@@ -94,7 +94,7 @@ std::vector<ReferenceHit> referenceHits(TController& controller, const Reference
     hit.EntryName = user.Name;
     hit.EntryType = user.EntryType;
     hit.Locator = index.Items[reference->Item];
-    hit.InScript = reference->Line != 0;
+    hit.InScript = reference->InScript;
     hit.Line = reference->Line;
     hit.Column = reference->Column;
     hit.Length = reference->Length;

@@ -275,7 +275,8 @@ void SourceIndexer::addReference(std::size_t offset, std::size_t length, std::ui
     const std::size_t i = static_cast<std::size_t>(item - items_.data());
     reference.Item = itemIds_[i];
     const ScriptPosition where = scriptPosition(*item, at, lineNumber_, memoLines_[i]);
-    if (where.InScript) reference.Line = where.Line;
+    reference.InScript = where.InScript;
+    reference.Line = where.Line;
   }
   index_.References.push_back(reference);
 }
@@ -317,6 +318,7 @@ void SourceIndexer::startSection(const Section& section) {
 }
 
 void SourceIndexer::readLine(std::size_t lineStart, std::size_t) {
+  if (section_->BodyMode == Mode::Skip) return;
   receivers_.assign(tokens_.size(), Scope());
   if (!continued_) {
     statementStart_ = true;
