@@ -15,8 +15,8 @@
 #include "panes/script_pane.h"
 #include "panes/variables_pane.h"
 #include "printing/qt/pane_printing.h"
-#include "shell/main_window.h"
-#include "shell/step_event.h"
+#include "window/pane_host.h"
+#include "window/step_event.h"
 
 namespace tavimor {
 
@@ -28,12 +28,12 @@ constexpr const char* kCompanionPanes[] = {"TwVariables", "TwFunctions", "TwHier
 constexpr int kIndexRole = Qt::UserRole;  // a node's position in ClassIndex
 
 template <class Pane>
-TwSheet* createPane(TMainForm& mainForm) {
-  return new Pane(mainForm);
+TwSheet* createPane(PaneHost& host) {
+  return new Pane(host);
 }
 
 // The companion panes in the order they are created: Variables, Functions, Hierarchy, Script.
-constexpr TwSheet* (*kCompanionPaneFactories[])(TMainForm&) = {
+constexpr TwSheet* (*kCompanionPaneFactories[])(PaneHost&) = {
     createPane<TwVariables>,
     createPane<TwFunctions>,
     createPane<TwHierarchy>,
@@ -42,11 +42,11 @@ constexpr TwSheet* (*kCompanionPaneFactories[])(TMainForm&) = {
 
 }  // namespace
 
-TwClasses::TwClasses(TMainForm& mainForm) : TwSheet(mainForm, "TwClasses") {
+TwClasses::TwClasses(PaneHost& host) : TwSheet(host, "TwClasses") {
   setWindowTitle(QStringLiteral("Classes"));
 
   // While a long operation runs the selection does not move at all.
-  TreeView1 = newPaneTree(this, 19, [&controller = mainForm.controller()] { return controller.state.Busy; });
+  TreeView1 = newPaneTree(this, 19, [&controller = host.controller()] { return controller.state.Busy; });
   // As a Windows tree view does: whole class names, and a horizontal scroll bar when they
   // are wider than the pane.
   TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -61,7 +61,7 @@ TwClasses::TwClasses(TMainForm& mainForm) : TwSheet(mainForm, "TwClasses") {
   keepSelectionOnRightClick(TreeView1);
   connectTreeHandlers();
 
-  this->mainForm().guarded([this] { EnableBrowseCommands(this->mainForm().controller(), true); });
+  this->host().guarded([this] { EnableBrowseCommands(this->host().controller(), true); });
   QCoreApplication::postEvent(this, new StepEvent(0));
 }
 
@@ -87,10 +87,10 @@ QTreeWidgetItem* TwClasses::node(int index) const {
 
 void TwClasses::FillTree(const std::string& text) {
   TreeView1->setUpdatesEnabled(false);
-  ClassIndex = parseClassHierarchy(text, mainForm());
+  ClassIndex = parseClassHierarchy(text, host().uiHost());
   nodes_.clear();
   nodes_.reserve(ClassIndex.size());
-  const KindImageList& images = mainForm().kindImages();
+  const KindImageList& images = host().kindImages();
   // Built apart from the tree and inserted in one batch: the view hears of one insertion,
   // not of thousands.
   QList<QTreeWidgetItem*> roots;
@@ -115,7 +115,7 @@ void TwClasses::FillTree(const std::string& text) {
 }
 
 bool TwClasses::SelectNode(const std::string& name) {
-  const ClassNodeChoice choice = chooseClassNode(ClassIndex, name, mainForm());
+  const ClassNodeChoice choice = chooseClassNode(ClassIndex, name, host().uiHost());
   if (QTreeWidgetItem* item = node(choice.Node)) {
     TreeView1->scrollToItem(item);
     TreeView1->setCurrentItem(item);  // a change reaches the controller through the handler
@@ -124,8 +124,8 @@ bool TwClasses::SelectNode(const std::string& name) {
 }
 
 void TwClasses::PrintPane() {
-  printing::runPaneReport(mainForm(), [this](const printing::ReportLayout& layout) {
-    return printing::classesReport(mainForm().controller(), ClassIndex, layout);
+  printing::runPaneReport(host(), [this](const printing::ReportLayout& layout) {
+    return printing::classesReport(host().controller(), ClassIndex, layout);
   });
   TwSheet::PrintPane();
 }
@@ -141,11 +141,11 @@ void TwClasses::TreeView1Change(const QModelIndex& current) {
   const int index = current.data(kIndexRole).toInt(&known);
   if (!known || index < 0 || index >= static_cast<int>(ClassIndex.size())) return;
   const std::string name = ClassIndex[index].Depth == 0 ? std::string() : ClassIndex[index].Text;
-  mainForm().guarded([this, &name] { SelectClass(mainForm().controller(), name); });
+  host().guarded([this, &name] { SelectClass(host().controller(), name); });
 }
 
 void TwClasses::TreeView1MouseDown(const QPoint& pos) {
-  mainForm().setCurrentPane(this);
+  host().setCurrentPane(this);
   popupPaneMenu(TreeView1->viewport()->mapToGlobal(pos));
 }
 
@@ -160,30 +160,30 @@ bool TwClasses::event(QEvent* event) {
 // The Variables, Functions, Hierarchy and Script panes, then the information windows that
 // were open with the last application; then the Classes pane comes to the front.
 void TwClasses::CreateCompanionPanes() {
-  mainForm().guarded([this] {
-    for (auto create : kCompanionPaneFactories) create(mainForm())->showPane();
-    OpenRememberedInfoWindows(mainForm().controller());
+  host().guarded([this] {
+    for (auto create : kCompanionPaneFactories) create(host())->showPane();
+    OpenRememberedInfoWindows(host().controller());
   });
   bringToFront();
 }
 
 void TwClasses::bringToFront() {
   frameWidget().raise();
-  if (subWindow()) mainForm().paneArea()->setActiveSubWindow(subWindow());
+  if (subWindow()) host().paneArea()->setActiveSubWindow(subWindow());
 }
 
 // While an operation runs the tree stays: the operation may be working for it.
 void TwClasses::closeEvent(QCloseEvent* event) {
-  if (mainForm().controller().state.Busy) {
+  if (host().controller().state.Busy) {
     event->ignore();
     return;
   }
   disconnectTreeHandlers();
   for (const char* companion : kCompanionPanes) {
-    if (TwSheet* pane = mainForm().findPane(companion)) pane->closePane();
+    if (TwSheet* pane = host().findPane(companion)) pane->closePane();
   }
-  mainForm().guarded([this] { EnableBrowseCommands(mainForm().controller(), false); });
-  mainForm().setCurrentPane(nullptr);
+  host().guarded([this] { EnableBrowseCommands(host().controller(), false); });
+  host().setCurrentPane(nullptr);
   TwSheet::closeEvent(event);
 }
 

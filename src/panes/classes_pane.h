@@ -21,7 +21,7 @@ class TwClasses : public TwSheet {
  public:
   // Creates the pane (caption "Classes"), switches the browsing commands on and posts its
   // own step, on which it creates the companion panes.
-  explicit TwClasses(TMainForm& mainForm);
+  explicit TwClasses(PaneHost& host);
   ~TwClasses() override;
 
   // Builds the tree from the class hierarchy text, every node expanded, the first on top.

@@ -7,17 +7,17 @@
 #include "browser/controller.h"
 #include "panes/pane_tree.h"
 #include "printing/qt/pane_printing.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
 
 namespace tavimor {
 namespace {
 constexpr int kEntryRole = Qt::UserRole;  // a node's position in PaneFunctionList
 }  // namespace
 
-TwFunctions::TwFunctions(TMainForm& mainForm) : TwSheet(mainForm, "TwFunctions") {
+TwFunctions::TwFunctions(PaneHost& host) : TwSheet(host, "TwFunctions") {
   setWindowTitle(QStringLiteral("Functions"));
   // While a long operation runs the selection does not move.
-  TreeView1 = newPaneTree(this, 22, [&controller = mainForm.controller()] { return controller.state.Busy; });
+  TreeView1 = newPaneTree(this, 22, [&controller = host.controller()] { return controller.state.Busy; });
   // Every node is a root.
   TreeView1->setRootIsDecorated(false);
   TreeView1->setUniformRowHeights(true);
@@ -44,13 +44,13 @@ void TwFunctions::ShowFunctions(TpLibObject* object) {
     TreeView1->setUpdatesEnabled(true);
     return;
   }
-  TController& controller = mainForm().controller();
+  TController& controller = host().controller();
   FunctionsContents contents = functionsContents(controller, object);
   OwnGeneration = contents.OwnGeneration;
   const std::vector<FunctionNode> nodes = functionNodes(contents, controller.settings.ShowArguments);
   PaneFunctionList = std::move(contents.PaneFunctionList);
 
-  const KindImageList& images = mainForm().kindImages();
+  const KindImageList& images = host().kindImages();
   QList<QTreeWidgetItem*> items;
   items.reserve(static_cast<qsizetype>(nodes.size()));
   for (size_t i = 0; i < nodes.size(); ++i) {
@@ -67,10 +67,10 @@ void TwFunctions::ShowFunctions(TpLibObject* object) {
 }
 
 void TwFunctions::ShowSelectedItem() {
-  mainForm().returnTimer();
+  host().returnTimer();
   SelectionShown = true;
   const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
-  if (TpFunction* function = functionOf(selected.value(0))) SelectScript(mainForm().controller(), function, true);
+  if (TpFunction* function = functionOf(selected.value(0))) SelectScript(host().controller(), function, true);
 }
 
 void TwFunctions::ActivationTick() { finishDeferredShow(); }
@@ -82,7 +82,7 @@ void TwFunctions::FormActivate() {
 
 void TwFunctions::TreeView1Change() {
   const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
-  if (functionOf(selected.value(0))) mainForm().guarded([this] { ShowSelectedItem(); });
+  if (functionOf(selected.value(0))) host().guarded([this] { ShowSelectedItem(); });
 }
 
 // The tree's own signals stay with the selection model it was built with, so the handler
@@ -106,8 +106,8 @@ void TwFunctions::closeEvent(QCloseEvent* event) {
 }
 
 void TwFunctions::PrintPane() {
-  printing::runPaneReport(mainForm(), [this](const printing::ReportLayout& layout) {
-    return printing::functionsReport(mainForm().controller(), layout);
+  printing::runPaneReport(host(), [this](const printing::ReportLayout& layout) {
+    return printing::functionsReport(host().controller(), layout);
   });
   TwSheet::PrintPane();
 }

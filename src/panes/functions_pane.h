@@ -19,7 +19,7 @@ class TwFunctions : public TwSheet, public FunctionsPaneView {
 
  public:
   // Creates the pane (caption "Functions") for the main window.
-  explicit TwFunctions(TMainForm& mainForm);
+  explicit TwFunctions(PaneHost& host);
 
   // Fills the tree for the class; none empties it and leaves the pane inert until the next fill.
   void ShowFunctions(TpLibObject* object) override;

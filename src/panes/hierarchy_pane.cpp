@@ -8,18 +8,18 @@
 #include "browser/controller.h"
 #include "panes/pane_tree.h"
 #include "printing/qt/pane_printing.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
 
 namespace tavimor {
 namespace {
 constexpr int kIndexRole = Qt::UserRole;  // a node's position in NodeNames
 }  // namespace
 
-TwHierarchy::TwHierarchy(TMainForm& mainForm) : TwSheet(mainForm, "TwHierarchy") {
+TwHierarchy::TwHierarchy(PaneHost& host) : TwSheet(host, "TwHierarchy") {
   setWindowTitle(QStringLiteral("Hierarchy"));
 
   // While a long operation runs the selection does not move at all.
-  TreeView1 = newPaneTree(this, 19, [&controller = mainForm.controller()] { return controller.state.Busy; });
+  TreeView1 = newPaneTree(this, 19, [&controller = host.controller()] { return controller.state.Busy; });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(TreeView1);
@@ -60,9 +60,9 @@ void TwHierarchy::ShowHierarchy(TpLibObject* object) {
     TreeView1->setUpdatesEnabled(true);
     return;
   }
-  NodeNames = hierarchyNodes(object, mainForm().controller().settings.AncestorEvents);
+  NodeNames = hierarchyNodes(object, host().controller().settings.AncestorEvents);
   nodes_.reserve(NodeNames.size());
-  const KindImageList& images = mainForm().kindImages();
+  const KindImageList& images = host().kindImages();
   for (size_t i = 0; i < NodeNames.size(); ++i) {
     const HierarchyNode& entry = NodeNames[i];
     QTreeWidgetItem* item =
@@ -82,11 +82,11 @@ bool TwHierarchy::SelectHierarchyItem(const ObjectLocator& locator) {
   QTreeWidgetItem* item = node(locateHierarchyNode(NodeNames, locator));
   if (!item) return false;
   frameWidget().raise();
-  if (subWindow()) mainForm().paneArea()->setActiveSubWindow(subWindow());
+  if (subWindow()) host().paneArea()->setActiveSubWindow(subWindow());
   TreeView1->scrollToItem(item);
   if (TreeView1->currentItem() == item) {
     // Already selected: nothing changes, so the script is shown here.
-    if (!mainForm().controller().state.Busy) ShowSelectedItem();
+    if (!host().controller().state.Busy) ShowSelectedItem();
   } else {
     TreeView1->setCurrentItem(item);  // the change shows the script through the handler
   }
@@ -106,7 +106,7 @@ void TwHierarchy::ShowSelectedItem() {
   const int index = selectedIndex();
   if (index < 0 || !NodeNames[index].Entity) return;
   TpRoot* entity = NodeNames[index].Entity;
-  mainForm().guarded([this, entity] { SelectScript(mainForm().controller(), entity, true); });
+  host().guarded([this, entity] { SelectScript(host().controller(), entity, true); });
 }
 
 void TwHierarchy::TreeView1Change(const QModelIndex& current) {
@@ -121,7 +121,7 @@ void TwHierarchy::FormActivate() {
 void TwHierarchy::ActivationTick() { finishDeferredShow(); }
 
 void TwHierarchy::TreeView1MouseDown(const QPoint& pos) {
-  mainForm().setCurrentPane(this);
+  host().setCurrentPane(this);
   popupPaneMenu(TreeView1->viewport()->mapToGlobal(pos));
 }
 
@@ -132,8 +132,8 @@ void TwHierarchy::closeEvent(QCloseEvent* event) {
 }
 
 void TwHierarchy::PrintPane() {
-  printing::runPaneReport(mainForm(), [this](const printing::ReportLayout& layout) {
-    return printing::hierarchyReport(mainForm().controller(), NodeNames, layout);
+  printing::runPaneReport(host(), [this](const printing::ReportLayout& layout) {
+    return printing::hierarchyReport(host().controller(), NodeNames, layout);
   });
   TwSheet::PrintPane();
 }

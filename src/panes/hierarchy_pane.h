@@ -19,7 +19,7 @@ class TwHierarchy : public TwSheet, public HierarchyPaneView {
 
  public:
   // Creates the pane (caption "Hierarchy"), empty until the first ShowHierarchy.
-  explicit TwHierarchy(TMainForm& mainForm);
+  explicit TwHierarchy(PaneHost& host);
   ~TwHierarchy() override;
 
   // Fills the tree for the class, every node expanded, the first on top; none empties it.

@@ -30,12 +30,32 @@ std::string directoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// Whether only this user (or root) can change what the directory holds: owned by one of
+// them and neither group- nor world-writable.
+bool writableByNobodyElse(const std::string& dir) {
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0) return false;
+  return (st.st_uid == ::geteuid() || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// A link is followed only when this user or root made it, or when nobody else could have
+// put it where it is: another user's link in a shared directory could point at any file of
+// ours.
+bool mayFollow(const std::string& link, const struct stat& st) {
+  return st.st_uid == ::geteuid() || st.st_uid == 0 || writableByNobodyElse(directoryOf(link));
+}
+
 // Follows symbolic links to the file they finally name (which need not exist yet).
 bool resolveLinks(const std::string& path, std::string& resolved, const WriteFailure& failure) {
   resolved = path;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st;
     if (lstat(resolved.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (!mayFollow(resolved, st)) {
+      failure(path, (resolved == path ? std::string("it is") : resolved + " is") +
+                        " another user's symbolic link in a directory that others can write");
+      return false;
+    }
     std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
     ssize_t n = readlink(resolved.c_str(), target.data(), target.size());
     if (n < 0) {

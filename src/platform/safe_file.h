@@ -16,7 +16,9 @@ enum class ReadStatus { Ok, Missing, Failed };
 ReadStatus readWholeFile(const std::string& path, std::string& contents, std::string* error = nullptr);
 
 // Replaces the whole contents of `path` with `contents`:
-//  - a symbolic link is followed, and its final target is the file replaced;
+//  - a symbolic link is followed, and its final target is the file replaced; but a link
+//    owned by another user (not root) in a directory that others can write is a refused
+//    write, since whoever planted it chose the file we would replace;
 //  - an existing target that is read-only (no write bit in its mode) or not writable, or a
 //    target in a read-only directory, is a refused write, whoever runs the program;
 //  - the new contents go to a temporary file beside the target, which gets the target's

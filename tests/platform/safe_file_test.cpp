@@ -101,6 +101,66 @@ TEST(SafeFile, FollowsSymbolicLinksToTheRealTarget) {
   EXPECT_EQ(entriesOf(dir.file("real")), std::vector<std::string>{"settings.ini"});
 }
 
+// A second user id owns the links here; only root can give a link to another user.
+constexpr uid_t kOtherUser = 65534;  // nobody
+
+TEST(SafeFile, FollowsAnotherUsersLinkOnlyWhereNobodyElseCanWriteTheDirectory) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to create a link owned by another user";
+  ScratchDir dir;
+  std::string precious = dir.write("precious.txt", "keep me");
+  struct Case {
+    const char* directory;
+    mode_t mode;
+    bool followed;
+  } cases[] = {
+      {"shared", 01777, false},  // like /tmp
+      {"group", 0775, false},
+      {"own", 0755, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.directory);
+    fs::create_directory(dir.file(c.directory));
+    ASSERT_EQ(::chmod(dir.file(c.directory).c_str(), c.mode), 0);
+    std::string planted = dir.file(std::string(c.directory) + "/out.pbl");
+    ASSERT_EQ(::symlink(precious.c_str(), planted.c_str()), 0);
+    ASSERT_EQ(::lchown(planted.c_str(), kOtherUser, kOtherUser), 0);
+
+    std::string error, reason;
+    EXPECT_EQ(replaceFileContents(planted, "library", &error, &reason), c.followed) << error;
+    EXPECT_EQ(ScratchDir::read(precious), c.followed ? "library" : "keep me");
+    if (!c.followed) {
+      EXPECT_EQ(error, "Unable to write " + planted + ": " + reason);
+      EXPECT_EQ(reason, "it is another user's symbolic link in a directory that others can write");
+      EXPECT_TRUE(fs::is_symlink(planted));
+      EXPECT_EQ(entriesOf(dir.file(c.directory)), std::vector<std::string>{"out.pbl"});
+    }
+    dir.write("precious.txt", "keep me");
+  }
+}
+
+TEST(SafeFile, OwnAndRootsLinksInASharedDirectoryAreFollowedAndEveryHopIsChecked) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to create a link owned by another user";
+  ScratchDir dir;
+  fs::create_directory(dir.file("shared"));
+  ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
+  std::string target = dir.write("settings.ini", "old");
+  // Our own link (root's, here) to another user's link, which points at the file.
+  std::string theirs = dir.file("shared/theirs.ini"), ours = dir.file("shared/ours.ini");
+  ASSERT_EQ(::symlink(target.c_str(), theirs.c_str()), 0);
+  ASSERT_EQ(::lchown(theirs.c_str(), kOtherUser, kOtherUser), 0);
+  ASSERT_EQ(::symlink(theirs.c_str(), ours.c_str()), 0);
+  std::string reason;
+  EXPECT_FALSE(replaceFileContents(ours, "new", nullptr, &reason));
+  EXPECT_EQ(reason, theirs + " is another user's symbolic link in a directory that others can write");
+  EXPECT_EQ(ScratchDir::read(target), "old");
+
+  ASSERT_EQ(::unlink(theirs.c_str()), 0);
+  ASSERT_EQ(::symlink(target.c_str(), theirs.c_str()), 0);  // now root's own
+  std::string error;
+  EXPECT_TRUE(replaceFileContents(ours, "new", &error)) << error;
+  EXPECT_EQ(ScratchDir::read(target), "new");
+}
+
 TEST(SafeFile, ALinkToAReadOnlyFileIsRefused) {
   ScratchDir dir;
   std::string target = dir.write("ro.ini", "keep");

@@ -17,6 +17,7 @@ inline constexpr int kUsageError = 2;
 inline constexpr int kBackToSelection = 3;  // the load went back to application selection
 inline constexpr int kNotFound = 4;         // the named class or item does not exist
 inline constexpr int kNoHits = 5;           // grep, refs, overrides or unused found nothing
+inline constexpr int kDifferent = 6;        // compare: the two applications differ
 
 int runList(CliContext& context);
 int runExport(CliContext& context);
@@ -25,6 +26,8 @@ int runGrep(CliContext& context);
 int runRefs(CliContext& context);
 int runOverrides(CliContext& context);
 int runUnused(CliContext& context);
+int runExportAll(CliContext& context);
+int runCompare(CliContext& context);
 
 // What a command answers before its work: a usage error (the program's name and the reason,
 // then the usage, on standard error) when its arguments did not parse, the usage on standard

@@ -28,9 +28,15 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"list", tavimor::cli::runList},     {"export", tavimor::cli::runExport}, {"load", tavimor::cli::runLoad},
-    {"grep", tavimor::cli::runGrep},     {"refs", tavimor::cli::runRefs},     {"overrides", tavimor::cli::runOverrides},
+    {"list", tavimor::cli::runList},
+    {"export", tavimor::cli::runExport},
+    {"load", tavimor::cli::runLoad},
+    {"grep", tavimor::cli::runGrep},
+    {"refs", tavimor::cli::runRefs},
+    {"overrides", tavimor::cli::runOverrides},
     {"unused", tavimor::cli::runUnused},
+    {"export-all", tavimor::cli::runExportAll},
+    {"compare", tavimor::cli::runCompare},
 };
 
 constexpr const char* kUsageDetails =
@@ -47,7 +53,10 @@ constexpr const char* kUsageDetails =
     "  2  usage error: unknown option, missing argument, bad value\n"
     "  3  the load went back to application selection\n"
     "  4  the named class or item does not exist in the loaded application\n"
-    "  5  grep, refs, overrides or unused found nothing\n";
+    "  5  grep, refs, overrides or unused found nothing
+"
+    "  6  compare: the two applications differ
+";
 
 int usage(FILE* out, int status) {
   std::fprintf(out, "usage: tavimor-cli [--code-page N] COMMAND ARGUMENTS...\ncommands:");
