@@ -28,14 +28,10 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"list", tavimor::cli::runList},
-    {"export", tavimor::cli::runExport},
-    {"load", tavimor::cli::runLoad},
-    {"grep", tavimor::cli::runGrep},
-    {"refs", tavimor::cli::runRefs},
-    {"overrides", tavimor::cli::runOverrides},
-    {"unused", tavimor::cli::runUnused},
-    {"export-all", tavimor::cli::runExportAll},
+    {"list", tavimor::cli::runList},       {"export", tavimor::cli::runExport},
+    {"load", tavimor::cli::runLoad},       {"grep", tavimor::cli::runGrep},
+    {"refs", tavimor::cli::runRefs},       {"overrides", tavimor::cli::runOverrides},
+    {"unused", tavimor::cli::runUnused},   {"export-all", tavimor::cli::runExportAll},
     {"compare", tavimor::cli::runCompare},
 };
 
@@ -53,10 +49,8 @@ constexpr const char* kUsageDetails =
     "  2  usage error: unknown option, missing argument, bad value\n"
     "  3  the load went back to application selection\n"
     "  4  the named class or item does not exist in the loaded application\n"
-    "  5  grep, refs, overrides or unused found nothing
-"
-    "  6  compare: the two applications differ
-";
+    "  5  grep, refs, overrides or unused found nothing\n"
+    "  6  compare: the two applications differ\n";
 
 int usage(FILE* out, int status) {
   std::fprintf(out, "usage: tavimor-cli [--code-page N] COMMAND ARGUMENTS...\ncommands:");
