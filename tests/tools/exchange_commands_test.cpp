@@ -145,5 +145,24 @@ TEST_F(ExportAllCommandTest, CompareFindsTheLibrariesAndTheirExportTheSameUntilA
   EXPECT_NE(usage.err.find("--left and --right are both needed"), std::string::npos) << usage.err;
 }
 
+TEST_F(ExportAllCommandTest, InventoriesListEveryObjectAsTabFieldsOrCsv) {
+  const ProcessResult tabs = runTool("tavimor-cli", withLibraries({"list-objects"}, pbls));
+  ASSERT_EQ(tabs.exitCode, 0) << tabs.err;
+  const ProcessResult csv = runTool("tavimor-cli", withLibraries({"list-objects"}, pbls, {"--csv"}));
+  ASSERT_EQ(csv.exitCode, 0) << csv.err;
+  const std::vector<std::string> rows = outputLines(tabs.out);
+  const std::vector<std::string> csvRows = outputLines(csv.out);
+  ASSERT_FALSE(rows.empty());
+  ASSERT_EQ(csvRows.size(), rows.size() + 1) << "the header row comes first";
+  EXPECT_EQ(csvRows[0], "name,type,library,ancestor,depth,comment,modified,source size,scripts,script lines\r");
+  EXPECT_NE(csv.out.find("\r\n"), std::string::npos) << "CSV rows end in CR LF";
+  for (const char* command : {"list-scripts", "list-externals", "list-controls"}) {
+    const ProcessResult result = runTool("tavimor-cli", withLibraries({command}, pbls));
+    EXPECT_EQ(result.exitCode, 0) << command << ": " << result.err;
+  }
+  const ProcessResult usage = runTool("tavimor-cli", withLibraries({"list-objects"}, pbls, {"--tsv"}));
+  EXPECT_EQ(usage.exitCode, 2);
+}
+
 }  // namespace
 }  // namespace tavimor::testing

@@ -28,6 +28,10 @@ int runOverrides(CliContext& context);
 int runUnused(CliContext& context);
 int runExportAll(CliContext& context);
 int runCompare(CliContext& context);
+int runListObjects(CliContext& context);
+int runListScripts(CliContext& context);
+int runListExternals(CliContext& context);
+int runListControls(CliContext& context);
 
 // What a command answers before its work: a usage error (the program's name and the reason,
 // then the usage, on standard error) when its arguments did not parse, the usage on standard

@@ -27,13 +27,24 @@ struct Subcommand {
   int (*run)(CliContext&);
 };
 
+// One command per line, so that a new command is a line of its own.
+// clang-format off
 constexpr Subcommand kSubcommands[] = {
-    {"list", tavimor::cli::runList},       {"export", tavimor::cli::runExport},
-    {"load", tavimor::cli::runLoad},       {"grep", tavimor::cli::runGrep},
-    {"refs", tavimor::cli::runRefs},       {"overrides", tavimor::cli::runOverrides},
-    {"unused", tavimor::cli::runUnused},   {"export-all", tavimor::cli::runExportAll},
+    {"list", tavimor::cli::runList},
+    {"export", tavimor::cli::runExport},
+    {"load", tavimor::cli::runLoad},
+    {"grep", tavimor::cli::runGrep},
+    {"refs", tavimor::cli::runRefs},
+    {"overrides", tavimor::cli::runOverrides},
+    {"unused", tavimor::cli::runUnused},
+    {"export-all", tavimor::cli::runExportAll},
     {"compare", tavimor::cli::runCompare},
+    {"list-objects", tavimor::cli::runListObjects},
+    {"list-scripts", tavimor::cli::runListScripts},
+    {"list-externals", tavimor::cli::runListExternals},
+    {"list-controls", tavimor::cli::runListControls},
 };
+// clang-format on
 
 constexpr const char* kUsageDetails =
     "COMMAND --help prints the usage of that command.\n"
