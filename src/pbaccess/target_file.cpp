@@ -13,9 +13,6 @@
 namespace tavimor {
 namespace {
 
-// Real target and workspace files hold a few kilobytes; anything this large is no such file.
-constexpr std::uintmax_t kLargestFile = 16u << 20;
-
 struct Token {
   std::string text;
   bool quoted = false;
@@ -113,7 +110,8 @@ TargetFileError readBytes(const std::string& path, std::string& bytes) {
   if (!std::filesystem::exists(status)) return TargetFileError::Missing;
   // Only a regular file is read: a pipe or a device would block or never end.
   if (!std::filesystem::is_regular_file(status)) return TargetFileError::Unreadable;
-  if (std::filesystem::file_size(path, ec) > kLargestFile) return TargetFileError::NotText;
+  // Real target and workspace files hold a few kilobytes; anything this large is no such file.
+  if (std::filesystem::file_size(path, ec) > kLargestTextFile) return TargetFileError::NotText;
   switch (readWholeFile(path, bytes)) {
     case ReadStatus::Missing: return TargetFileError::Missing;
     case ReadStatus::Failed: return TargetFileError::Unreadable;

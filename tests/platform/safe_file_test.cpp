@@ -1,7 +1,9 @@
 #include "platform/safe_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -159,6 +161,50 @@ TEST(SafeFile, OwnAndRootsLinksInASharedDirectoryAreFollowedAndEveryHopIsChecked
   std::string error;
   EXPECT_TRUE(replaceFileContents(ours, "new", &error)) << error;
   EXPECT_EQ(ScratchDir::read(target), "new");
+}
+
+TEST(SafeFile, RemovesOnlyItsOwnStaleTemporariesOfTheTarget) {
+  ScratchDir dir;
+  std::string path = dir.write("a.ini", "old");
+  // A process id that runs no process: a child that has been reaped.
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string goneId = std::to_string(gone);
+  struct Case {
+    std::string name;
+    bool old;  // older than this process
+    bool removed;
+  } cases[] = {
+      {".a.ini.tmp" + goneId + "-17", true, true},
+      {".a.ini.tmp" + goneId + "-18", false, false},                      // written since we started
+      {".a.ini.tmp" + std::to_string(::getppid()) + "-19", true, false},  // its writer still runs
+      {".b.ini.tmp" + goneId + "-20", true, false},                       // another target's
+      {".a.ini.tmpx-21", true, false},                                    // not our name
+  };
+  for (const Case& c : cases) {
+    std::string temp = dir.write(c.name, "half a file");
+    if (c.old) {
+      const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, temp.c_str(), times, 0), 0);
+    }
+  }
+  ASSERT_TRUE(replaceFileContents(path, "new"));
+  for (const Case& c : cases) EXPECT_EQ(!fs::exists(dir.file(c.name)), c.removed) << c.name;
+  EXPECT_EQ(ScratchDir::read(path), "new");
+}
+
+TEST(SafeFile, LeavesAnotherUsersStaleTemporaryAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to create a file owned by another user";
+  ScratchDir dir;
+  std::string path = dir.write("a.ini", "old");
+  std::string temp = dir.write(".a.ini.tmp999999999-1", "theirs");
+  const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, temp.c_str(), times, 0), 0);
+  ASSERT_EQ(::chown(temp.c_str(), kOtherUser, kOtherUser), 0);
+  ASSERT_TRUE(replaceFileContents(path, "new"));
+  EXPECT_TRUE(fs::exists(temp));
 }
 
 TEST(SafeFile, ALinkToAReadOnlyFileIsRefused) {
