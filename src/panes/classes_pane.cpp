@@ -25,8 +25,6 @@ namespace {
 // The panes the Classes pane creates after itself and closes with itself.
 constexpr const char* kCompanionPanes[] = {"TwVariables", "TwFunctions", "TwHierarchy", "TwScript"};
 
-constexpr int kIndexRole = Qt::UserRole;  // a node's position in ClassIndex
-
 template <class Pane>
 TwSheet* createPane(PaneHost& host) {
   return new Pane(host);
@@ -46,7 +44,8 @@ TwClasses::TwClasses(PaneHost& host) : TwSheet(host, "TwClasses") {
   setWindowTitle(QStringLiteral("Classes"));
 
   // While a long operation runs the selection does not move at all.
-  TreeView1 = newPaneTree(this, 19, [&controller = host.controller()] { return controller.state.Busy; });
+  model_ = new PaneTreeModel(host.kindImages(), this);
+  TreeView1 = newPaneTree(this, model_, 19, [&controller = host.controller()] { return controller.state.Busy; });
   // As a Windows tree view does: whole class names, and a horizontal scroll bar when they
   // are wider than the pane.
   TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -80,34 +79,12 @@ void TwClasses::disconnectTreeHandlers() {
   changeHandler_ = {};
 }
 
-QTreeWidgetItem* TwClasses::node(int index) const {
-  if (index < 0 || index >= static_cast<int>(nodes_.size())) return nullptr;
-  return nodes_[index];
-}
-
 void TwClasses::FillTree(const std::string& text) {
   TreeView1->setUpdatesEnabled(false);
   ClassIndex = parseClassHierarchy(text, host().uiHost());
-  nodes_.clear();
-  nodes_.reserve(ClassIndex.size());
-  const KindImageList& images = host().kindImages();
-  // Built apart from the tree and inserted in one batch: the view hears of one insertion,
-  // not of thousands.
-  QList<QTreeWidgetItem*> roots;
-  for (size_t i = 0; i < ClassIndex.size(); ++i) {
-    const ClassTreeNode& entry = ClassIndex[i];
-    auto* item = new QTreeWidgetItem();
-    item->setText(0, QString::fromStdString(entry.Text));
-    item->setIcon(0, images.icon(entry.ImageIndex));
-    item->setData(0, kIndexRole, static_cast<int>(i));
-    if (entry.Parent >= 0) {
-      nodes_[entry.Parent]->addChild(item);
-    } else {
-      roots.push_back(item);
-    }
-    nodes_.push_back(item);
-  }
-  TreeView1->addTopLevelItems(roots);
+  model_->setNodes({ClassIndex.size(), [this](size_t i) { return ClassIndex[i].Text; },
+                    [this](size_t i) { return static_cast<int>(ClassIndex[i].ImageIndex); },
+                    [this](size_t i) { return ClassIndex[i].Parent; }});
   TreeView1->expandAll();
   TreeView1->scrollToTop();
   TreeView1->setUpdatesEnabled(true);
@@ -116,9 +93,9 @@ void TwClasses::FillTree(const std::string& text) {
 
 bool TwClasses::SelectNode(const std::string& name) {
   const ClassNodeChoice choice = chooseClassNode(ClassIndex, name, host().uiHost());
-  if (QTreeWidgetItem* item = node(choice.Node)) {
-    TreeView1->scrollToItem(item);
-    TreeView1->setCurrentItem(item);  // a change reaches the controller through the handler
+  if (const QModelIndex item = node(choice.Node); item.isValid()) {
+    TreeView1->scrollTo(item);
+    TreeView1->setCurrentIndex(item);  // a change reaches the controller through the handler
   }
   return choice.Found;
 }
@@ -136,10 +113,8 @@ void TwClasses::ExpandAll() { TreeView1->expandAll(); }
 
 // A root stands for a built-in class: selecting it empties the other panes.
 void TwClasses::TreeView1Change(const QModelIndex& current) {
-  if (!current.isValid()) return;
-  bool known = false;
-  const int index = current.data(kIndexRole).toInt(&known);
-  if (!known || index < 0 || index >= static_cast<int>(ClassIndex.size())) return;
+  const int index = model_->positionOf(current);
+  if (index < 0) return;
   const std::string name = ClassIndex[index].Depth == 0 ? std::string() : ClassIndex[index].Text;
   host().guarded([this, &name] { SelectClass(host().controller(), name); });
 }
