@@ -4,6 +4,7 @@
 #include <string>
 
 #include "browser/controller.h"
+#include "browser/datawindow_catalog.h"
 #include "browser/entry_lookup.h"
 #include "browser/operation.h"
 #include "browser/progress_shown.h"
@@ -97,7 +98,11 @@ void LoadApplication(TController& controller) {
   controller.DamagedEntries.clear();
 
   BeginOperation(controller);
-  if (controller.Orca) controller.Orca->ReadDirectories();
+  if (controller.Orca) {
+    controller.Orca->setListsDataWindows(controller.ListDataWindows);
+    controller.Orca->ReadDirectories();
+  }
+  listDataWindows(controller);
 
   if (controller.Entries.empty()) {
     if (state.CancelRequested && state.ClosePending) {

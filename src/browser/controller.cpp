@@ -27,6 +27,8 @@ void TController::discardObjectModel() {
   HistoryDepth = 0;
   References.reset();
   ObjectManager.reset();
+  DataWindows.clear();
+  DataWindowUses.reset();
 }
 
 }  // namespace tavimor

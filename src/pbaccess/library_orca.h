@@ -59,6 +59,15 @@ class TOrca {
   bool ExportEntry(const std::string& name, std::string& buffer, bool withInformation, TLibEntryInfo*& entry);
   bool ExportEntry(const std::string& name, std::string& buffer, bool withInformation);
 
+  // Whether ReadDirectories lists the DataWindow entries too (ORCA access only; the OLE
+  // server lists none). They never enter the controller's Entries.
+  void setListsDataWindows(bool lists) { listsDataWindows_ = lists; }
+  // The DataWindow entries of the last ReadDirectories, in the order found.
+  const LibEntryList& dataWindows() const { return dataWindows_; }
+  // Exports DataWindow entry `name` (as listed) into `buffer`. A failure is reported and
+  // gives false with an empty buffer; it does not ask for a cancel.
+  bool ExportDataWindow(const std::string& name, std::string& buffer);
+
   // The entry records of the last ReadDirectories, in the order found.
   const LibEntryList& entries() const { return entries_; }
 
@@ -69,6 +78,8 @@ class TOrca {
   PathResolver resolvePath_;
   OleAccessFactory oleAccess_;
   LibEntryList entries_;
+  LibEntryList dataWindows_;
+  bool listsDataWindows_ = true;
   std::unique_ptr<LibraryAccess> access_;
   OrcaDllAccess* orca_ = nullptr;  // access_ when it is the ORCA library
 };

@@ -168,6 +168,17 @@ bool OrcaDllAccess::isWanted(int32_t entryType, const std::string& name) const {
 void OrcaDllAccess::addDirectoryEntry(const PBORCA_DIRENTRY& entry) {
   if (!entry.lpszEntryName) return;
   std::string name = entry.lpszEntryName;
+  if (entry.otEntryType == PBORCA_DATAWINDOW && dataWindowList_) {
+    auto record = std::make_unique<TLibEntryInfo>();
+    record->EntryType = entry.otEntryType;
+    record->LibraryIndex = currentLibraryIndex_;
+    record->Modified = localDateTimeOrDefault(entry.lCreateTime);
+    record->EntrySize = entry.lEntrySize;
+    const size_t commentLength = fieldLength(entry.szComments, sizeof entry.szComments);
+    if (commentLength > 0) record->Comment = std::string(entry.szComments, commentLength);
+    dataWindowList_->add(std::move(name), std::move(record));
+    return;
+  }
   if (!isWanted(entry.otEntryType, name)) return;
   auto record = std::make_unique<TLibEntryInfo>();
   record->EntryType = entry.otEntryType;

@@ -37,6 +37,10 @@ class OrcaDllAccess : public LibraryAccess {
   // holds none); the ORCA result code of reading its directory.
   int32_t ApplicationEntryOf(const std::string& libraryPath, std::string& name);
 
+  // While set, ReadDirectories also lists the DataWindow entries into `list` (the first of a
+  // name wins; a later one is no duplicate of the class list).
+  void listDataWindowsInto(LibEntryList* list) { dataWindowList_ = list; }
+
   // Reads the information record of one entry; the ORCA result code.
   int32_t EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType);
   const PBORCA_ENTRYINFO& entryInformation() const { return info_; }
@@ -62,6 +66,7 @@ class OrcaDllAccess : public LibraryAccess {
   int16_t currentLibraryIndex_ = 0;
   std::string currentLibraryPath_;
   LibEntryList* readingInto_ = nullptr;
+  LibEntryList* dataWindowList_ = nullptr;
   std::exception_ptr callbackError_;  // an exception may not unwind through the library
 
   // Receives the export; its text is then copied into the caller's buffer, so that each

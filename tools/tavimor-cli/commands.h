@@ -23,6 +23,7 @@ int runList(CliContext& context);
 int runExport(CliContext& context);
 int runLoad(CliContext& context);
 int runGrep(CliContext& context);
+int runDataWindows(CliContext& context);
 int runRefs(CliContext& context);
 int runOverrides(CliContext& context);
 int runUnused(CliContext& context);

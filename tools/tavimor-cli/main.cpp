@@ -5,6 +5,7 @@
 //   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [OPTIONS] (load --help)
 //   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw [--app NAME] [OPTIONS]
 //   tavimor-cli grep APPLICATION [-i] [-w] [-E] [--code-only] PATTERN (grep --help)
+//   tavimor-cli datawindows APPLICATION (datawindows --help)
 //   tavimor-cli refs APPLICATION NAME [--item LOCATOR], overrides APPLICATION CLASS --item LOCATOR,
 //   tavimor-cli unused APPLICATION
 //   tavimor-cli load [--code-page N] --libraries LIBRARY... -- [OPTIONS]
@@ -34,6 +35,7 @@ constexpr Subcommand kSubcommands[] = {
     {"export", tavimor::cli::runExport},
     {"load", tavimor::cli::runLoad},
     {"grep", tavimor::cli::runGrep},
+    {"datawindows", tavimor::cli::runDataWindows},
     {"refs", tavimor::cli::runRefs},
     {"overrides", tavimor::cli::runOverrides},
     {"unused", tavimor::cli::runUnused},
