@@ -40,6 +40,11 @@ inline constexpr const char* kOpenTargetFilter =
 // reported and nothing else changes.
 void OpenTargetFile(TController& controller, const std::string& path);
 
+// Whether OpenTargetFile can open the file: a library list whose libraries can be read, a
+// target that can be read and whose libraries can, a workspace that can be read. False after
+// the box that says why; nothing else changes.
+bool VerifyTargetFile(TController& controller, const std::string& path);
+
 // Opens the application of the target at `targetPath`, chosen in the workspace at
 // `workspacePath` (empty for a target on its own): records it as the last application,
 // checks its libraries and makes it current (step 3 follows). A missing library is reported
