@@ -2,18 +2,9 @@
 
 #include <string>
 
+#include "panes/powerscript_highlighter.h"
+
 namespace tavimor {
-namespace {
-
-QTextCharFormat coloured(const QColor& colour, bool bold = false, bool italic = false) {
-  QTextCharFormat format;
-  format.setForeground(colour);
-  if (bold) format.setFontWeight(QFont::Bold);
-  format.setFontItalic(italic);
-  return format;
-}
-
-}  // namespace
 
 DataWindowHighlighter::DataWindowHighlighter(QTextDocument* document, Reader reader)
     : QSyntaxHighlighter(document), reader_(reader) {
