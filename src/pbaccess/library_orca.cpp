@@ -75,6 +75,8 @@ int32_t TOrca::ApplicationEntryOf(const std::string& libraryPath, std::string& n
   return orca_ ? orca_->ApplicationEntryOf(libraryPath, name) : PBORCA_INVALIDPARMS;
 }
 
+bool TOrca::VerifyLibrary(const std::string& libraryPath) { return !orca_ || orca_->VerifyLibrary(libraryPath); }
+
 int32_t TOrca::EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType) {
   return orca_ ? orca_->EntryInformation(libraryPath, name, entryType) : PBORCA_INVALIDPARMS;
 }

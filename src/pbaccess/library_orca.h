@@ -48,6 +48,10 @@ class TOrca {
   // OLE access, which lists no single library); the ORCA result code.
   int32_t ApplicationEntryOf(const std::string& libraryPath, std::string& name);
 
+  // Whether the directory of a library can be read; a library that cannot is reported as a
+  // load would report it. OLE access reads no single library and answers true.
+  bool VerifyLibrary(const std::string& libraryPath);
+
   // Fills the ORCA entry information record of one entry; the ORCA result code.
   int32_t EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType);
 

@@ -119,7 +119,7 @@ bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
     readingInto_ = nullptr;
     if (callbackError_) std::rethrow_exception(std::exchange(callbackError_, nullptr));
     if (rc != PBORCA_OK) {
-      showMessage(context_.host, libraryDirectoryErrorText(path, localPath(path), rc), "ORCA LibraryDirectory Error");
+      reportDirectoryError(path, rc);
       return false;
     }
   }
@@ -138,6 +138,18 @@ int32_t OrcaDllAccess::ApplicationEntryOf(const std::string& libraryPath, std::s
   };
   char comment[PBORCA_MAXCOMMENT + 1] = {};
   return api_.libraryDirectory(session(), localPath(libraryPath).c_str(), comment, sizeof comment, collect, &name);
+}
+
+bool OrcaDllAccess::VerifyLibrary(const std::string& libraryPath) {
+  std::string ignored;
+  const int32_t rc = ApplicationEntryOf(libraryPath, ignored);
+  if (rc == PBORCA_OK) return true;
+  reportDirectoryError(libraryPath, rc);
+  return false;
+}
+
+void OrcaDllAccess::reportDirectoryError(const std::string& path, int32_t rc) {
+  showMessage(context_.host, libraryDirectoryErrorText(path, localPath(path), rc), "ORCA LibraryDirectory Error");
 }
 
 void OrcaDllAccess::directoryCallback(PBORCA_DIRENTRY* entry, void* userData) {

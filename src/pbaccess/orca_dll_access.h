@@ -36,6 +36,8 @@ class OrcaDllAccess : public LibraryAccess {
   // The name of the first application entry of the library at `libraryPath` (empty when it
   // holds none); the ORCA result code of reading its directory.
   int32_t ApplicationEntryOf(const std::string& libraryPath, std::string& name);
+  // Reads the library's directory; false after the "ORCA LibraryDirectory Error" box.
+  bool VerifyLibrary(const std::string& libraryPath);
 
   // While set, ReadDirectories also lists the DataWindow entries into `list` (the first of a
   // name wins; a later one is no duplicate of the class list).
@@ -51,6 +53,7 @@ class OrcaDllAccess : public LibraryAccess {
   // With SkipDamagedEntries, records an export that failed on damage (-4, -7) and says so.
   bool skipsDamage(int32_t rc, const std::string& name, const std::string& libraryPath);
   bool isWanted(int32_t entryType, const std::string& name) const;
+  void reportDirectoryError(const std::string& path, int32_t rc);
   std::string localPath(const std::string& libraryPath) const;
   HPBORCA session() const { return session_ ? session_->handle() : nullptr; }
 

@@ -3,7 +3,7 @@
 //   tavimor-cli list [--code-page N] LIBRARY...
 //   tavimor-cli export [--code-page N] LIBRARY NAME TYPE
 //   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [OPTIONS] (load --help)
-//   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw [--app NAME] [OPTIONS]
+//   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw|FILE.pbproj|FILE.pbsln [--app NAME] [OPTIONS]
 //   tavimor-cli grep APPLICATION [-i] [-w] [-E] PATTERN (grep --help)
 //   tavimor-cli datawindows APPLICATION (datawindows --help)
 //   tavimor-cli load [--code-page N] --libraries LIBRARY... -- [OPTIONS]
