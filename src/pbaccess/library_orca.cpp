@@ -81,6 +81,10 @@ int32_t TOrca::EntryInformation(const std::string& libraryPath, const std::strin
   return orca_ ? orca_->EntryInformation(libraryPath, name, entryType) : PBORCA_INVALIDPARMS;
 }
 
+void TOrca::CloseLibraryFiles() {
+  if (access_) access_->CloseLibraryFiles();
+}
+
 bool TOrca::ExportEntry(const std::string& name, std::string& buffer, bool withInformation) {
   TLibEntryInfo* entry = nullptr;
   return ExportEntry(name, buffer, withInformation, entry);

@@ -63,6 +63,10 @@ class TOrca {
   bool ExportEntry(const std::string& name, std::string& buffer, bool withInformation, TLibEntryInfo*& entry);
   bool ExportEntry(const std::string& name, std::string& buffer, bool withInformation);
 
+  // Lets go of the library files kept open for the exports of a load or a search; a later
+  // export opens its library again, as it is then.
+  void CloseLibraryFiles();
+
   // Whether ReadDirectories lists the DataWindow entries too (ORCA access only; the OLE
   // server lists none). They never enter the controller's Entries.
   void setListsDataWindows(bool lists) { listsDataWindows_ = lists; }

@@ -126,6 +126,10 @@ bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
   return true;
 }
 
+void OrcaDllAccess::CloseLibraryFiles() {
+  if (session_ && api_.closeLibraryFiles) api_.closeLibraryFiles(session());
+}
+
 int32_t OrcaDllAccess::ApplicationEntryOf(const std::string& libraryPath, std::string& name) {
   name.clear();
   if (!api_.libraryDirectory) return PBORCA_INVALIDPARMS;

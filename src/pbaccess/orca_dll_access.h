@@ -27,6 +27,7 @@ class OrcaDllAccess : public LibraryAccess {
   bool ReadDirectories(LibEntryList& list) override;
   bool ExportEntry(const std::string& name, const std::string& libraryPath, TLibEntryInfo& entry, bool withInformation,
                    std::string& buffer) override;
+  void CloseLibraryFiles() override;
 
   // Opens a session unless one is open and gives it the code page of ANSI libraries.
   void OpenSession();

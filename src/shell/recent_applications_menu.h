@@ -1,8 +1,8 @@
 #pragma once
 // File > Recent Applications: a submenu filled afresh each time the File menu opens with the
-// applications opened last from a file, most recent first, and disabled while there are none. An item reopens what it names;
-// one whose file is gone is greyed, and every item shows its path in its tip. While an
-// operation runs, the items are disabled, as Open Target or Workspace is.
+// applications opened last from a file, most recent first, and disabled while there are none. An item reopens what it
+// names; one whose file is gone is greyed, and every item shows its path in its tip. While an operation runs, the items
+// are disabled, as Open Target or Workspace is.
 
 #include <QMenu>
 #include <functional>

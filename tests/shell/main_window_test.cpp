@@ -248,14 +248,29 @@ TEST(MainWindowCommands, CaptionsShortcutsAndHints) {
 TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
   MainWindowFixture f;
   TMainForm& w = *f.window;
-  EXPECT_EQ(actionNames(topMenu(w, "File1")->actions()),
-            (std::vector<std::string>{"SelectApplication1", "OpenTargetOrWorkspace1", "OpenSourceFolder1",
-                                      "RecentApplications1", "RefreshApplication1", "-", "PrintPreview1", "Print1",
-                                      "PrintSetup1", "SaveAs1", "-", "Close1", "Cancel1", "-", "ExitItem", "-",
-                                      "ResetMRUList1"}));
+  EXPECT_EQ(actionNames(topMenu(w, "File1")->actions()), (std::vector<std::string>{"SelectApplication1",
+                                                                                   "OpenTargetOrWorkspace1",
+                                                                                   "OpenSourceFolder1",
+                                                                                   "RecentApplications1",
+                                                                                   "RefreshApplication1",
+                                                                                   "-",
+                                                                                   "ExportApplication1",
+                                                                                   "CompareWith1",
+                                                                                   "-",
+                                                                                   "PrintPreview1",
+                                                                                   "Print1",
+                                                                                   "PrintSetup1",
+                                                                                   "SaveAs1",
+                                                                                   "-",
+                                                                                   "Close1",
+                                                                                   "Cancel1",
+                                                                                   "-",
+                                                                                   "ExitItem",
+                                                                                   "-",
+                                                                                   "ResetMRUList1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Window1")->actions()),
             (std::vector<std::string>{"TileHorizontal1", "TileVertical1", "Layer1", "Cascade1", "-", "ZoomPane1", "-",
-                                      "DataWindows1"}));
+                                      "Lists1", "DataWindows1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Help1")->actions()),
             (std::vector<std::string>{"HelpContents1", "-", "PowerBuilderHelp1", "PFCHelp1", "-", "About1"}));
   std::vector<std::string> pane = actionNames(w.paneMenu()->actions());

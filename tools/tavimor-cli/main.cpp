@@ -15,6 +15,7 @@
 
 #include "cli_context.h"
 #include "commands.h"
+#include "headless_host.h"
 #include "program_name.h"
 
 namespace {
@@ -70,6 +71,7 @@ int usage(FILE* out, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tavimor::cli::bufferStandardError();
   CliContext context;
   std::string command;
   // Options may stand anywhere; the first other argument names the subcommand.
