@@ -88,6 +88,25 @@ TEST(MainWindowStart, MdiPanesGoIntoThePaneAreaAndFollowTheStoredPlacement) {
   EXPECT_FALSE(pane->Zoomed);
 }
 
+// A placement edited by hand (or stored for another screen) is held to the screen before it
+// is applied: a window of 30000 by 30000 pixels cost gigabytes at every start.
+TEST(MainWindowStart, AStoredPlacementLargerThanTheScreenIsHeldToIt) {
+  MainWindowFixture f(
+      "[TMainForm]\r\nx=-30000\r\ny=-30000\r\nwidth=30000\r\nheight=30000\r\n"
+      "[StartUp]\r\nMDI=0\r\n[TwTest]\r\nx=40000\r\ny=0\r\nwidth=30000\r\nheight=100\r\n");
+  f.start();
+  const QRect area = f.window->screen()->availableVirtualGeometry();
+  EXPECT_LE(f.window->width(), area.width());
+  EXPECT_LE(f.window->height(), area.height());
+  EXPECT_TRUE(f.window->frameGeometry().intersects(area)) << "reachable";
+
+  auto* pane = new TwSheet(*f.window, "TwTest");
+  pane->showPane();
+  EXPECT_LE(pane->width(), area.width());
+  EXPECT_EQ(pane->pos().x(), area.right() + 1 - 50);
+  pane->closePane();
+}
+
 TEST(MainWindowStatus, CellsTakeTheirShareOfThePaneAreaAndAMaximisedCellStays) {
   MainWindowFixture f("[TMainForm]\r\nx=0\r\ny=0\r\nwidth=640\r\nheight=480\r\n");
   f.start();
