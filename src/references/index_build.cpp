@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "browser/controller.h"
+#include "browser/datawindow_catalog.h"
 #include "browser/operation.h"
 #include "browser/progress_shown.h"
 #include "model/object_manager.h"
@@ -58,6 +59,52 @@ std::string libraryOf(const TController& controller, std::int16_t libraryIndex) 
   return libraryIndex >= 0 && static_cast<std::size_t>(libraryIndex) < controller.Libraries.size()
              ? controller.Libraries[libraryIndex]
              : std::string();
+}
+
+// The DataWindow objects are classes a DataObject names; they have no PowerScript, but a
+// report or a drop-down column nests another one.
+void addDataWindowClasses(TController& controller, ReferenceIndex& index) {
+  for (const DataWindowEntry& dataWindow : controller.DataWindows) {
+    if (index.findClass(dataWindow.Name) != kNoIndex) continue;
+    IndexedClass cls;
+    cls.Name = dataWindow.Name;
+    cls.EntryType = kDataWindowEntryType;
+    cls.Library = dataWindow.Library;
+    index.addClass(std::move(cls));
+  }
+}
+
+// The position of the start of a line (from 1) in a text.
+std::size_t lineStart(std::string_view text, int line) {
+  std::size_t at = 0;
+  for (int i = 1; i < line && at != std::string_view::npos; ++i) {
+    at = text.find('\n', at);
+    if (at != std::string_view::npos) ++at;
+  }
+  return at == std::string_view::npos ? 0 : at;
+}
+
+// The DataWindows that each DataWindow nests, read as the DataWindow views read them.
+void indexNestedDataWindows(TController& controller, ReferenceIndex& index) {
+  for (std::size_t i = 0; i < controller.DataWindows.size(); ++i) {
+    const std::string name = controller.DataWindows[i].Name;
+    const std::uint32_t user = index.findClass(name);
+    const DataWindowEntry* dataWindow = OpenDataWindow(controller, name);
+    if (!dataWindow || !dataWindow->Exported || user == kNoIndex) continue;
+    for (const DataWindowObject& object : dataWindow->Model.objects) {
+      if (object.dataObject.empty()) continue;
+      Reference reference;
+      reference.User = user;
+      reference.Item = index.internItem(object.name);
+      const std::uint32_t nested = index.findClass(object.dataObject);
+      reference.Target = nested == kNoIndex ? kNoIndex : index.Classes[nested].Symbol;
+      reference.Name = index.internName(asciiLower(object.dataObject));
+      reference.Line = reference.SourceLine = object.line;
+      reference.Position = static_cast<std::uint32_t>(lineStart(dataWindow->Source, object.line));
+      reference.Column = 1;
+      index.References.push_back(reference);
+    }
+  }
 }
 
 void linkAncestors(ReferenceIndex& index) {
@@ -124,7 +171,13 @@ ReferenceIndex* referenceIndex(TController& controller, IndexOutcome* outcome) {
         indexClassSource(*index, classOfEntry[i], source);
       }
     }
-    if (pass == 0) linkAncestors(*index);
+    if (pass == 0) {
+      addDataWindowClasses(controller, *index);
+      linkAncestors(*index);
+    } else if (!cancelled) {
+      indexNestedDataWindows(controller, *index);
+      cancelled = state.CancelRequested;
+    }
   }
   controller.ShowStatus(statusBefore);
   if (cancelled) {
