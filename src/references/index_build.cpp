@@ -107,6 +107,11 @@ void indexNestedDataWindows(TController& controller, ReferenceIndex& index) {
   }
 }
 
+void showIndexing(TController& controller, std::size_t percent) {
+  controller.ShowStatus("Indexing... " + std::to_string(percent) + "%");
+  controller.host().showProgress(static_cast<int>(percent));
+}
+
 void linkAncestors(ReferenceIndex& index) {
   for (std::uint32_t i = 0; i < index.Classes.size(); ++i) {
     IndexedClass& cls = index.Classes[i];
@@ -135,49 +140,48 @@ ReferenceIndex* referenceIndex(TController& controller, IndexOutcome* outcome) {
   auto index = std::make_unique<ReferenceIndex>();
   DeclarationReader declarations(controller.settings);
   std::vector<std::uint32_t> classOfEntry;
-  std::string source;
   const std::size_t count = controller.Entries.size();
   bool cancelled = false;
-  // Two passes over the entries: every class's declarations first, so that the references
-  // of the second pass resolve through any ancestor.
-  for (int pass = 0; pass < 2 && !cancelled; ++pass) {
-    for (std::size_t i = 0; i < count; ++i) {
-      host.pumpMessages();
-      if (state.CancelRequested || !controller.Orca) {
-        cancelled = true;
-        break;
-      }
-      const std::string name = controller.Entries[i].Name;
-      TLibEntryInfo* info = controller.Entries[i].Info;
-      if (pass == 0) classOfEntry.push_back(kNoIndex);
-      if (!info) continue;  // the globals object has no source
-      const int percent = static_cast<int>((pass * count + i + 1) * 100 / (2 * count));
-      controller.ShowStatus("Indexing... " + std::to_string(percent) + "%");
-      host.showProgress(percent);
+  // Every class's declarations first, so that the references read afterwards resolve
+  // through any ancestor; the sources exported for the first part are read again from memory.
+  std::vector<std::string> sources(count);
+  for (std::size_t i = 0; i < count && !cancelled; ++i) {
+    host.pumpMessages();
+    if (state.CancelRequested || !controller.Orca) {
+      cancelled = true;
+      break;
+    }
+    const std::string name = controller.Entries[i].Name;
+    TLibEntryInfo* info = controller.Entries[i].Info;
+    classOfEntry.push_back(kNoIndex);
+    if (!info) continue;  // the globals object has no source
+    showIndexing(controller, (i + 1) * 50 / count);
 
-      TLibEntryInfo* record = nullptr;
-      if (!controller.Orca->ExportEntry(name, source, false, record) || state.CancelRequested) {
-        cancelled = true;  // a failed export has told the user why and asked for the stop
-        break;
-      }
-      if (pass == 0) {
-        IndexedClass cls;
-        cls.Name = name;
-        cls.EntryType = record ? record->EntryType : info->EntryType;
-        cls.Library = libraryOf(controller, record ? record->LibraryIndex : info->LibraryIndex);
-        classOfEntry[i] = index->addClass(std::move(cls));
-        declarations.read(*index, classOfEntry[i], source);
-      } else if (classOfEntry[i] != kNoIndex) {
-        indexClassSource(*index, classOfEntry[i], source);
-      }
+    TLibEntryInfo* record = nullptr;
+    if (!controller.Orca->ExportEntry(name, sources[i], false, record) || state.CancelRequested) {
+      cancelled = true;  // a failed export has told the user why and asked for the stop
+      break;
     }
-    if (pass == 0) {
-      addDataWindowClasses(controller, *index);
-      linkAncestors(*index);
-    } else if (!cancelled) {
-      indexNestedDataWindows(controller, *index);
+    IndexedClass cls;
+    cls.Name = name;
+    cls.EntryType = record ? record->EntryType : info->EntryType;
+    cls.Library = libraryOf(controller, record ? record->LibraryIndex : info->LibraryIndex);
+    classOfEntry[i] = index->addClass(std::move(cls));
+    declarations.read(*index, classOfEntry[i], sources[i]);
+  }
+  if (!cancelled) {
+    addDataWindowClasses(controller, *index);
+    linkAncestors(*index);
+    for (std::size_t i = 0; i < count && !cancelled; ++i) {
+      host.pumpMessages();
       cancelled = state.CancelRequested;
+      if (classOfEntry[i] == kNoIndex || cancelled) continue;
+      showIndexing(controller, 50 + (i + 1) * 50 / count);
+      indexClassSource(*index, classOfEntry[i], sources[i]);
+      std::string().swap(sources[i]);
     }
+    if (!cancelled) indexNestedDataWindows(controller, *index);
+    cancelled = cancelled || state.CancelRequested;
   }
   controller.ShowStatus(statusBefore);
   if (cancelled) {
