@@ -86,6 +86,10 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
 
 std::string hitLocator(const SearchHit& hit) { return itemLocator(hit.ItemKind, hit.ControlName, hit.ItemName); }
 
+bool FindInApplicationAvailable(const TController& controller) {
+  return !controller.state.Busy && !controller.Entries.empty();
+}
+
 SearchOutcome SearchApplication(TController& controller, const std::string& patternText, SearchOptions options,
                                 std::vector<SearchHit>& hits) {
   return SearchApplication(controller, patternText, options, [&hits](std::vector<SearchHit>& entryHits) {

@@ -42,6 +42,10 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
 
 enum class SearchOutcome { Completed, Cancelled, InvalidPattern, Refused };
 
+// Whether Find in Application opens its dialog: not while an operation runs, and not before
+// an application is loaded.
+bool FindInApplicationAvailable(const TController& controller);
+
 // Searches every library entry of the controller's Entries in entry order, inside the
 // operation bracket with "Searching... n%" in status cell 0, which gets back the text it
 // held before when the search ends, however it ends. Refused while Busy. An invalid

@@ -26,6 +26,7 @@
 #include "browser/browser_host.h"
 #include "browser/search_pattern.h"
 #include "panes/pane_base.h"
+#include "settings/search_history.h"
 #include "settings/settings.h"
 #include "shell/status_cells.h"
 #include "window/kind_icons.h"
@@ -263,7 +264,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   std::unique_ptr<QPrinter> printer_;
   // Find in Application: the last ten texts (read from the settings file at the first
   // search), the options last used, the results window.
-  std::optional<std::vector<std::string>> searchHistory_;
+  SearchTextHistory searchHistory_;
   SearchOptions searchOptions_;
   QPointer<class TwSearchResults> searchResults_;
 
