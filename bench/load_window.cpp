@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_window.h"
 #include "browser/application_load.h"
 #include "browser/controller.h"
 #include "browser/start_steps.h"
@@ -48,23 +49,17 @@ double headlessLoad(const bench::GeneratedApplication& application) {
   return host.messages == 0 && host.paneOpen ? time : -1;
 }
 
-void settle() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
 // From the start of the load to the painted window with the filled class tree.
 double windowLoad(TMainForm& window) {
   TController& controller = window.controller();
   if (!bindLibraryAccess(controller)) return -1;
   const auto start = Clock::now();
   LoadApplication(controller);
-  settle();
+  bench::settle();
   window.repaint();
   const double time = seconds(start, Clock::now());
   window.closeClassesPane();
-  settle();
+  bench::settle();
   return time;
 }
 
@@ -83,22 +78,8 @@ int main(int argc, char** argv) {
   bench::GeneratedApplication application;
   if (!bench::writeGeneratedApplication(directory, kLibraries, kEntriesPerLibrary, application)) return 1;
 
-  AppState start;
-  start.ExeBaseName = "tavimor";
-  start.SettingsDirectory = directory + "/";
-  start.SettingsPath = directory + "/tavimor.ini";
   int messages = 0;
-  auto window = std::make_unique<TMainForm>(start);
-  window->setMessageBoxFunction(
-      [&messages](const std::string& text, const std::string& caption, MsgButtons, MsgIcon, MsgAnswer answer) {
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        ++messages;
-        return answer;
-      });
-  window->resize(1000, 700);
-  window->show();
-  // Start step 0 reads the settings and the kind icons; step 1 stops without a library access.
-  while (window->kindImages().count() == 0) settle();
+  auto window = bench::openBenchWindow(directory, messages);
   prepare(window->controller(), application);
 
   double headless = 1e9;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_window.h"
 #include "browser/application_search.h"
 #include "generated_application.h"
 #include "panes/search_results_window.h"
@@ -51,22 +52,16 @@ std::vector<SearchHit> generatedHits(int count) {
   return hits;
 }
 
-void settle() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
 // From the hits handed over to the painted window.
 double fill(TwSearchResults& results, int count) {
   std::vector<SearchHit> hits = generatedHits(count);
   const auto start = Clock::now();
   results.showHits(std::move(hits));
-  settle();
+  bench::settle();
   results.repaint();
   const double time = std::chrono::duration<double>(Clock::now() - start).count();
   results.showHits({});
-  settle();
+  bench::settle();
   return time;
 }
 
@@ -80,18 +75,12 @@ int main(int argc, char** argv) {
   const std::string directory = bench::benchDirectory("", temporary);
   if (directory.empty()) return 1;
 
-  AppState start;
-  start.ExeBaseName = "tavimor";
-  start.SettingsDirectory = directory + "/";
-  start.SettingsPath = directory + "/tavimor.ini";
-  auto window = std::make_unique<TMainForm>(start);
-  window->resize(1000, 700);
-  window->show();
-  while (window->kindImages().count() == 0) settle();
+  int messages = 0;
+  auto window = bench::openBenchWindow(directory, messages);
   auto* results = new TwSearchResults(*window);  // owned by the main window
   results->showPane();
   results->frameWidget().resize(800, 600);
-  settle();
+  bench::settle();
 
   const int counts[] = {55000, 100000, 200000};
   double best[3] = {1e9, 1e9, 1e9};
@@ -105,5 +94,5 @@ int main(int argc, char** argv) {
   window->hide();
   window.reset();
   std::filesystem::remove_all(directory);
-  return best[0] <= kLargestSeconds && ratio <= kLargestRatio ? 0 : 1;
+  return messages == 0 && best[0] <= kLargestSeconds && ratio <= kLargestRatio ? 0 : 1;
 }
