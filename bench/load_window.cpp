@@ -1,4 +1,4 @@
-// Loads one generated application of 2000 entries in 20 libraries both ways in one run:
+// Loads the large generated application (1850 classes in 105 libraries) both ways in one run:
 // headless, as bench_load_generated does, and in the main window on the offscreen platform
 // (every status text and pump, the progress bar, the class tree, up to the painted window),
 // and prints the best time of each over a few rounds and their ratio. The window's load
@@ -25,8 +25,6 @@ namespace {
 using namespace tavimor;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLibraries = 20;
-constexpr int kEntriesPerLibrary = 100;
 constexpr double kTargetRatio = 1.5;
 
 double seconds(Clock::time_point from, Clock::time_point to) {
@@ -76,7 +74,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   bench::GeneratedApplication application;
-  if (!bench::writeGeneratedApplication(directory, kLibraries, kEntriesPerLibrary, application)) return 1;
+  bench::GeneratedShape shape = bench::largeApplicationShape();
+  shape.exportedSource = false;
+  if (!bench::writeGeneratedApplication(directory, shape, application)) return 1;
 
   int messages = 0;
   auto window = bench::openBenchWindow(directory, messages);
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
   }
   const double ratio = windowed / headless;
   std::printf("%d entries: headless %.3f s, window %.3f s, ratio %.2f (target at most %.1f)\n",
-              kLibraries * kEntriesPerLibrary, headless, windowed, ratio, kTargetRatio);
+              shape.entries, headless, windowed, ratio, kTargetRatio);
 
   window->hide();
   window.reset();
