@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
     windowed = std::min(windowed, w);
   }
   const double ratio = windowed / headless;
-  std::printf("%d entries: headless %.3f s, window %.3f s, ratio %.2f (target at most %.1f)\n",
-              shape.entries, headless, windowed, ratio, kTargetRatio);
+  std::printf("%d entries: headless %.3f s, window %.3f s, ratio %.2f (target at most %.1f)\n", shape.entries, headless,
+              windowed, ratio, kTargetRatio);
 
   window->hide();
   window.reset();
