@@ -44,8 +44,14 @@ std::vector<std::string> workspaceTargets(TController& controller, const std::st
   }
   const std::string directory = directoryOf(workspacePath);
   std::vector<std::string> targets;
-  for (const std::string& written : workspace.Targets)
+  for (const std::string& written : workspace.Targets) {
     targets.push_back(targetPathFrom(directory, written, controller.Prefix));
+    std::error_code ignored;
+    if (fs::equivalent(targets.back(), workspacePath, ignored)) {
+      reportTargetFile(controller, TargetFileError::NamesItself, workspacePath, fault);
+      return {};
+    }
+  }
   if (defaultTarget)
     *defaultTarget = workspace.DefaultTarget.empty()
                          ? std::string()

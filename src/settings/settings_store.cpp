@@ -8,6 +8,7 @@
 #include "platform/text/code_page.h"
 #include "platform/text/names.h"
 #include "platform/text/utf.h"
+#include "settings/placement_limits.h"
 #include "settings/recent_applications.h"
 
 namespace tavimor {
@@ -229,9 +230,8 @@ void ReadFormPlacement(const SettingsContext& store, FormGeometry& form, bool ap
   }
 
   if (apply) {
-    // Keep a window stored for a larger screen reachable; nothing is clamped from below.
-    record.Left = std::min(record.Left, form.screenWidth() - 50);
-    record.Top = std::min(record.Top, form.screenHeight() - 50);
+    // Keep a window stored for a larger screen, or by hand, on this one and reachable.
+    clampPlacement(record, form.screenArea());
     form.setLeft(record.Left);
     form.setTop(record.Top);
     form.setHeight(record.Height);

@@ -51,6 +51,7 @@ class ScriptMemoPane;
 class StepDispatcher;
 class TController;
 class TextCommands;
+class ExchangeCommands;
 class IntegrationCommands;
 class TwInfoWindow;
 
@@ -86,6 +87,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   CommandSet& commands() { return *commands_; }
   TextCommands& textCommands() { return *textCommands_; }
   IntegrationCommands& integrationCommands() { return *integrationCommands_; }
+  ExchangeCommands& exchangeCommands() { return *exchangeCommands_; }
 
   // Message boxes go through this function (tests answer them without showing a box).
   using MessageBoxFunction = std::function<MsgAnswer(const std::string& text, const std::string& caption,
@@ -237,6 +239,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   RecentApplicationsMenu* recentApplications_ = nullptr;
   TextCommands* textCommands_ = nullptr;
   IntegrationCommands* integrationCommands_ = nullptr;
+  ExchangeCommands* exchangeCommands_ = nullptr;
   MessageBoxFunction messageBoxFunction_;
   DialogFunction dialogFunction_;
   TargetFileChooser targetFileChooser_;

@@ -5,6 +5,7 @@
 #include "browser/target_selection.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -133,6 +134,8 @@ TEST_F(TargetSelectionTest, AMissingLibraryIsReportedWithoutAnyPbIniStepAndTheTa
 TEST_F(TargetSelectionTest, BadFilesAreReportedAndChangeNothing) {
   dir.write("ws/empty.pbw", "Save Format v3.0(19990112)\r\n");
   dir.write("ws/broken.pbt", "appname \"x\";\r\n");
+  dir.write("ws/self.pbw", "@begin Targets\r\n 0 \"self.pbw\";\r\n@end;\r\nDefaultTarget \"self.pbw\";\r\n");
+  ASSERT_EQ(::symlink("loop.pbt", dir.file("ws/loop.pbt").c_str()), 0);
   struct Case {
     const char* file;
     const char* caption;
@@ -141,6 +144,8 @@ TEST_F(TargetSelectionTest, BadFilesAreReportedAndChangeNothing) {
       {"ws/gone.pbt", "Target File Error", "\" was not found."},
       {"ws/broken.pbt", "Target File Error", "\" has no library list (LibList)."},
       {"ws/empty.pbw", "Workspace File Error", "\" lists no targets."},
+      {"ws/self.pbw", "Workspace File Error", "\" names itself as one of its targets."},
+      {"ws/loop.pbt", "Target File Error", "\" cannot be read: Too many levels of symbolic links."},
   };
   for (const Case& c : cases) {
     host.messages.clear();
