@@ -198,7 +198,7 @@ SelectAppFill fillTargetSelection(TController& controller) {
   fill.ok = true;
   for (const ListedTarget& target : listed) {
     if (target.isDefault && fill.selected < 0) fill.selected = static_cast<int>(fill.items.size());
-    fill.items.push_back(target.item);
+    fill.items.push_back(selectAppItemOf(target.item));
   }
   controller.ShowStatus("Select Application");
   return fill;
