@@ -79,8 +79,17 @@ bool updateSettingsFile(const SettingsContext& store, const std::function<void(P
   }
   std::string error;
   if (updateProfileFile(path, edit, &error)) return true;
-  showMessage(store.host, settingsWriteFailedText(path), kSettingsWriteCaption, MsgIcon::Error);
+  SettingsLocation& location = store.location;
+  if (location.saveDepth == 0 || !location.saveRefusalReported)
+    showMessage(store.host, settingsWriteFailedText(path), kSettingsWriteCaption, MsgIcon::Error);
+  if (location.saveDepth > 0) location.saveRefusalReported = true;
   return false;
+}
+
+SettingsSave::SettingsSave(const SettingsContext& store) : location_(store.location) { ++location_.saveDepth; }
+
+SettingsSave::~SettingsSave() {
+  if (--location_.saveDepth == 0) location_.saveRefusalReported = false;
 }
 
 std::string settingsWriteFailedText(const std::string& path) {

@@ -9,6 +9,7 @@
 
 #include "browser/controller.h"
 #include "panes/classes_pane.h"
+#include "panes/datawindows_window.h"
 #include "panes/functions_pane.h"
 #include "panes/hierarchy_pane.h"
 #include "panes/pane_base.h"
@@ -16,6 +17,7 @@
 #include "panes/variables_pane.h"
 #include "pbaccess/qt/select_application_pane.h"
 #include "platform/command_names.h"
+#include "settings/settings_store.h"
 #include "shell/main_commands.h"
 #include "shell/main_window.h"
 #include "window/qt_font.h"
@@ -29,7 +31,9 @@ constexpr const char* kClassesPaneClass = "TwClasses";
 
 bool TMainForm::classesPaneExists() { return pane<TwClasses>() != nullptr; }
 
+// Closing the Classes pane closes the others, and each saves its placement: one save.
 void TMainForm::closeClassesPane() {
+  const SettingsSave save(controller_->settingsContext());
   if (TwClasses* classes = pane<TwClasses>()) classes->closePane();
 }
 
@@ -74,6 +78,8 @@ void TMainForm::createClassesPane() {
 
 void TMainForm::fillClassTree(const std::string& hierarchyText) {
   if (TwClasses* classes = pane<TwClasses>()) classes->FillTree(hierarchyText);
+  // A new load brings new DataWindows.
+  if (dataWindows_) dataWindows_->fillList();
 }
 
 bool TMainForm::selectClassNode(const std::string& name) {

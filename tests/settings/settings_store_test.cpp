@@ -246,6 +246,32 @@ TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing)
   }
 }
 
+TEST_F(SettingsStore, ASaveOfSeveralWritesReportsItsFirstRefusalOnly) {
+  FakeForm mainForm("TMainForm", false);
+  writeFile("[StartUp]\r\nGlobals=0\r\n");
+  ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
+  const SettingsContext store = controller.settingsContext();
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE(save);
+    host.messages.clear();
+    {
+      const SettingsSave outer(store);
+      EXPECT_FALSE(WriteFormPlacement(store, mainForm));
+      {
+        const SettingsSave inner(store);  // a save within a save is part of it
+        EXPECT_FALSE(WriteFontSection(store, controller.DefaultFont, "DefaultFont"));
+      }
+      EXPECT_FALSE(SaveSettings(store));
+    }
+    expectOneWriteRefusal();  // and the next save reports again
+  }
+  // Writes outside a save are reported each.
+  host.messages.clear();
+  EXPECT_FALSE(SaveSettings(store));
+  EXPECT_FALSE(SaveSettings(store));
+  EXPECT_EQ(host.messages.size(), 2u);
+}
+
 TEST_F(SettingsStore, AReadOnlyFileIsNeverWrittenNorCreated) {
   FakeForm pane("TwClasses", true);
   controller.state.readOnly = true;

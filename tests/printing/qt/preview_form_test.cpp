@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -199,6 +200,16 @@ TEST_F(PreviewFormTest, PrintWithoutTheDialogPrintsEveryPageAsPrintDoes) {
   direct.setOutputFileName(QString::fromStdString(dir.file("direct.pdf")));
   EXPECT_EQ(printReport(stream, direct), "");
   EXPECT_EQ(pdfPageCount(QString::fromStdString(dir.file("direct.pdf"))), 5);
+}
+
+TEST_F(PreviewFormTest, PrintWithoutAPrinterSaysNoneIsInstalled) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+  open(2);
+  printer.setOutputFormat(QPrinter::NativeFormat);
+  printer.setOutputFileName({});
+  EXPECT_TRUE(printerMissing(printer));
+  click("SBPrint");
+  EXPECT_EQ(host.messageLines(), std::vector<std::string>{"Print: No printers are installed."});
 }
 
 TEST(ReportRenderer, PrintsAPageRangeAndNamesAFileThatCannotBeWritten) {
