@@ -58,7 +58,7 @@ int runUnused(CliContext& context) {
   const std::vector<UnusedCandidate> candidates = unusedCode(*index);
   for (const UnusedCandidate& candidate : candidates)
     std::fprintf(stdout, "%s\t%s\t%s\t%s\n", candidate.Kind.c_str(), outputField(candidate.Name).c_str(),
-                 outputField(candidate.Owner).c_str(), candidate.Why.c_str());
+                 outputField(candidate.Owner).c_str(), outputField(candidate.Why).c_str());
   if (std::fflush(stdout) != 0) return kFailure;
   return candidates.empty() ? kNoHits : kSuccess;
 }
