@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "browser/inheritance_resolution.h"
 #include "browser/load_fixture.h"
 #include "references/index_build.h"
 #include "references/overrides.h"
 #include "references/reference_query.h"
+#include "references/selection_target.h"
 #include "references/unused_code.h"
 
 namespace tavimor {
@@ -72,6 +74,7 @@ class ReferenceIndexTest : public testing::LoadTest {
                      "iw_root.event ue_refresh()\r\n"
                      "lw_any.dynamic of_calc(1)\r\n"
                      "lnv_leaf.of_use()\r\n"
+                     "lw_any.TriggerEvent(\"open\")\r\n"
                      "end event\r\n\r\n"
                      "type dw_1 from datawindow within w_main\r\nstring dataobject = \"d_list\"\r\nend type\r\n\r\n"
                      "event dw_1::clicked;this.DataObject = \"d_list\"\r\nend event\r\n",
@@ -149,6 +152,8 @@ TEST_F(ReferenceIndexTest, MembersResolveThroughTheAncestryAndOverloads) {
   EXPECT_EQ(refs("w_root", "ue_refresh"), (Lines{"w_b\tue_refresh\t0\t13", "w_main\topen\t13\t15"}))
       << "the ancestor call and an event call through an instance variable";
   EXPECT_EQ(refs("w_main", "of_unused"), Lines{});
+  EXPECT_EQ(refs("w_main", "open"), Lines{"w_main\topen\t16\t22\tname"})
+      << "TriggerEvent through a window variable may reach any window's open, not surely w_main's";
   EXPECT_EQ(refs("w_main", "no_such"), Lines{"not found"});
 }
 
@@ -209,6 +214,36 @@ TEST_F(ReferenceIndexTest, CancelLeavesNoIndexAndABusyControllerRefuses) {
   controller.state.Busy = true;
   EXPECT_EQ(referenceIndex(controller, &outcome), nullptr);
   EXPECT_EQ(outcome, IndexOutcome::Refused);
+}
+
+TEST_F(ReferenceIndexTest, APaneNodeNamesItsClassAndItemForTheQueries) {
+  TpLibObject* main = object("w_main");
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(ResolveClassAncestry(controller, *main));
+  struct Case {
+    const TpRoot* entity;
+    std::string className;
+    std::string item;
+  };
+  TpControl* control = main->Controls.find("dw_1");
+  ASSERT_NE(control, nullptr);
+  const Case cases[] = {
+      {main, "w_main", ""},
+      {main->Events.find("open"), "w_main", "open"},
+      {control, "w_main", "dw_1"},
+      {control->Events.find("clicked"), "w_main", "dw_1.clicked"},
+      {main->Variables.find("ii_unused"), "w_main", "ii_unused"},
+      {controller.GlobalsObject->Variables.find("gs_user"), "gs_user", ""},
+      {nullptr, "", ""},
+  };
+  for (const Case& c : cases) {
+    const SelectionTarget target = selectionTarget(c.entity);
+    EXPECT_EQ(target.ClassName, c.className);
+    EXPECT_EQ(target.Item, c.item);
+  }
+  // What a node names is what refs finds.
+  const SelectionTarget clicked = selectionTarget(control->Events.find("clicked"));
+  EXPECT_EQ(refs(clicked.ClassName, clicked.Item), std::vector<std::string>{});
 }
 
 }  // namespace
