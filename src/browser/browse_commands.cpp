@@ -18,6 +18,7 @@ constexpr const char* kBrowseCommands[] = {
     command::FindaClass2,
     command::tbFindBtn,
     command::FindInApplication1,
+    command::FindReferences1,
     command::ZoomPane1,
     command::ZoomPane2,
     command::tbAncestorEventsBtn,

@@ -111,6 +111,11 @@ void TwClasses::CollapseAll() { TreeView1->collapseAll(); }
 
 void TwClasses::ExpandAll() { TreeView1->expandAll(); }
 
+SelectionTarget TwClasses::selectedTarget() const {
+  const std::optional<std::string> name = classOfNode(ClassIndex, model_->positionOf(TreeView1->currentIndex()));
+  return name ? SelectionTarget{*name, {}} : SelectionTarget{};
+}
+
 void TwClasses::TreeView1Change(const QModelIndex& current) {
   const std::optional<std::string> name = classOfNode(ClassIndex, model_->positionOf(current));
   if (!name) return;

@@ -39,6 +39,7 @@ class TwClasses : public TwSheet {
   void PrintPane() override;
 
   const tavimor::ClassIndex& classIndex() const { return ClassIndex; }
+  SelectionTarget selectedTarget() const override;
   QTreeView* tree() const { return TreeView1; }
   // The tree node of a ClassIndex position; invalid outside it.
   QModelIndex node(int index) const { return model_->indexAt(index); }

@@ -5,6 +5,7 @@
 
 #include "browser/class_selection.h"
 #include "browser/controller.h"
+#include "model/object_model.h"
 #include "panes/pane_tree.h"
 #include "printing/qt/pane_printing.h"
 #include "window/pane_host.h"
@@ -35,6 +36,8 @@ QModelIndex TwFunctions::selectedNode() const {
   const QModelIndexList selected = TreeView1->selectionModel()->selectedIndexes();
   return selected.isEmpty() ? QModelIndex() : selected.front();
 }
+
+SelectionTarget TwFunctions::selectedTarget() const { return selectionTarget(functionOf(selectedNode())); }
 
 void TwFunctions::ShowFunctions(TpLibObject* object) {
   detachHandlers();

@@ -33,6 +33,7 @@ class TwFunctions : public TwSheet, public FunctionsPaneView {
   QTreeView* tree() const { return TreeView1; }
   // The function of a node, or null.
   TpFunction* functionOf(const QModelIndex& node) const;
+  SelectionTarget selectedTarget() const override;
 
   int OwnGeneration = 0;
   std::vector<PaneFunctionEntry> PaneFunctionList;

@@ -84,6 +84,11 @@ std::string TwHierarchy::selectedDataObject() const {
   return index < 0 ? std::string() : declaredDataObject(NodeNames[index].Entity);
 }
 
+SelectionTarget TwHierarchy::selectedTarget() const {
+  const int index = selectedIndex();
+  return index < 0 ? SelectionTarget{} : selectionTarget(NodeNames[index].Entity);
+}
+
 int TwHierarchy::selectedIndex() const {
   const int index = model_->positionOf(TreeView1->currentIndex());
   return index < static_cast<int>(NodeNames.size()) ? index : -1;

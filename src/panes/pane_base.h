@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "references/selection_target.h"
 #include "settings/settings.h"
 
 namespace tavimor {
@@ -78,6 +79,8 @@ class TwSheet : public QWidget {
   // `followsDefault` when it is the new default font of a pane that follows it. Panes whose
   // lines or views depend on the font size override this.
   virtual void applyPaneFont(const QFont& font, bool followsDefault);
+  // What the selected node names for Find References: empty names when the pane has none.
+  virtual SelectionTarget selectedTarget() const { return {}; }
 
   bool SelectionShown = false;
   int16_t PrintRow = 0;

@@ -7,6 +7,7 @@
 #include "browser/class_selection.h"
 #include "browser/controller.h"
 #include "browser/variables_contents.h"
+#include "model/object_model.h"
 #include "panes/variables_list.h"
 #include "printing/qt/pane_printing.h"
 #include "window/pane_host.h"
@@ -22,6 +23,8 @@ TwVariables::TwVariables(PaneHost& host) : TwSheet(host, "TwVariables") {
   attachPaneMenu(ListBox1);
   clickHandler_ = connect(ListBox1, &VariablesListBox::rowClicked, this, &TwVariables::ListBox1Click);
 }
+
+SelectionTarget TwVariables::selectedTarget() const { return selectionTarget(ListBox1->selectedVariable()); }
 
 void TwVariables::ShowVariables(TpLibObject* object) { ListBox1->setRows(variableRows(host().controller(), object)); }
 

@@ -26,6 +26,7 @@ class TwVariables : public TwSheet, public VariablesPaneView {
   void PrintPane() override;
 
   VariablesListBox* list() const { return ListBox1; }
+  SelectionTarget selectedTarget() const override;
 
  protected:
   void showEvent(QShowEvent* event) override;

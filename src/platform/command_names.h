@@ -93,5 +93,6 @@ inline constexpr const char* ToolButton27 = "ToolButton27";
 inline constexpr const char* DataWindows1 = "DataWindows1";
 inline constexpr const char* tbDataWindowsBtn = "tbDataWindowsBtn";
 inline constexpr const char* OpenDataWindowObject1 = "OpenDataWindowObject1";
+inline constexpr const char* FindReferences1 = "FindReferences1";
 
 }  // namespace tavimor::command

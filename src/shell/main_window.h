@@ -54,6 +54,7 @@ class StepDispatcher;
 class TController;
 class TextCommands;
 class ExchangeCommands;
+class ReferenceCommands;
 class IntegrationCommands;
 class TwInfoWindow;
 
@@ -91,6 +92,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   TextCommands& textCommands() { return *textCommands_; }
   IntegrationCommands& integrationCommands() { return *integrationCommands_; }
   ExchangeCommands& exchangeCommands() { return *exchangeCommands_; }
+  ReferenceCommands& referenceCommands() { return *referenceCommands_; }
 
   // Message boxes go through this function (tests answer them without showing a box).
   using MessageBoxFunction = std::function<MsgAnswer(const std::string& text, const std::string& caption,
@@ -245,6 +247,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   TextCommands* textCommands_ = nullptr;
   IntegrationCommands* integrationCommands_ = nullptr;
   ExchangeCommands* exchangeCommands_ = nullptr;
+  ReferenceCommands* referenceCommands_ = nullptr;
   MessageBoxFunction messageBoxFunction_;
   DialogFunction dialogFunction_;
   TargetFileChooser targetFileChooser_;

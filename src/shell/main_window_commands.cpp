@@ -22,6 +22,7 @@
 #include "panes/pane_base.h"
 #include "pbaccess/qt/select_application_pane.h"
 #include "platform/command_names.h"
+#include "references/qt/reference_commands.h"
 #include "settings/qt/preferences_dialog.h"
 #include "shell/main_commands.h"
 #include "shell/main_window.h"
@@ -112,6 +113,8 @@ void TMainForm::implementCommands() {
   both({command::ExportApplication1}, [&exchange] { exchange.ExportApplication1Click(); });
   both({command::CompareWith1}, [&exchange] { exchange.CompareWith1Click(); });
   both({command::Lists1}, [&exchange] { exchange.Lists1Click(); });
+  referenceCommands_ = new ReferenceCommands(*this);
+  both({command::FindReferences1}, [this] { referenceCommands_->FindReferences1Click(); });
   integration.watchHelpMenu(findChild<QMenu*>(QStringLiteral("Help1")), c.action(command::HelpContents1));
 }
 

@@ -191,6 +191,10 @@ void TMainForm::updatePaneMenu() {
   // Only a DataWindow control's node of the Hierarchy pane opens its DataWindow object.
   auto* hierarchy = qobject_cast<TwHierarchy*>(CurrentPane.data());
   commands_->action(command::OpenDataWindowObject1)->setVisible(hierarchy && !hierarchy->selectedDataObject().empty());
+  // Find References looks up what a node of the four browsing trees and lists names.
+  const std::string& name = CurrentPane->paneClassName();
+  commands_->action(command::FindReferences1)
+      ->setVisible(classes || name == "TwHierarchy" || name == "TwFunctions" || name == "TwVariables");
 }
 
 void TMainForm::lendTimer(QObject* borrower, std::function<void()> handler) {

@@ -1,0 +1,59 @@
+#include "references/qt/reference_commands.h"
+
+#include <algorithm>
+
+#include "browser/controller.h"
+#include "panes/pane_base.h"
+#include "references/index_build.h"
+#include "references/qt/references_window.h"
+#include "references/reference_query.h"
+#include "references/reference_search_hit.h"
+#include "window/pane_host.h"
+
+namespace tavimor {
+namespace {
+
+// Without a stored placement the window would open too small to read a row.
+constexpr int kSmallestWidth = 640;
+constexpr int kSmallestHeight = 320;
+
+}  // namespace
+
+ReferenceCommands::ReferenceCommands(PaneHost& host) : QObject(&host.hostWidget()), host_(host) {}
+
+TwReferences* ReferenceCommands::references() const {
+  return references_ && !references_->isClosed() ? references_.data() : nullptr;
+}
+
+void ReferenceCommands::FindReferences1Click() {
+  TController& controller = host_.controller();
+  if (controller.state.Busy) return;
+  TwSheet* pane = host_.currentPane();
+  if (!pane) return;
+  const SelectionTarget selected = pane->selectedTarget();
+  if (selected.ClassName.empty()) return;
+  std::vector<SearchHit> hits;
+  std::string caption;
+  bool found = false;
+  host_.guarded([&] {
+    const ReferenceIndex* index = referenceIndex(controller);
+    if (!index) return;
+    ReferenceTarget target;
+    if (findReferenceTarget(*index, selected.ClassName, selected.Item, target) != TargetLookup::Found) return;
+    const std::vector<ReferenceHit> referenceRows = referenceHits(controller, *index, referencesTo(*index, target));
+    caption = referencesCaption(target.Name, referenceRows);
+    hits.reserve(referenceRows.size());
+    for (const ReferenceHit& hit : referenceRows) hits.push_back(referenceSearchHit(*index, hit));
+    found = true;
+  });
+  if (!found) return;
+  const bool created = !references();
+  if (created) references_ = new TwReferences(host_);
+  references_->showReferences(std::move(hits), caption);
+  references_->showPane();
+  QWidget& frame = references_->frameWidget();
+  if (created && (frame.width() < kSmallestWidth || frame.height() < kSmallestHeight))
+    frame.resize(std::max(frame.width(), kSmallestWidth), std::max(frame.height(), kSmallestHeight));
+}
+
+}  // namespace tavimor

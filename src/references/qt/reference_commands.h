@@ -1,0 +1,30 @@
+#pragma once
+// The pane pop-up menu's Find References: the references to what the current pane's
+// selected node names (a class, a global, an event, a function, a control or a variable),
+// found in the reference index (built on first use) and shown in the References window.
+
+#include <QObject>
+#include <QPointer>
+
+namespace tavimor {
+
+class PaneHost;
+class TwReferences;
+
+class ReferenceCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ReferenceCommands(PaneHost& host);
+
+  void FindReferences1Click();
+
+  // The References window, while it is open.
+  TwReferences* references() const;
+
+ private:
+  PaneHost& host_;
+  QPointer<TwReferences> references_;  // owned by the main window once made; closing frees it
+};
+
+}  // namespace tavimor

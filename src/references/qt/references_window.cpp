@@ -1,0 +1,111 @@
+#include "references/qt/references_window.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <map>
+
+#include "browser/controller.h"
+#include "browser/search_hit_kind.h"
+#include "browser/search_results.h"
+#include "panes/search_hit_delegate.h"
+#include "window/kind_icons.h"
+#include "window/pane_host.h"
+
+namespace tavimor {
+namespace {
+
+constexpr int kHitRole = Qt::UserRole + 1;
+constexpr int kKindStageRole = Qt::UserRole + 3;  // of a group: the stage its kinds were shown at
+
+void setLineText(QTreeWidgetItem& item, const SearchHit& hit) {
+  const HitLineParts parts = hitLineParts(hit);
+  const QString before = QString::fromStdString(parts.Before);
+  const QString match = QString::fromStdString(parts.Match);
+  item.setText(1, before + match + QString::fromStdString(parts.After));
+  item.setData(1, SearchHitDelegate::kMatchRole,
+               QPoint(static_cast<int>(before.size()), static_cast<int>(match.size())));
+}
+
+}  // namespace
+
+TwReferences::TwReferences(PaneHost& host)
+    : TwSheet(host, "TwReferences", PaneStyle::Floating), tree_(new QTreeWidget(this)) {
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  tree_->setObjectName(QStringLiteral("TreeView1"));
+  tree_->setColumnCount(2);
+  tree_->setHeaderHidden(true);
+  tree_->setRootIsDecorated(true);
+  tree_->setUniformRowHeights(true);
+  tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tree_->setItemDelegateForColumn(1, new SearchHitDelegate(tree_));
+  layout->addWidget(tree_);
+  connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) { openItem(item); });
+}
+
+void TwReferences::showReferences(std::vector<SearchHit> hits, const std::string& caption) {
+  hits_ = std::move(hits);
+  tree_->clear();
+  // Built whole before the tree gets them, so the tree is laid out once.
+  QList<QTreeWidgetItem*> groups;
+  QTreeWidgetItem* group = nullptr;
+  for (std::size_t i = 0; i < hits_.size(); ++i) {
+    const SearchHit& hit = hits_[i];
+    const QString name = QString::fromStdString(hit.EntryName);
+    if (!group || group->text(0) != name) {
+      group = new QTreeWidgetItem(QStringList{name});
+      groups.append(group);
+    }
+    const QString line = hit.InScript ? QString::number(hit.Line) : QString();
+    auto* item = new QTreeWidgetItem(group, QStringList{line});
+    setLineText(*item, hit);
+    item->setData(0, kHitRole, static_cast<qulonglong>(i));
+    const std::string locator = hitLocator(hit);
+    item->setToolTip(1, QString::fromStdString(locator.empty() ? hit.EntryName : hit.EntryName + "." + locator));
+  }
+  for (QTreeWidgetItem* built : groups) showKinds(*built);
+  tree_->addTopLevelItems(groups);
+  tree_->expandAll();
+  for (QTreeWidgetItem* added : groups) added->setFirstColumnSpanned(true);
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+void TwReferences::showKinds(QTreeWidgetItem& group) {
+  const KindImageList& images = host().kindImages();
+  const TController& controller = host().controller();
+  group.setData(0, kKindStageRole, searchHitKindStage(controller, group.text(0).toStdString()));
+  std::map<ObjectKind, QIcon> icons;
+  auto iconOf = [&](ObjectKind kind) -> const QIcon& {
+    auto [at, added] = icons.try_emplace(kind);
+    if (added) at->second = images.icon(kind);
+    return at->second;
+  };
+  for (int i = 0; i < group.childCount(); ++i) {
+    QTreeWidgetItem& item = *group.child(i);
+    const SearchHit& hit = hits_[item.data(0, kHitRole).toULongLong()];
+    item.setIcon(0, iconOf(searchHitKind(controller, hit)));
+    if (i == 0) {
+      SearchHit classHit = hit;  // the group shows its class's own kind
+      classHit.ItemKind = SourceItemKind::Class;
+      group.setIcon(0, iconOf(searchHitKind(controller, classHit)));
+    }
+  }
+}
+
+void TwReferences::openItem(QTreeWidgetItem* item) {
+  if (!item || !item->data(0, kHitRole).isValid()) return;
+  const std::size_t index = item->data(0, kHitRole).toULongLong();
+  if (index >= hits_.size()) return;
+  const SearchHit hit = hits_[index];  // opening the hit may refill the panes, never this list
+  host().guarded([&] { OpenSearchHit(host().controller(), hit); });
+  // Opening completed the class and its ancestors: their kinds are now the model's.
+  const TController& controller = host().controller();
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem& group = *tree_->topLevelItem(i);
+    if (group.data(0, kKindStageRole).toInt() != searchHitKindStage(controller, group.text(0).toStdString()))
+      showKinds(group);
+  }
+}
+
+}  // namespace tavimor
