@@ -27,7 +27,7 @@ std::string libraryListText(const std::vector<std::string>& libraries);
 std::string libraryListArgument(const std::vector<std::string>& arguments);
 
 // Opens the application of the libraries: records it as the last application and makes it
-// current (step 3 follows). A missing library is reported ("Library Missing"), as is a list
+// current (kStepLoadApplication follows). A missing library is reported ("Library Missing"), as is a list
 // without an application entry ("Open Libraries"); then nothing changes and the result is
 // false.
 bool OpenLibraries(TController& controller, const std::vector<std::string>& libraries);

@@ -69,7 +69,7 @@ bool isBrowserPane(const TwSheet* pane) {
 TMainForm::TMainForm(const AppState& start) : QMainWindow(nullptr) {
   setObjectName(QLatin1String(kMainFormClass));
   // FormCreate: the controller with the start-up values; panes are not multi-document
-  // children until the settings say so at step 0.
+  // children until the settings say so at kStepStartUp.
   controller_ = std::make_unique<TController>(*this);
   controller_->state = start;
   BuildSettingsPath(controller_->settingsContext());
@@ -468,13 +468,17 @@ void TMainForm::lendTimer(QObject* borrower, std::function<void()> handler) {
   returnTimer();
   timerHandler_ =
       connect(&Timer1, &QTimer::timeout, borrower, [this, handler = std::move(handler)] { guarded(handler); });
+  // A borrower that goes away returns the timer, so it does not tick on for nobody.
+  timerBorrowerGone_ = connect(borrower, &QObject::destroyed, this, [this] { returnTimer(); });
   Timer1.start();
 }
 
 void TMainForm::returnTimer() {
   Timer1.stop();
-  if (timerHandler_) disconnect(timerHandler_);
-  timerHandler_ = {};
+  for (QMetaObject::Connection* connection : {&timerHandler_, &timerBorrowerGone_}) {
+    if (*connection) disconnect(*connection);
+    *connection = {};
+  }
 }
 
 // ---------------------------------------------------------------- events

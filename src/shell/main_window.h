@@ -51,7 +51,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
 
  public:
   // `start` carries the values decided at process start (ExeBaseName, the settings
-  // location); the settings themselves are read at step 0.
+  // location); the settings themselves are read at kStepStartUp.
   explicit TMainForm(const AppState& start);
   ~TMainForm() override;
 
@@ -156,8 +156,8 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void bringPaneToFront(TwSheet& pane);
   QMenu* paneMenu() const { return PopupMenu1; }
   void popupPaneMenu(const QPoint& globalPos);
-  // The 10 ms timer lent to the panes: one handler at a time, dropped when its borrower is
-  // destroyed.
+  // The 10 ms timer lent to the panes: one handler at a time, stopped and dropped when its
+  // borrower is destroyed.
   QTimer& paneTimer() { return Timer1; }
   void lendTimer(QObject* borrower, std::function<void()> handler);
   void returnTimer();
@@ -269,6 +269,7 @@ class TMainForm : public QMainWindow, public BrowserHost {
   std::vector<QAction*> windowListActions_;
   QTimer Timer1;
   QMetaObject::Connection timerHandler_;
+  QMetaObject::Connection timerBorrowerGone_;
   std::unique_ptr<QPrinter> printer_;
   // Find in Application: the last ten texts (read from the settings file at the first
   // search), the options last used, the results window.

@@ -138,7 +138,7 @@ TEST_F(LoadPipelineTest, WithoutTheApplicationCheckTheLoadCompletesWithoutAnAppl
   EXPECT_EQ(host.statusCells[0], "Objects = 3");
 }
 
-// The ways a load goes back to application selection (step 2) without opening the Classes pane.
+// The ways a load goes back to application selection (kStepSelectApplication) without opening the Classes pane.
 struct BackToSelectionCase {
   const char* what;
   const char* application;      // the current application's name
@@ -195,7 +195,7 @@ TEST_F(LoadPipelineTest, TheApplicationMissingAsksToRemoveItFromPbIni) {
 }
 
 // Cancel at each check of the export loop: the load stops with "Operation Cancelled" and
-// opens no pane; with a close of the main window pending, the close follows (step 4).
+// opens no pane; with a close of the main window pending, the close follows (kStepCloseMainWindow).
 struct CancelCase {
   const char* what;
   int pumpAfterLastProgress;  // 1: the check after the export; 2: inside the entry's parse

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGraphicsItem>
@@ -11,10 +12,13 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <string>
 
@@ -199,6 +203,29 @@ TEST_F(PreviewFormTest, PrintWithoutTheDialogPrintsEveryPageAsPrintDoes) {
   direct.setOutputFileName(QString::fromStdString(dir.file("direct.pdf")));
   EXPECT_EQ(printReport(stream, direct), "");
   EXPECT_EQ(pdfPageCount(QString::fromStdString(dir.file("direct.pdf"))), 5);
+}
+
+TEST_F(PreviewFormTest, WithTheDialogAndNoPrinterItSaysSoFirstAndCancellingPrintsNothing) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer installed";
+  open(2);
+  child<QCheckBox>("PrintDialogBox")->setChecked(true);
+  bool dialogShown = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(top); dialog && dialog->isVisible()) {
+        dialogShown = true;
+        dialog->reject();
+      }
+    }
+  });
+  closer.start(20);
+  click("SBPrint");
+  EXPECT_EQ(host.messageLines(), std::vector<std::string>{"Print: No printers are installed."});
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].icon, MsgIcon::Warning);
+  EXPECT_TRUE(dialogShown) << "the print dialog follows the message";
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.file("preview.pdf"))));
 }
 
 TEST(ReportRenderer, PrintsAPageRangeAndNamesAFileThatCannotBeWritten) {
