@@ -7,7 +7,7 @@
 
 extern "C" {
 
-typedef void* HPBORCA;  // session handle, null when none
+using HPBORCA = void*;  // session handle, null when none
 
 enum PbOrcaEntryType : int32_t {
   PBORCA_APPLICATION = 0,
@@ -60,20 +60,20 @@ struct PBORCA_ENTRYINFO {
   int32_t lSourceSize;  // size of the source text in bytes of UTF-8
 };
 
-typedef void (*PBORCA_LISTPROC)(PBORCA_DIRENTRY* entry, void* userData);
+using PBORCA_LISTPROC = void (*)(PBORCA_DIRENTRY* entry, void* userData);
 
 // Library paths are local file paths in UTF-8; names and texts are UTF-8.
-typedef HPBORCA (*PBORCA_SessionOpen_t)(void);
-typedef void (*PBORCA_SessionClose_t)(HPBORCA session);
-typedef int32_t (*PBORCA_LibraryDirectory_t)(HPBORCA session, const char* libraryPath, char* commentBuffer,
-                                             int32_t commentBufferSize, PBORCA_LISTPROC callback, void* userData);
-typedef int32_t (*PBORCA_LibraryEntryInformation_t)(HPBORCA session, const char* libraryPath, const char* entryName,
-                                                    int32_t entryType, PBORCA_ENTRYINFO* info);
-typedef int32_t (*PBORCA_LibraryEntryExport_t)(HPBORCA session, const char* libraryPath, const char* entryName,
-                                               int32_t entryType, char* buffer, int32_t bufferSize);
+using PBORCA_SessionOpen_t = HPBORCA (*)();
+using PBORCA_SessionClose_t = void (*)(HPBORCA session);
+using PBORCA_LibraryDirectory_t = int32_t (*)(HPBORCA session, const char* libraryPath, char* commentBuffer,
+                                              int32_t commentBufferSize, PBORCA_LISTPROC callback, void* userData);
+using PBORCA_LibraryEntryInformation_t = int32_t (*)(HPBORCA session, const char* libraryPath, const char* entryName,
+                                                     int32_t entryType, PBORCA_ENTRYINFO* info);
+using PBORCA_LibraryEntryExport_t = int32_t (*)(HPBORCA session, const char* libraryPath, const char* entryName,
+                                                int32_t entryType, char* buffer, int32_t bufferSize);
 // Our own addition: the code page ANSI libraries are decoded with (default 1252). Looked up
 // by name like the others and skipped when a library lacks it.
-typedef void (*TAVIMOR_SetCodePage_t)(HPBORCA session, int32_t codePage);
+using TAVIMOR_SetCodePage_t = void (*)(HPBORCA session, int32_t codePage);
 
 }  // extern "C"
 

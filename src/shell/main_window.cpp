@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "browser/controller.h"
 #include "browser/info_window_commands.h"
@@ -168,7 +169,7 @@ void TMainForm::buildWindow() {
 
 void TMainForm::implementCommands() {
   CommandSet& c = *commands_;
-  auto both = [&c](std::initializer_list<const char*> names, std::function<void()> handler) {
+  auto both = [&c](std::initializer_list<const char*> names, const std::function<void()>& handler) {
     for (const char* name : names) c.implement(name, handler);
   };
   both({command::Close1, command::tbCloseBtn}, [this] { FileCloseItemClick(); });
@@ -773,10 +774,9 @@ void TMainForm::cascadePanes() {
 }
 
 void TMainForm::layerPanes() {
-  const std::vector<QMdiSubWindow*> windows = arrangedSubWindows();
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-    (*it)->setGeometry(0, 0, PaneAreaWidth, PaneAreaHeight);
-  }
+  std::vector<QMdiSubWindow*> windows = arrangedSubWindows();
+  std::reverse(windows.begin(), windows.end());
+  for (QMdiSubWindow* window : windows) window->setGeometry(0, 0, PaneAreaWidth, PaneAreaHeight);
 }
 
 void TMainForm::applyArrangement() {
