@@ -44,15 +44,8 @@ int main(int argc, char** argv) {
       directory = arg;
   }
   bool temporary = false;
-  if (directory.empty()) {
-    directory = bench::makeTemporaryDirectory();
-    if (directory.empty()) {
-      std::fprintf(stderr, "cannot create a temporary directory\n");
-      return 1;
-    }
-    temporary = true;
-  }
-  std::filesystem::create_directories(directory);
+  directory = bench::benchDirectory(directory, temporary);
+  if (directory.empty()) return 1;
 
   const auto start = Clock::now();
   bench::GeneratedApplication application;

@@ -48,14 +48,9 @@ size_t plainRead(TController& controller) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string directory = argc > 1 ? argv[1] : "";
-  const bool temporary = directory.empty();
-  if (temporary) directory = bench::makeTemporaryDirectory();
-  if (directory.empty()) {
-    std::fprintf(stderr, "cannot create a temporary directory\n");
-    return 1;
-  }
-  std::filesystem::create_directories(directory);
+  bool temporary = false;
+  const std::string directory = bench::benchDirectory(argc > 1 ? argv[1] : "", temporary);
+  if (directory.empty()) return 1;
 
   bench::GeneratedApplication application;
   if (!bench::writeGeneratedApplication(directory, kLibraries, kEntriesPerLibrary, application)) return 1;

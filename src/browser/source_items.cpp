@@ -16,9 +16,10 @@ std::vector<std::string_view> wordsOf(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
   while (at < line.size()) {
-    at = line.find_first_not_of(' ', at);
+    // Prototypes are often laid out with tabs as well as blanks.
+    at = line.find_first_not_of(" \t", at);
     if (at == npos) break;
-    std::size_t end = std::min(line.find(' ', at), line.size());
+    std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
     words.push_back(line.substr(at, end - at));
     at = end;
   }

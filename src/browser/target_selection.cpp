@@ -26,8 +26,9 @@ struct ListedTarget {
   bool isDefault = false;
 };
 
-void reportTargetFile(TController& controller, TargetFileError error, const std::string& path) {
-  showMessage(controller.host(), targetFileErrorText(error, path),
+void reportTargetFile(TController& controller, TargetFileError error, const std::string& path,
+                      const std::string& fault) {
+  showMessage(controller.host(), targetFileErrorText(error, path, fault),
               isWorkspacePath(path) ? kWorkspaceErrorCaption : kTargetErrorCaption);
 }
 
@@ -35,9 +36,10 @@ void reportTargetFile(TController& controller, TargetFileError error, const std:
 std::vector<std::string> workspaceTargets(TController& controller, const std::string& workspacePath,
                                           std::string* defaultTarget = nullptr) {
   WorkspaceFile workspace;
-  if (TargetFileError error = readWorkspaceFile(workspacePath, controller.settings.CodePage, workspace);
+  std::string fault;
+  if (TargetFileError error = readWorkspaceFile(workspacePath, controller.settings.CodePage, workspace, &fault);
       error != TargetFileError::None) {
-    reportTargetFile(controller, error, workspacePath);
+    reportTargetFile(controller, error, workspacePath, fault);
     return {};
   }
   const std::string directory = directoryOf(workspacePath);
@@ -125,9 +127,10 @@ void OpenTargetFile(TController& controller, const std::string& path) {
 
 bool OpenTargetApplication(TController& controller, const std::string& targetPath, const std::string& workspacePath) {
   TargetFile target;
-  if (TargetFileError error = readTargetFile(targetPath, controller.settings.CodePage, target);
+  std::string fault;
+  if (TargetFileError error = readTargetFile(targetPath, controller.settings.CodePage, target, &fault);
       error != TargetFileError::None) {
-    reportTargetFile(controller, error, targetPath);
+    reportTargetFile(controller, error, targetPath, fault);
     return false;
   }
   AppState& state = controller.state;
@@ -194,8 +197,7 @@ std::string workspaceTarget(TController& controller, const std::string& workspac
   for (const std::string& target : targets)
     if (sameName(applicationOf(controller, target), name) || sameName(fs::path(target).stem().string(), name))
       return target;
-  showMessage(controller.host(), "The workspace file \"" + workspacePath + "\" has no target named \"" + name + "\".",
-              kWorkspaceErrorCaption);
+  showMessage(controller.host(), noSuchTargetText(workspacePath, name), kWorkspaceErrorCaption);
   return {};
 }
 

@@ -1,5 +1,6 @@
 #include "orca/exported_source.h"
 
+#include "platform/text/code_page.h"
 #include "platform/text/text_file.h"
 
 namespace tavimor::orca {
@@ -32,13 +33,19 @@ size_t binarySectionStart(std::string_view text) {
 
 }  // namespace
 
-std::string decodeExportedFile(std::string_view bytes, int codePage) { return decodeTextFile(bytes, codePage); }
+std::string decodeExportedFile(std::string_view bytes, int codePage) {
+  // The HEXASCII form is ANSI by definition: what it cannot hold in the code page it writes
+  // as $$HEX runs, so its other bytes are never taken for UTF-8.
+  if (startsWith(bytes, kHexAsciiMarker) && startsWith(bytes.substr(kHexAsciiMarker.size()), kExportHeaderMarker))
+    return decodeCodePage(bytes, codePage);
+  return decodeTextFile(bytes, codePage);
+}
 
 ExportedSource splitExportedSource(std::string_view text) {
   ExportedSource result;
   std::string_view rest = text;
   std::string_view header = rest;
-  if (startsWith(header, "HA")) header.remove_prefix(2);
+  if (startsWith(header, kHexAsciiMarker)) header.remove_prefix(kHexAsciiMarker.size());
   if (startsWith(header, kExportHeaderMarker)) {
     size_t endLength = 0;
     size_t length = lineLength(header, endLength);
@@ -48,6 +55,13 @@ ExportedSource splitExportedSource(std::string_view text) {
       result.comment = std::string(rest.substr(kExportCommentsMarker.size(), length - kExportCommentsMarker.size()));
       rest = rest.substr(length + endLength);
     }
+  } else if (startsWith(rest, kObjectCommentsMarker)) {
+    size_t endLength = 0;
+    const size_t length = lineLength(rest, endLength);
+    std::string_view comment = rest.substr(kObjectCommentsMarker.size(), length - kObjectCommentsMarker.size());
+    if (startsWith(comment, " ")) comment.remove_prefix(1);
+    result.comment = std::string(comment);
+    rest = rest.substr(length + endLength);
   }
   size_t binary = binarySectionStart(rest);
   if (binary != std::string_view::npos) rest = rest.substr(0, binary);

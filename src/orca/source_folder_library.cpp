@@ -10,6 +10,7 @@
 #include "orca/entry_types.h"
 #include "orca/exported_source.h"
 #include "orca/file_reader.h"
+#include "orca/hex_runs.h"
 #include "orca/library_error.h"
 #include "orca/orca_api.h"
 
@@ -34,7 +35,7 @@ std::string commentOf(const FileReader& file, int codePage) {
     size_t lineEnd = head.find_last_of("\r\n");
     if (lineEnd != std::string::npos) head.resize(lineEnd + 1);
   }
-  return splitExportedSource(decodeExportedFile(head, codePage)).comment;
+  return decodeHexRuns(splitExportedSource(decodeExportedFile(head, codePage)).comment);
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ std::string SourceFolderLibrary::sourceText(const LibraryEntry& entry) const {
   if (file.size() > kMaxSourceFileBytes) throw LibraryError(PBORCA_BADLIBRARY);
   std::string bytes(static_cast<size_t>(file.size()), '\0');
   file.read(0, bytes.data(), bytes.size());
-  return splitExportedSource(decodeExportedFile(bytes, codePage_)).text;
+  return decodeHexRuns(splitExportedSource(decodeExportedFile(bytes, codePage_)).text);
 }
 
 }  // namespace tavimor::orca

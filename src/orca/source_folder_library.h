@@ -1,6 +1,7 @@
 #pragma once
 // A folder of exported source files (w_main.srw, ...) taken as a library: each file with a
-// source extension is one entry, named after the file without its extension.
+// source extension is one entry, named after the file without its extension. The $$HEX runs
+// of ANSI exports are decoded into the text and the comment.
 
 #include <string>
 

@@ -15,8 +15,8 @@
 #include "panes/script_pane.h"
 #include "panes/variables_pane.h"
 #include "printing/qt/pane_printing.h"
-#include "shell/main_window.h"
-#include "shell/step_event.h"
+#include "window/pane_host.h"
+#include "window/step_event.h"
 
 namespace tavimor {
 
@@ -25,15 +25,13 @@ namespace {
 // The panes the Classes pane creates after itself and closes with itself.
 constexpr const char* kCompanionPanes[] = {"TwVariables", "TwFunctions", "TwHierarchy", "TwScript"};
 
-constexpr int kIndexRole = Qt::UserRole;  // a node's position in ClassIndex
-
 template <class Pane>
-TwSheet* createPane(TMainForm& mainForm) {
-  return new Pane(mainForm);
+TwSheet* createPane(PaneHost& host) {
+  return new Pane(host);
 }
 
 // The companion panes in the order they are created: Variables, Functions, Hierarchy, Script.
-constexpr TwSheet* (*kCompanionPaneFactories[])(TMainForm&) = {
+constexpr TwSheet* (*kCompanionPaneFactories[])(PaneHost&) = {
     createPane<TwVariables>,
     createPane<TwFunctions>,
     createPane<TwHierarchy>,
@@ -42,11 +40,12 @@ constexpr TwSheet* (*kCompanionPaneFactories[])(TMainForm&) = {
 
 }  // namespace
 
-TwClasses::TwClasses(TMainForm& mainForm) : TwSheet(mainForm, "TwClasses") {
+TwClasses::TwClasses(PaneHost& host) : TwSheet(host, "TwClasses") {
   setWindowTitle(QStringLiteral("Classes"));
 
   // While a long operation runs the selection does not move at all.
-  TreeView1 = newPaneTree(this, 19, [&controller = mainForm.controller()] { return controller.state.Busy; });
+  model_ = new PaneTreeModel(host.kindImages(), this);
+  TreeView1 = newPaneTree(this, model_, 19, [&controller = host.controller()] { return controller.state.Busy; });
   // As a Windows tree view does: whole class names, and a horizontal scroll bar when they
   // are wider than the pane.
   TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -61,7 +60,7 @@ TwClasses::TwClasses(TMainForm& mainForm) : TwSheet(mainForm, "TwClasses") {
   keepSelectionOnRightClick(TreeView1);
   connectTreeHandlers();
 
-  this->mainForm().guarded([this] { EnableBrowseCommands(this->mainForm().controller(), true); });
+  this->host().guarded([this] { EnableBrowseCommands(this->host().controller(), true); });
   QCoreApplication::postEvent(this, new StepEvent(0));
 }
 
@@ -80,34 +79,12 @@ void TwClasses::disconnectTreeHandlers() {
   changeHandler_ = {};
 }
 
-QTreeWidgetItem* TwClasses::node(int index) const {
-  if (index < 0 || index >= static_cast<int>(nodes_.size())) return nullptr;
-  return nodes_[index];
-}
-
 void TwClasses::FillTree(const std::string& text) {
   TreeView1->setUpdatesEnabled(false);
-  ClassIndex = parseClassHierarchy(text, mainForm());
-  nodes_.clear();
-  nodes_.reserve(ClassIndex.size());
-  const KindImageList& images = mainForm().kindImages();
-  // Built apart from the tree and inserted in one batch: the view hears of one insertion,
-  // not of thousands.
-  QList<QTreeWidgetItem*> roots;
-  for (size_t i = 0; i < ClassIndex.size(); ++i) {
-    const ClassTreeNode& entry = ClassIndex[i];
-    auto* item = new QTreeWidgetItem();
-    item->setText(0, QString::fromStdString(entry.Text));
-    item->setIcon(0, images.icon(entry.ImageIndex));
-    item->setData(0, kIndexRole, static_cast<int>(i));
-    if (entry.Parent >= 0) {
-      nodes_[entry.Parent]->addChild(item);
-    } else {
-      roots.push_back(item);
-    }
-    nodes_.push_back(item);
-  }
-  TreeView1->addTopLevelItems(roots);
+  ClassIndex = parseClassHierarchy(text, host().uiHost());
+  model_->setNodes({ClassIndex.size(), [this](size_t i) { return ClassIndex[i].Text; },
+                    [this](size_t i) { return static_cast<int>(ClassIndex[i].ImageIndex); },
+                    [this](size_t i) { return ClassIndex[i].Parent; }});
   TreeView1->expandAll();
   TreeView1->scrollToTop();
   TreeView1->setUpdatesEnabled(true);
@@ -115,17 +92,17 @@ void TwClasses::FillTree(const std::string& text) {
 }
 
 bool TwClasses::SelectNode(const std::string& name) {
-  const ClassNodeChoice choice = chooseClassNode(ClassIndex, name, mainForm());
-  if (QTreeWidgetItem* item = node(choice.Node)) {
-    TreeView1->scrollToItem(item);
-    TreeView1->setCurrentItem(item);  // a change reaches the controller through the handler
+  const ClassNodeChoice choice = chooseClassNode(ClassIndex, name, host().uiHost());
+  if (const QModelIndex item = node(choice.Node); item.isValid()) {
+    TreeView1->scrollTo(item);
+    TreeView1->setCurrentIndex(item);  // a change reaches the controller through the handler
   }
   return choice.Found;
 }
 
 void TwClasses::PrintPane() {
-  printing::runPaneReport(mainForm(), [this](const printing::ReportLayout& layout) {
-    return printing::classesReport(mainForm().controller(), ClassIndex, layout);
+  printing::runPaneReport(host(), [this](const printing::ReportLayout& layout) {
+    return printing::classesReport(host().controller(), ClassIndex, layout);
   });
   TwSheet::PrintPane();
 }
@@ -136,16 +113,14 @@ void TwClasses::ExpandAll() { TreeView1->expandAll(); }
 
 // A root stands for a built-in class: selecting it empties the other panes.
 void TwClasses::TreeView1Change(const QModelIndex& current) {
-  if (!current.isValid()) return;
-  bool known = false;
-  const int index = current.data(kIndexRole).toInt(&known);
-  if (!known || index < 0 || index >= static_cast<int>(ClassIndex.size())) return;
+  const int index = model_->positionOf(current);
+  if (index < 0) return;
   const std::string name = ClassIndex[index].Depth == 0 ? std::string() : ClassIndex[index].Text;
-  mainForm().guarded([this, &name] { SelectClass(mainForm().controller(), name); });
+  host().guarded([this, &name] { SelectClass(host().controller(), name); });
 }
 
 void TwClasses::TreeView1MouseDown(const QPoint& pos) {
-  mainForm().setCurrentPane(this);
+  host().setCurrentPane(this);
   popupPaneMenu(TreeView1->viewport()->mapToGlobal(pos));
 }
 
@@ -160,30 +135,30 @@ bool TwClasses::event(QEvent* event) {
 // The Variables, Functions, Hierarchy and Script panes, then the information windows that
 // were open with the last application; then the Classes pane comes to the front.
 void TwClasses::CreateCompanionPanes() {
-  mainForm().guarded([this] {
-    for (auto create : kCompanionPaneFactories) create(mainForm())->showPane();
-    OpenRememberedInfoWindows(mainForm().controller());
+  host().guarded([this] {
+    for (auto create : kCompanionPaneFactories) create(host())->showPane();
+    OpenRememberedInfoWindows(host().controller());
   });
   bringToFront();
 }
 
 void TwClasses::bringToFront() {
   frameWidget().raise();
-  if (subWindow()) mainForm().paneArea()->setActiveSubWindow(subWindow());
+  if (subWindow()) host().paneArea()->setActiveSubWindow(subWindow());
 }
 
 // While an operation runs the tree stays: the operation may be working for it.
 void TwClasses::closeEvent(QCloseEvent* event) {
-  if (mainForm().controller().state.Busy) {
+  if (host().controller().state.Busy) {
     event->ignore();
     return;
   }
   disconnectTreeHandlers();
   for (const char* companion : kCompanionPanes) {
-    if (TwSheet* pane = mainForm().findPane(companion)) pane->closePane();
+    if (TwSheet* pane = host().findPane(companion)) pane->closePane();
   }
-  mainForm().guarded([this] { EnableBrowseCommands(mainForm().controller(), false); });
-  mainForm().setCurrentPane(nullptr);
+  host().guarded([this] { EnableBrowseCommands(host().controller(), false); });
+  host().setCurrentPane(nullptr);
   TwSheet::closeEvent(event);
 }
 

@@ -5,13 +5,13 @@
 // creates them after it is on screen and closes them with itself. The tree's content and
 // the node a selection lands on are decided by the core (analysis/class_tree.h).
 
-#include <QTreeWidget>
+#include <QTreeView>
 #include <string>
-#include <vector>
 
 #include "hierarchy/class_tree.h"
 #include "panes/pane_base.h"
 #include "panes/pane_tree.h"
+#include "panes/pane_tree_model.h"
 
 namespace tavimor {
 
@@ -21,7 +21,7 @@ class TwClasses : public TwSheet {
  public:
   // Creates the pane (caption "Classes"), switches the browsing commands on and posts its
   // own step, on which it creates the companion panes.
-  explicit TwClasses(TMainForm& mainForm);
+  explicit TwClasses(PaneHost& host);
   ~TwClasses() override;
 
   // Builds the tree from the class hierarchy text, every node expanded, the first on top.
@@ -39,9 +39,9 @@ class TwClasses : public TwSheet {
   void PrintPane() override;
 
   const tavimor::ClassIndex& classIndex() const { return ClassIndex; }
-  QTreeWidget* tree() const { return TreeView1; }
-  // The tree node of a ClassIndex position, or null.
-  QTreeWidgetItem* node(int index) const;
+  QTreeView* tree() const { return TreeView1; }
+  // The tree node of a ClassIndex position; invalid outside it.
+  QModelIndex node(int index) const { return model_->indexAt(index); }
 
  protected:
   bool event(QEvent* event) override;
@@ -54,9 +54,9 @@ class TwClasses : public TwSheet {
   void TreeView1MouseDown(const QPoint& pos);
   void CreateCompanionPanes();
 
-  QTreeWidget* TreeView1 = nullptr;
+  PaneTreeModel* model_ = nullptr;
+  QTreeView* TreeView1 = nullptr;
   tavimor::ClassIndex ClassIndex;
-  std::vector<QTreeWidgetItem*> nodes_;  // tree node of each ClassIndex entry
   QMetaObject::Connection changeHandler_;
 };
 

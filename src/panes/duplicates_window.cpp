@@ -2,13 +2,13 @@
 
 #include "browser/controller.h"
 #include "browser/info_window_texts.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
 
 namespace tavimor {
 
-TwDups::TwDups(TMainForm& mainForm) : TwInfoWindow(mainForm, "TwDups", BrowserHost::InfoWindow::DuplicateObjectsList) {
+TwDups::TwDups(PaneHost& host) : TwInfoWindow(host, "TwDups", BrowserHost::InfoWindow::DuplicateObjectsList) {
   installTextView(new QPlainTextEdit(this));
-  const std::vector<std::string>& duplicates = mainForm.controller().Duplicates;
+  const std::vector<std::string>& duplicates = host.controller().Duplicates;
   setLines(duplicates);
   setWindowTitle(QString::fromStdString(duplicatesCaption(duplicates.size())));
 }

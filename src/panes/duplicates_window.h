@@ -10,7 +10,7 @@ class TwDups : public TwInfoWindow {
   Q_OBJECT
 
  public:
-  explicit TwDups(TMainForm& mainForm);
+  explicit TwDups(PaneHost& host);
 };
 
 }  // namespace tavimor

@@ -12,7 +12,7 @@
 
 #include "browser/find_class.h"
 #include "panes/name_list_model.h"
-#include "settings/qt/qt_font.h"
+#include "window/qt_font.h"
 
 namespace tavimor {
 namespace {

@@ -7,17 +7,14 @@
 #include "browser/controller.h"
 #include "panes/pane_tree.h"
 #include "printing/qt/pane_printing.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
 
 namespace tavimor {
-namespace {
-constexpr int kEntryRole = Qt::UserRole;  // a node's position in PaneFunctionList
-}  // namespace
-
-TwFunctions::TwFunctions(TMainForm& mainForm) : TwSheet(mainForm, "TwFunctions") {
+TwFunctions::TwFunctions(PaneHost& host) : TwSheet(host, "TwFunctions") {
   setWindowTitle(QStringLiteral("Functions"));
   // While a long operation runs the selection does not move.
-  TreeView1 = newPaneTree(this, 22, [&controller = mainForm.controller()] { return controller.state.Busy; });
+  model_ = new PaneTreeModel(host.kindImages(), this);
+  TreeView1 = newPaneTree(this, model_, 22, [&controller = host.controller()] { return controller.state.Busy; });
   // Every node is a root.
   TreeView1->setRootIsDecorated(false);
   TreeView1->setUniformRowHeights(true);
@@ -27,50 +24,45 @@ TwFunctions::TwFunctions(TMainForm& mainForm) : TwSheet(mainForm, "TwFunctions")
   attachPaneMenu(TreeView1);
 }
 
-TpFunction* TwFunctions::functionOf(const QTreeWidgetItem* item) const {
-  if (!item) return nullptr;
-  bool known = false;
-  const int entry = item->data(0, kEntryRole).toInt(&known);
-  if (!known || entry < 0 || entry >= static_cast<int>(PaneFunctionList.size())) return nullptr;
+// Node i lists entry i of PaneFunctionList.
+TpFunction* TwFunctions::functionOf(const QModelIndex& node) const {
+  const int entry = model_->positionOf(node);
+  if (entry < 0 || entry >= static_cast<int>(PaneFunctionList.size())) return nullptr;
   return PaneFunctionList[entry].Function;
+}
+
+QModelIndex TwFunctions::selectedNode() const {
+  const QModelIndexList selected = TreeView1->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? QModelIndex() : selected.front();
 }
 
 void TwFunctions::ShowFunctions(TpLibObject* object) {
   detachHandlers();
   TreeView1->setUpdatesEnabled(false);
-  TreeView1->clear();
+  model_->clear();
+  nodes_.clear();
   PaneFunctionList.clear();
   if (!object) {
     TreeView1->setUpdatesEnabled(true);
     return;
   }
-  TController& controller = mainForm().controller();
+  TController& controller = host().controller();
   FunctionsContents contents = functionsContents(controller, object);
   OwnGeneration = contents.OwnGeneration;
-  const std::vector<FunctionNode> nodes = functionNodes(contents, controller.settings.ShowArguments);
+  nodes_ = functionNodes(contents, controller.settings.ShowArguments);
   PaneFunctionList = std::move(contents.PaneFunctionList);
-
-  const KindImageList& images = mainForm().kindImages();
-  QList<QTreeWidgetItem*> items;
-  items.reserve(static_cast<qsizetype>(nodes.size()));
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    auto* item = new QTreeWidgetItem;
-    item->setText(0, QString::fromStdString(nodes[i].Label));
-    item->setIcon(0, images.icon(nodes[i].Image));
-    item->setData(0, kEntryRole, static_cast<int>(i));
-    items.push_back(item);
-  }
-  TreeView1->addTopLevelItems(items);
+  // Every node is a root.
+  model_->setNodes({nodes_.size(), [this](size_t i) { return nodes_[i].Label; },
+                    [this](size_t i) { return static_cast<int>(nodes_[i].Image); }, [](size_t) { return -1; }});
   TreeView1->scrollToTop();
   TreeView1->setUpdatesEnabled(true);
   attachHandlers();
 }
 
 void TwFunctions::ShowSelectedItem() {
-  mainForm().returnTimer();
+  host().returnTimer();
   SelectionShown = true;
-  const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
-  if (TpFunction* function = functionOf(selected.value(0))) SelectScript(mainForm().controller(), function, true);
+  if (TpFunction* function = functionOf(selectedNode())) SelectScript(host().controller(), function, true);
 }
 
 void TwFunctions::ActivationTick() { finishDeferredShow(); }
@@ -81,8 +73,7 @@ void TwFunctions::FormActivate() {
 }
 
 void TwFunctions::TreeView1Change() {
-  const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
-  if (functionOf(selected.value(0))) mainForm().guarded([this] { ShowSelectedItem(); });
+  if (functionOf(selectedNode())) host().guarded([this] { ShowSelectedItem(); });
 }
 
 // The tree's own signals stay with the selection model it was built with, so the handler
@@ -106,8 +97,8 @@ void TwFunctions::closeEvent(QCloseEvent* event) {
 }
 
 void TwFunctions::PrintPane() {
-  printing::runPaneReport(mainForm(), [this](const printing::ReportLayout& layout) {
-    return printing::functionsReport(mainForm().controller(), layout);
+  printing::runPaneReport(host(), [this](const printing::ReportLayout& layout) {
+    return printing::functionsReport(host().controller(), layout);
   });
   TwSheet::PrintPane();
 }

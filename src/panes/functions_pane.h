@@ -5,12 +5,13 @@
 // and FUNCA for the others. Selecting a node shows the function's script; activating the pane
 // shows the selected node's script a timer tick later unless a selection did so already.
 
-#include <QTreeWidget>
+#include <QTreeView>
 #include <vector>
 
 #include "browser/functions_contents.h"
 #include "browser/pane_views.h"
 #include "panes/pane_base.h"
+#include "panes/pane_tree_model.h"
 
 namespace tavimor {
 
@@ -19,7 +20,7 @@ class TwFunctions : public TwSheet, public FunctionsPaneView {
 
  public:
   // Creates the pane (caption "Functions") for the main window.
-  explicit TwFunctions(TMainForm& mainForm);
+  explicit TwFunctions(PaneHost& host);
 
   // Fills the tree for the class; none empties it and leaves the pane inert until the next fill.
   void ShowFunctions(TpLibObject* object) override;
@@ -29,9 +30,9 @@ class TwFunctions : public TwSheet, public FunctionsPaneView {
   // The Functions report: the functions the pane lists.
   void PrintPane() override;
 
-  QTreeWidget* tree() const { return TreeView1; }
+  QTreeView* tree() const { return TreeView1; }
   // The function of a node, or null.
-  TpFunction* functionOf(const QTreeWidgetItem* item) const;
+  TpFunction* functionOf(const QModelIndex& node) const;
 
   int OwnGeneration = 0;
   std::vector<PaneFunctionEntry> PaneFunctionList;
@@ -43,8 +44,12 @@ class TwFunctions : public TwSheet, public FunctionsPaneView {
   void attachHandlers();
   void detachHandlers();
   void TreeView1Change();
+  // The selected node; invalid when none is.
+  QModelIndex selectedNode() const;
 
-  QTreeWidget* TreeView1 = nullptr;
+  std::vector<FunctionNode> nodes_;
+  PaneTreeModel* model_ = nullptr;
+  QTreeView* TreeView1 = nullptr;
   QMetaObject::Connection changeHandler_;
   bool activationAttached_ = false;
 };

@@ -8,18 +8,15 @@
 #include "browser/controller.h"
 #include "panes/pane_tree.h"
 #include "printing/qt/pane_printing.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
 
 namespace tavimor {
-namespace {
-constexpr int kIndexRole = Qt::UserRole;  // a node's position in NodeNames
-}  // namespace
-
-TwHierarchy::TwHierarchy(TMainForm& mainForm) : TwSheet(mainForm, "TwHierarchy") {
+TwHierarchy::TwHierarchy(PaneHost& host) : TwSheet(host, "TwHierarchy") {
   setWindowTitle(QStringLiteral("Hierarchy"));
 
   // While a long operation runs the selection does not move at all.
-  TreeView1 = newPaneTree(this, 19, [&controller = mainForm.controller()] { return controller.state.Busy; });
+  model_ = new PaneTreeModel(host.kindImages(), this);
+  TreeView1 = newPaneTree(this, model_, 19, [&controller = host.controller()] { return controller.state.Busy; });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(TreeView1);
@@ -29,11 +26,6 @@ TwHierarchy::TwHierarchy(TMainForm& mainForm) : TwSheet(mainForm, "TwHierarchy")
 }
 
 TwHierarchy::~TwHierarchy() = default;
-
-QTreeWidgetItem* TwHierarchy::node(int index) const {
-  if (index < 0 || index >= static_cast<int>(nodes_.size())) return nullptr;
-  return nodes_[index];
-}
 
 // The selection handler listens to the refusing model that replaced the tree's own.
 void TwHierarchy::attachHandlers() {
@@ -50,28 +42,19 @@ void TwHierarchy::detachHandlers() {
 }
 
 void TwHierarchy::ShowHierarchy(TpLibObject* object) {
-  NodeNames.clear();
   detachHandlers();
   TreeView1->setUpdatesEnabled(false);
-  TreeView1->clear();
-  nodes_.clear();
+  model_->clear();
+  NodeNames.clear();
   if (!object) {
     // The handlers stay detached: activating the empty pane does nothing.
     TreeView1->setUpdatesEnabled(true);
     return;
   }
-  NodeNames = hierarchyNodes(object, mainForm().controller().settings.AncestorEvents);
-  nodes_.reserve(NodeNames.size());
-  const KindImageList& images = mainForm().kindImages();
-  for (size_t i = 0; i < NodeNames.size(); ++i) {
-    const HierarchyNode& entry = NodeNames[i];
-    QTreeWidgetItem* item =
-        entry.Parent >= 0 ? new QTreeWidgetItem(nodes_[entry.Parent]) : new QTreeWidgetItem(TreeView1);
-    item->setText(0, QString::fromStdString(entry.Name));
-    item->setIcon(0, images.icon(entry.Kind));
-    item->setData(0, kIndexRole, static_cast<int>(i));
-    nodes_.push_back(item);
-  }
+  NodeNames = hierarchyNodes(object, host().controller().settings.AncestorEvents);
+  model_->setNodes({NodeNames.size(), [this](size_t i) { return NodeNames[i].Name; },
+                    [this](size_t i) { return static_cast<int>(NodeNames[i].Kind); },
+                    [this](size_t i) { return NodeNames[i].Parent; }});
   TreeView1->expandAll();
   TreeView1->scrollToTop();
   TreeView1->setUpdatesEnabled(true);
@@ -79,26 +62,23 @@ void TwHierarchy::ShowHierarchy(TpLibObject* object) {
 }
 
 bool TwHierarchy::SelectHierarchyItem(const ObjectLocator& locator) {
-  QTreeWidgetItem* item = node(locateHierarchyNode(NodeNames, locator));
-  if (!item) return false;
+  const QModelIndex item = node(locateHierarchyNode(NodeNames, locator));
+  if (!item.isValid()) return false;
   frameWidget().raise();
-  if (subWindow()) mainForm().paneArea()->setActiveSubWindow(subWindow());
-  TreeView1->scrollToItem(item);
-  if (TreeView1->currentItem() == item) {
+  if (subWindow()) host().paneArea()->setActiveSubWindow(subWindow());
+  TreeView1->scrollTo(item);
+  if (TreeView1->currentIndex() == item) {
     // Already selected: nothing changes, so the script is shown here.
-    if (!mainForm().controller().state.Busy) ShowSelectedItem();
+    if (!host().controller().state.Busy) ShowSelectedItem();
   } else {
-    TreeView1->setCurrentItem(item);  // the change shows the script through the handler
+    TreeView1->setCurrentIndex(item);  // the change shows the script through the handler
   }
   return true;
 }
 
 int TwHierarchy::selectedIndex() const {
-  QTreeWidgetItem* item = TreeView1->currentItem();
-  if (!item) return -1;
-  bool known = false;
-  const int index = item->data(0, kIndexRole).toInt(&known);
-  return known && index >= 0 && index < static_cast<int>(NodeNames.size()) ? index : -1;
+  const int index = model_->positionOf(TreeView1->currentIndex());
+  return index < static_cast<int>(NodeNames.size()) ? index : -1;
 }
 
 void TwHierarchy::ShowSelectedItem() {
@@ -106,7 +86,7 @@ void TwHierarchy::ShowSelectedItem() {
   const int index = selectedIndex();
   if (index < 0 || !NodeNames[index].Entity) return;
   TpRoot* entity = NodeNames[index].Entity;
-  mainForm().guarded([this, entity] { SelectScript(mainForm().controller(), entity, true); });
+  host().guarded([this, entity] { SelectScript(host().controller(), entity, true); });
 }
 
 void TwHierarchy::TreeView1Change(const QModelIndex& current) {
@@ -121,19 +101,22 @@ void TwHierarchy::FormActivate() {
 void TwHierarchy::ActivationTick() { finishDeferredShow(); }
 
 void TwHierarchy::TreeView1MouseDown(const QPoint& pos) {
-  mainForm().setCurrentPane(this);
+  host().setCurrentPane(this);
   popupPaneMenu(TreeView1->viewport()->mapToGlobal(pos));
 }
 
 void TwHierarchy::closeEvent(QCloseEvent* event) {
   detachHandlers();
   TwSheet::closeEvent(event);
-  if (event->isAccepted()) NodeNames.clear();
+  if (event->isAccepted()) {
+    model_->clear();
+    NodeNames.clear();
+  }
 }
 
 void TwHierarchy::PrintPane() {
-  printing::runPaneReport(mainForm(), [this](const printing::ReportLayout& layout) {
-    return printing::hierarchyReport(mainForm().controller(), NodeNames, layout);
+  printing::runPaneReport(host(), [this](const printing::ReportLayout& layout) {
+    return printing::hierarchyReport(host().controller(), NodeNames, layout);
   });
   TwSheet::PrintPane();
 }

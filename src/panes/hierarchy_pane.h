@@ -5,12 +5,13 @@
 // node shows its script through the controller's SelectScript. The nodes and the node a
 // locator names are decided by the core (browser/hierarchy_view.h, browser/object_locator.h).
 
-#include <QTreeWidget>
+#include <QTreeView>
 #include <vector>
 
 #include "browser/object_locator.h"
 #include "browser/pane_views.h"
 #include "panes/pane_base.h"
+#include "panes/pane_tree_model.h"
 
 namespace tavimor {
 
@@ -19,7 +20,7 @@ class TwHierarchy : public TwSheet, public HierarchyPaneView {
 
  public:
   // Creates the pane (caption "Hierarchy"), empty until the first ShowHierarchy.
-  explicit TwHierarchy(TMainForm& mainForm);
+  explicit TwHierarchy(PaneHost& host);
   ~TwHierarchy() override;
 
   // Fills the tree for the class, every node expanded, the first on top; none empties it.
@@ -34,11 +35,11 @@ class TwHierarchy : public TwSheet, public HierarchyPaneView {
   // The Hierarchy report: the pane's nodes and what each derives from.
   void PrintPane() override;
 
-  QTreeWidget* tree() const { return TreeView1; }
+  QTreeView* tree() const { return TreeView1; }
   // One entry per node, in tree order.
   const std::vector<HierarchyNode>& nodeNames() const { return NodeNames; }
-  // The tree node of a NodeNames position, or null.
-  QTreeWidgetItem* node(int index) const;
+  // The tree node of a NodeNames position; invalid outside it.
+  QModelIndex node(int index) const { return model_->indexAt(index); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -50,9 +51,9 @@ class TwHierarchy : public TwSheet, public HierarchyPaneView {
   void TreeView1MouseDown(const QPoint& pos);
   int selectedIndex() const;
 
-  QTreeWidget* TreeView1 = nullptr;
+  PaneTreeModel* model_ = nullptr;
+  QTreeView* TreeView1 = nullptr;
   std::vector<HierarchyNode> NodeNames;
-  std::vector<QTreeWidgetItem*> nodes_;  // tree node of each NodeNames entry
   QMetaObject::Connection changeHandler_;
   bool activationAttached_ = false;
 };

@@ -5,17 +5,17 @@
 
 #include "browser/controller.h"
 #include "browser/info_window_commands.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
 
 namespace tavimor {
 
-TwInfoWindow::TwInfoWindow(TMainForm& mainForm, std::string className, BrowserHost::InfoWindow kind)
-    : TwSheet(mainForm, std::move(className), PaneStyle::Floating), kind_(kind) {
+TwInfoWindow::TwInfoWindow(PaneHost& host, std::string className, BrowserHost::InfoWindow kind)
+    : TwSheet(host, std::move(className), PaneStyle::Floating), kind_(kind) {
   // Opening one beside the panes leaves the keyboard where the user is.
   setAttribute(Qt::WA_ShowWithoutActivating);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  this->mainForm().guarded([this] { InfoWindowCreated(this->mainForm().controller(), kind_); });
+  this->host().guarded([this] { InfoWindowCreated(this->host().controller(), kind_); });
 }
 
 void TwInfoWindow::installTextView(QPlainTextEdit* view) {
@@ -38,7 +38,7 @@ void TwInfoWindow::setLines(const std::vector<std::string>& lines) {
 void TwInfoWindow::closeEvent(QCloseEvent* event) {
   TwSheet::closeEvent(event);
   if (!event->isAccepted()) return;
-  mainForm().guarded([this] { InfoWindowDestroyed(mainForm().controller(), kind_); });
+  host().guarded([this] { InfoWindowDestroyed(host().controller(), kind_); });
 }
 
 }  // namespace tavimor

@@ -18,7 +18,7 @@ class TwInfoWindow : public TwSheet {
   Q_OBJECT
 
  public:
-  TwInfoWindow(TMainForm& mainForm, std::string className, BrowserHost::InfoWindow kind);
+  TwInfoWindow(PaneHost& host, std::string className, BrowserHost::InfoWindow kind);
 
   BrowserHost::InfoWindow kind() const { return kind_; }
   QPlainTextEdit* textView() const { return textView_; }

@@ -2,13 +2,13 @@
 
 #include "browser/controller.h"
 #include "browser/info_window_texts.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
 
 namespace tavimor {
 
-TwLibList::TwLibList(TMainForm& mainForm) : TwInfoWindow(mainForm, "TwLibList", BrowserHost::InfoWindow::LibraryList) {
+TwLibList::TwLibList(PaneHost& host) : TwInfoWindow(host, "TwLibList", BrowserHost::InfoWindow::LibraryList) {
   installTextView(new QPlainTextEdit(this));
-  const std::vector<std::string> libraries = libraryListLines(mainForm.controller().Libraries);
+  const std::vector<std::string> libraries = libraryListLines(host.controller().Libraries);
   setLines(libraries);
   setWindowTitle(QString::fromStdString(libraryListCaption(libraries.size())));
 }

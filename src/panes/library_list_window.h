@@ -10,7 +10,7 @@ class TwLibList : public TwInfoWindow {
   Q_OBJECT
 
  public:
-  explicit TwLibList(TMainForm& mainForm);
+  explicit TwLibList(PaneHost& host);
 };
 
 }  // namespace tavimor

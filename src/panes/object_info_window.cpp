@@ -5,11 +5,11 @@
 #include "browser/controller.h"
 #include "browser/info_window_texts.h"
 #include "browser/object_info.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
 
 namespace tavimor {
 
-TwOInfo::TwOInfo(TMainForm& mainForm) : TwInfoWindow(mainForm, "TwOInfo", BrowserHost::InfoWindow::ObjectInformation) {
+TwOInfo::TwOInfo(PaneHost& host) : TwInfoWindow(host, "TwOInfo", BrowserHost::InfoWindow::ObjectInformation) {
   setWindowTitle(QString::fromLatin1(kObjectInformationCaption));
   Memo1 = new ObjectInfoMemo(this);
   installTextView(Memo1);
@@ -22,6 +22,6 @@ TwOInfo::TwOInfo(TMainForm& mainForm) : TwInfoWindow(mainForm, "TwOInfo", Browse
   attachPaneMenu(Memo1);
 }
 
-void TwOInfo::ShowObjectInfo(const std::string& name) { setLines(objectInfoLines(mainForm().controller(), name)); }
+void TwOInfo::ShowObjectInfo(const std::string& name) { setLines(objectInfoLines(host().controller(), name)); }
 
 }  // namespace tavimor

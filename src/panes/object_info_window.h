@@ -14,7 +14,7 @@ class TwOInfo : public TwInfoWindow {
   Q_OBJECT
 
  public:
-  explicit TwOInfo(TMainForm& mainForm);
+  explicit TwOInfo(PaneHost& host);
 
   // The entry of that name (letter case ignored); an empty window for "globals" and for a
   // name that is no entry.

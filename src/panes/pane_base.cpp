@@ -8,10 +8,10 @@
 
 #include "browser/controller.h"
 #include "browser/step_dispatcher.h"
-#include "settings/qt/qt_font.h"
 #include "settings/settings_store.h"
-#include "shell/main_window.h"
-#include "shell/widget_geometry.h"
+#include "window/pane_host.h"
+#include "window/qt_font.h"
+#include "window/widget_geometry.h"
 
 namespace tavimor {
 
@@ -29,28 +29,28 @@ int lineHeightFor(int pointSize, bool smallFontsDisplay) {
   return (table[11] * pointSize + 6) / 12;  // beyond the table: in proportion to 12 points
 }
 
-TwSheet::TwSheet(TMainForm& mainForm, std::string className, PaneStyle style)
-    : QWidget(nullptr), mainForm_(mainForm), className_(std::move(className)) {
+TwSheet::TwSheet(PaneHost& host, std::string className, PaneStyle style)
+    : QWidget(nullptr), host_(host), className_(std::move(className)) {
   setObjectName(QString::fromStdString(className_));
   setAttribute(Qt::WA_DeleteOnClose);
   // Style: a multi-document child without system menu, minimise and maximise buttons, or a
   // top-level window of the main window with minimise and maximise but no system menu; a
   // floating window has every button and stays on top, whatever the setting.
   if (style == PaneStyle::Floating) {
-    setParent(&mainForm_, Qt::Window | Qt::WindowStaysOnTopHint);
-  } else if (mainForm_.mdiPanes()) {
-    subWindow_ =
-        mainForm_.paneArea()->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setParent(&host_.hostWidget(), Qt::Window | Qt::WindowStaysOnTopHint);
+  } else if (host_.mdiPanes()) {
+    subWindow_ = host_.paneArea()->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   } else {
-    setParent(&mainForm_, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    setParent(&host_.hostWidget(),
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
   }
   // The main window's shortcuts work in a window of its own as well.
-  if (!subWindow_) addActions(mainForm_.actions());
+  if (!subWindow_) addActions(host_.hostWidget().actions());
   applyPlacement();
 }
 
 TwSheet::~TwSheet() {
-  if (mainForm_.currentPane() == this) mainForm_.setCurrentPane(nullptr);
+  if (host_.currentPane() == this) host_.setCurrentPane(nullptr);
 }
 
 QWidget& TwSheet::frameWidget() {
@@ -62,8 +62,8 @@ QWidget& TwSheet::frameWidget() {
 void TwSheet::applyPlacement() {
   QWidget& frame = frameWidget();
   WidgetGeometry geometry(frame, className_, true, Placement, [this] { return Zoomed; });
-  mainForm_.guarded([&] { ReadFormPlacement(mainForm_.controller().settingsContext(), geometry, false, Placement); });
-  clampPanePlacement(Placement, screenWidthOf(mainForm_), screenHeightOf(mainForm_));
+  host_.guarded([&] { ReadFormPlacement(host_.controller().settingsContext(), geometry, false, Placement); });
+  clampPanePlacement(Placement, screenWidthOf(host_.hostWidget()), screenHeightOf(host_.hostWidget()));
   frame.move(Placement.Left, Placement.Top);
   frame.resize(Placement.Width, Placement.Height);
   setFont(toQFont(Placement));
@@ -75,12 +75,12 @@ void TwSheet::savePlacement() {
   if (placementSaved_) return;
   placementSaved_ = true;
   WidgetGeometry geometry(frameWidget(), className_, true, Placement, [this] { return Zoomed; });
-  mainForm_.guarded([&] { WriteFormPlacement(mainForm_.controller().settingsContext(), geometry); });
+  host_.guarded([&] { WriteFormPlacement(host_.controller().settingsContext(), geometry); });
 }
 
 void TwSheet::showPane() {
   frameWidget().show();
-  if (subWindow_) mainForm_.paneArea()->setActiveSubWindow(subWindow_);
+  if (subWindow_) host_.paneArea()->setActiveSubWindow(subWindow_);
 }
 
 void TwSheet::closePane() {
@@ -97,30 +97,30 @@ void TwSheet::closeEvent(QCloseEvent* event) {
   if (!event->isAccepted()) return;
   savePlacement();
   closed_ = true;
-  if (mainForm_.currentPane() == this) mainForm_.setCurrentPane(nullptr);
+  if (host_.currentPane() == this) host_.setCurrentPane(nullptr);
 }
 
 void TwSheet::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // A top-level pane's activation; multi-document children are told by the main window.
   if (event->type() == QEvent::ActivationChange && !subWindow_ && isActiveWindow() && !closed_) {
-    mainForm_.guarded([this] { FormActivate(); });
+    host_.guarded([this] { FormActivate(); });
   }
 }
 
-void TwSheet::FormActivate() { mainForm_.setCurrentPane(this); }
+void TwSheet::FormActivate() { host_.setCurrentPane(this); }
 
 void TwSheet::applyPaneFont(const QFont& font, bool followsDefault) { setFont(font); }
 
 void TwSheet::PrintPane() {
-  if (!mainForm_.mdiPanes()) mainForm_.postStep(kStepCurrentPaneToFront);
+  if (!host_.mdiPanes()) host_.uiHost().postStep(kStepCurrentPaneToFront);
 }
 
 void TwSheet::popupPaneMenu(const QPoint& globalPos) {
   QWidget& frame = frameWidget();
   frame.raise();
-  if (subWindow_) mainForm_.paneArea()->setActiveSubWindow(subWindow_);
-  mainForm_.popupPaneMenu(globalPos);
+  if (subWindow_) host_.paneArea()->setActiveSubWindow(subWindow_);
+  host_.popupPaneMenu(globalPos);
 }
 
 void TwSheet::attachPaneMenu(QWidget* control) {
@@ -162,11 +162,11 @@ void TwSheet::keepSelectionVisible(QWidget* view) {
 
 void TwSheet::beginDeferredShow() {
   SelectionShown = false;
-  mainForm_.lendTimer(this, [this] { ActivationTick(); });
+  host_.lendTimer(this, [this] { ActivationTick(); });
 }
 
 void TwSheet::finishDeferredShow() {
-  mainForm_.returnTimer();
+  host_.returnTimer();
   if (!SelectionShown) ShowSelectedItem();
 }
 

@@ -17,7 +17,7 @@
 
 namespace tavimor {
 
-class TMainForm;
+class PaneHost;
 
 // Bounds of a pane before Zoom Pane enlarged it (16-bit, as stored).
 struct PaneBounds {
@@ -43,7 +43,7 @@ class TwSheet : public QWidget {
  public:
   // Creates the pane's window for the main window: style, placement and font as stored in
   // the section `className` ("TwClasses", "TwSelapp", ...). It is shown by showPane().
-  TwSheet(TMainForm& mainForm, std::string className, PaneStyle style = PaneStyle::FollowSetting);
+  TwSheet(PaneHost& host, std::string className, PaneStyle style = PaneStyle::FollowSetting);
   ~TwSheet() override;
 
   // The settings section and class name of the pane.
@@ -92,7 +92,7 @@ class TwSheet : public QWidget {
   PaneSettings Placement;
 
  protected:
-  TMainForm& mainForm() { return mainForm_; }
+  PaneHost& host() { return host_; }
 
   // Deferred show on activation: the main window's 10 ms timer calls ActivationTick once,
   // after the activating click's own messages; an override of ActivationTick calls
@@ -107,7 +107,7 @@ class TwSheet : public QWidget {
   void applyPlacement();
   void savePlacement();
 
-  TMainForm& mainForm_;
+  PaneHost& host_;
   std::string className_;
   QPointer<QMdiSubWindow> subWindow_;
   bool closed_ = false;

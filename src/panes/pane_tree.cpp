@@ -24,18 +24,20 @@ void RefusingSelectionModel::clearCurrentIndex() {
   QItemSelectionModel::clearCurrentIndex();
 }
 
-QTreeWidget* newPaneTree(QWidget* pane, int indentation, std::function<bool()> refuse) {
-  auto* tree = new QTreeWidget(pane);
+QTreeView* newPaneTree(QWidget* pane, QAbstractItemModel* model, int indentation, std::function<bool()> refuse) {
+  auto* tree = new QTreeView(pane);
   tree->setObjectName(QStringLiteral("TreeView1"));
   tree->setHeaderHidden(true);
-  tree->setColumnCount(1);
+  tree->setModel(model);
   tree->setIndentation(indentation);
   tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
   tree->setIconSize(QSize(16, 15));
   TwSheet::keepSelectionVisible(tree);
-  // The view owns the selection model it replaces.
-  tree->setSelectionModel(new RefusingSelectionModel(tree->model(), std::move(refuse), tree));
+  // The view's own selection model goes with the one that replaces it.
+  QItemSelectionModel* own = tree->selectionModel();
+  tree->setSelectionModel(new RefusingSelectionModel(model, std::move(refuse), tree));
+  delete own;
   return tree;
 }
 

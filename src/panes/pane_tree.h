@@ -4,7 +4,7 @@
 // does not move at all while a long operation runs.
 
 #include <QItemSelectionModel>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 
 namespace tavimor {
@@ -28,9 +28,8 @@ class RefusingSelectionModel : public QItemSelectionModel {
   std::function<bool()> refuse_;
 };
 
-// A new tree "TreeView1" of the pane with that indentation, whose selection is refused
-// while `refuse` says so. The tree's own selection signals stay with the selection model it
-// was built with: listen to tree->selectionModel().
-QTreeWidget* newPaneTree(QWidget* pane, int indentation, std::function<bool()> refuse);
+// A new tree "TreeView1" of the pane over `model` with that indentation, whose selection is
+// refused while `refuse` says so. Listen to tree->selectionModel() for the selection.
+QTreeView* newPaneTree(QWidget* pane, QAbstractItemModel* model, int indentation, std::function<bool()> refuse);
 
 }  // namespace tavimor

@@ -14,7 +14,7 @@
 #include "panes/powerscript_highlighter.h"
 #include "platform/command_names.h"
 #include "printing/qt/pane_printing.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
 
 namespace tavimor {
 namespace {
@@ -38,7 +38,7 @@ QString memoText(const std::string& text) {
 
 }  // namespace
 
-TwScript::TwScript(TMainForm& mainForm) : TwSheet(mainForm, "TwScript") {
+TwScript::TwScript(PaneHost& host) : TwSheet(host, "TwScript") {
   setWindowTitle(QStringLiteral("Script"));
 
   Memo2 = new TSecureMemo(this);
@@ -78,7 +78,7 @@ TwScript::TwScript(TMainForm& mainForm) : TwSheet(mainForm, "TwScript") {
   Memo1->installEventFilter(this);
   Memo1->viewport()->installEventFilter(this);
 
-  setSyntaxHighlight(this->mainForm().controller().settings.SyntaxHighlight);
+  setSyntaxHighlight(this->host().controller().settings.SyntaxHighlight);
   enableEditCommands(true);
 }
 
@@ -87,7 +87,7 @@ QPlainTextEdit* TwScript::scriptMemo() const { return Memo1; }
 TwScript::~TwScript() = default;
 
 void TwScript::enableEditCommands(bool enable) {
-  for (const char* name : kEditCommands) mainForm().setCommandEnabled(name, enable);
+  for (const char* name : kEditCommands) host().uiHost().setCommandEnabled(name, enable);
 }
 
 void TwScript::setSyntaxHighlight(bool on) {
@@ -117,7 +117,7 @@ void TwScript::ShowScript(TpRoot* object) {
     Memo1->clear();
     return;
   }
-  TController& controller = mainForm().controller();
+  TController& controller = host().controller();
   const ScriptContent content = ScriptPaneContent(controller, *object);
   HeaderLines = content.HeaderLines;
   RowOffset = content.RowOffset;
@@ -136,7 +136,7 @@ void TwScript::ShowScript(TpRoot* object) {
 // margins; a font taller than the table's line gets the height it needs.
 void TwScript::sizeHeaderMemo() {
   if (HeaderLines <= 0) return;
-  const bool smallFonts = mainForm().controller().state.SmallFontsDisplay;
+  const bool smallFonts = host().controller().state.SmallFontsDisplay;
   const int line = std::max(lineHeightFor(font().pointSize(), smallFonts), Memo2->fontMetrics().lineSpacing());
   const int height = line * HeaderLines + 6;
   const QList<int> sizes = Panel1->sizes();
@@ -159,9 +159,9 @@ void TwScript::changeEvent(QEvent* event) {
 }
 
 void TwScript::reportCaret() {
-  TController& controller = mainForm().controller();
+  TController& controller = host().controller();
   if (controller.state.Busy) return;
-  mainForm().guarded([&] { controller.ShowStatus(caretReport(Memo1->Row(), Memo1->Col(), RowOffset)); });
+  host().guarded([&] { controller.ShowStatus(caretReport(Memo1->Row(), Memo1->Col(), RowOffset)); });
 }
 
 // A click, a released key or the focus in the script memo reports where the caret is.
@@ -190,8 +190,8 @@ void TwScript::PrintPane() {
   content.Body = Memo1->toPlainText().toStdString();
   content.ReportTitle = ReportTitle;
   content.ReportLibrary = ReportLibrary;
-  printing::runPaneReport(mainForm(), [this, &content](const printing::ReportLayout& layout) {
-    return printing::scriptReport(mainForm().controller(), content, layout);
+  printing::runPaneReport(host(), [this, &content](const printing::ReportLayout& layout) {
+    return printing::scriptReport(host().controller(), content, layout);
   });
   TwSheet::PrintPane();
 }

@@ -12,7 +12,7 @@
 #include "browser/pane_views.h"
 #include "panes/pane_base.h"
 #include "panes/secure_memo.h"
-#include "shell/script_memo.h"
+#include "window/script_memo.h"
 
 namespace tavimor {
 
@@ -29,7 +29,7 @@ class TwScript : public TwSheet, public ScriptPaneView, public ScriptMemoPane {
 
   // Creates the pane (caption "Script") and enables the eleven edit, search and Save As
   // commands; closing it disables them again.
-  explicit TwScript(TMainForm& mainForm);
+  explicit TwScript(PaneHost& host);
   ~TwScript() override;
 
   // The declaration and script of the entity; none empties both memos.

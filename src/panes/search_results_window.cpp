@@ -9,8 +9,8 @@
 #include "browser/search_hit_kind.h"
 #include "browser/search_results.h"
 #include "panes/search_hit_delegate.h"
-#include "shell/kind_icons.h"
-#include "shell/main_window.h"
+#include "window/kind_icons.h"
+#include "window/pane_host.h"
 
 namespace tavimor {
 namespace {
@@ -30,8 +30,8 @@ void setLineText(QTreeWidgetItem& item, const SearchHit& hit) {
 
 }  // namespace
 
-TwSearchResults::TwSearchResults(TMainForm& mainForm)
-    : TwSheet(mainForm, "TwSearchResults", PaneStyle::Floating), tree_(new QTreeWidget(this)) {
+TwSearchResults::TwSearchResults(PaneHost& host)
+    : TwSheet(host, "TwSearchResults", PaneStyle::Floating), tree_(new QTreeWidget(this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -70,8 +70,8 @@ void TwSearchResults::showHits(std::vector<SearchHit> hits) {
 }
 
 void TwSearchResults::showKinds(QTreeWidgetItem& group) {
-  const KindImageList& images = mainForm().kindImages();
-  const TController& controller = mainForm().controller();
+  const KindImageList& images = host().kindImages();
+  const TController& controller = host().controller();
   group.setData(0, kKindStageRole, searchHitKindStage(controller, group.text(0).toStdString()));
   // One icon per kind, shared by the rows: a search may have hundreds of thousands of hits.
   std::map<ObjectKind, QIcon> icons;
@@ -97,9 +97,9 @@ void TwSearchResults::openItem(QTreeWidgetItem* item) {
   const std::size_t index = item->data(0, kHitRole).toULongLong();
   if (index >= hits_.size()) return;
   const SearchHit hit = hits_[index];  // opening the hit may refill the panes, never this list
-  mainForm().guarded([&] { OpenSearchHit(mainForm().controller(), hit); });
+  host().guarded([&] { OpenSearchHit(host().controller(), hit); });
   // Opening completed the class and its ancestors: their kinds are now the model's.
-  const TController& controller = mainForm().controller();
+  const TController& controller = host().controller();
   for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
     QTreeWidgetItem& group = *tree_->topLevelItem(i);
     if (group.data(0, kKindStageRole).toInt() != searchHitKindStage(controller, group.text(0).toStdString()))

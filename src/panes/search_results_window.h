@@ -16,7 +16,7 @@ class TwSearchResults : public TwSheet {
   Q_OBJECT
 
  public:
-  explicit TwSearchResults(TMainForm& mainForm);
+  explicit TwSearchResults(PaneHost& host);
 
   void showHits(std::vector<SearchHit> hits);
   // Opens the hit `step` places after the current one (before it when negative).

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "shell/script_memo.h"
+#include "window/script_memo.h"
 
 namespace tavimor {
 

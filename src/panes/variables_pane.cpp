@@ -9,11 +9,11 @@
 #include "browser/variables_contents.h"
 #include "panes/variables_list.h"
 #include "printing/qt/pane_printing.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
 
 namespace tavimor {
 
-TwVariables::TwVariables(TMainForm& mainForm) : TwSheet(mainForm, "TwVariables") {
+TwVariables::TwVariables(PaneHost& host) : TwSheet(host, "TwVariables") {
   setWindowTitle(QStringLiteral("Variables"));
   ListBox1 = new VariablesListBox(this);
   auto* layout = new QVBoxLayout(this);
@@ -23,9 +23,7 @@ TwVariables::TwVariables(TMainForm& mainForm) : TwSheet(mainForm, "TwVariables")
   clickHandler_ = connect(ListBox1, &VariablesListBox::rowClicked, this, &TwVariables::ListBox1Click);
 }
 
-void TwVariables::ShowVariables(TpLibObject* object) {
-  ListBox1->setRows(variableRows(mainForm().controller(), object));
-}
+void TwVariables::ShowVariables(TpLibObject* object) { ListBox1->setRows(variableRows(host().controller(), object)); }
 
 void TwVariables::FormActivate() {
   TwSheet::FormActivate();
@@ -37,7 +35,7 @@ void TwVariables::ListBox1Click() {
   TpVariable* variable = ListBox1->selectedVariable();
   if (!variable) return;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  mainForm().guarded([&] { SelectScript(mainForm().controller(), variable, true); });
+  host().guarded([&] { SelectScript(host().controller(), variable, true); });
   QGuiApplication::restoreOverrideCursor();
 }
 
@@ -50,7 +48,7 @@ void TwVariables::showEvent(QShowEvent* event) {
   ListBox1->setColumnSplit(ListBox1->width() / 3 * 2);
   ListBox1->clearOverSplitter();
   ShowVariables(nullptr);
-  ListBox1->setItemHeight(lineHeightFor(font().pointSize(), mainForm().controller().state.SmallFontsDisplay) + 2);
+  ListBox1->setItemHeight(lineHeightFor(font().pointSize(), host().controller().state.SmallFontsDisplay) + 2);
 }
 
 void TwVariables::resizeEvent(QResizeEvent* event) {
@@ -65,8 +63,8 @@ void TwVariables::closeEvent(QCloseEvent* event) {
 }
 
 void TwVariables::PrintPane() {
-  printing::runPaneReport(mainForm(), [this](const printing::ReportLayout& layout) {
-    return printing::variablesReport(mainForm().controller(), layout);
+  printing::runPaneReport(host(), [this](const printing::ReportLayout& layout) {
+    return printing::variablesReport(host().controller(), layout);
   });
   TwSheet::PrintPane();
 }

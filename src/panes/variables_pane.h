@@ -16,7 +16,7 @@ class TwVariables : public TwSheet, public VariablesPaneView {
 
  public:
   // Creates the pane (caption "Variables") for the main window.
-  explicit TwVariables(TMainForm& mainForm);
+  explicit TwVariables(PaneHost& host);
 
   // Fills the list for the class; none empties it.
   void ShowVariables(TpLibObject* object) override;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/file_lookup.h"
+#include "platform/file_update_lock.h"
 #include "platform/profile_file.h"
 #include "platform/registry_store.h"
 #include "platform/text/names.h"
@@ -115,7 +116,9 @@ void ConfirmPbIniCleanup(UiHost& host, const std::string& pbIniPath, int codePag
   // Always the application's own entry, whichever library the question named. The file is
   // replaced at once, so the change is on disk when this returns.
   std::string error;
-  ProfileDocument pbIni = ProfileDocument::load(pbIniPath, &error);
+  FileUpdateLock lock;
+  ProfileDocument pbIni;
+  if (lock.acquire(pbIniPath, &error)) pbIni = ProfileDocument::load(pbIniPath, &error);
   pbIni.setCodePage(codePage);
   // Nothing to remove: the file is left alone (and a missing file is not created).
   if (error.empty() && !pbIni.deleteKey(kPbIniApplicationSection, applicationKey(name, applicationLibrary))) return;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/file_update_lock.h"
 #include "platform/profile_file.h"
 
 namespace tavimor {
@@ -61,6 +62,8 @@ bool registerServer(RegistryUpdateContext& context) {
   const std::string regFile = directory + stem + ".reg";
   if (!std::filesystem::is_regular_file(regFile)) return false;
   std::string error;
+  FileUpdateLock lock;
+  if (!lock.acquire(regFile, &error)) return false;
   ProfileDocument document = ProfileDocument::load(regFile, &error);
   if (!error.empty()) return false;
   const std::string clsid = document.readString("HKEY_CLASSES_ROOT\\" + stem + "\\CLSID", "@", "!");
@@ -71,6 +74,7 @@ bool registerServer(RegistryUpdateContext& context) {
   document.writeString("HKEY_CLASSES_ROOT\\TypeLib\\" + typelib + "\\1.0\\9\\Win32", "@",
                        "\"" + doubledBackslashes(directory + stem + ".tlb") + "\"");
   if (!document.save(regFile)) return false;
+  lock.release();
   require(context.writer.importFile(regFile));
   return true;
 }

@@ -5,15 +5,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "pbaccess/project_file.h"
 #include "platform/safe_file.h"
 #include "platform/text/names.h"
 #include "platform/text/text_file.h"
 
 namespace tavimor {
 namespace {
-
-// Real target and workspace files hold a few kilobytes; anything this large is no such file.
-constexpr std::uintmax_t kLargestFile = 16u << 20;
 
 struct Token {
   std::string text;
@@ -105,20 +103,27 @@ const std::string* topLevelValue(const std::vector<Statement>& statements, std::
 
 bool isTextByte(unsigned char c) { return c >= 0x20 || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == 0x1A; }
 
-// The file's text, decoded; an error when there is none to be had.
-TargetFileError readText(const std::string& path, int codePage, std::string& text) {
+// The file's bytes; an error when there are none to be had.
+TargetFileError readBytes(const std::string& path, std::string& bytes) {
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (!std::filesystem::exists(status)) return TargetFileError::Missing;
   // Only a regular file is read: a pipe or a device would block or never end.
   if (!std::filesystem::is_regular_file(status)) return TargetFileError::Unreadable;
-  if (std::filesystem::file_size(path, ec) > kLargestFile) return TargetFileError::NotText;
-  std::string bytes;
+  // Real target and workspace files hold a few kilobytes; anything this large is no such file.
+  if (std::filesystem::file_size(path, ec) > kLargestTextFile) return TargetFileError::NotText;
   switch (readWholeFile(path, bytes)) {
     case ReadStatus::Missing: return TargetFileError::Missing;
     case ReadStatus::Failed: return TargetFileError::Unreadable;
     case ReadStatus::Ok: break;
   }
+  return TargetFileError::None;
+}
+
+// The file's text, decoded; an error when there is none to be had.
+TargetFileError readText(const std::string& path, int codePage, std::string& text) {
+  std::string bytes;
+  if (TargetFileError error = readBytes(path, bytes); error != TargetFileError::None) return error;
   text = decodeTextFile(bytes, codePage);
   for (unsigned char c : text)
     if (!isTextByte(c)) return TargetFileError::NotText;
@@ -142,10 +147,23 @@ bool hasExtension(const std::string& path, std::string_view extension) {
          sameName(std::string_view(path).substr(path.size() - extension.size()), extension);
 }
 
+// Reads a project or a solution with `read`, passing its XML fault on.
+template <class Record>
+TargetFileError readXmlFile(const std::string& path, Record& record, std::string* fault,
+                            TargetFileError (*read)(std::string_view, Record&, std::string&)) {
+  std::string bytes;
+  if (TargetFileError error = readBytes(path, bytes); error != TargetFileError::None) return error;
+  std::string xmlFault;
+  const TargetFileError error = read(bytes, record, xmlFault);
+  if (fault) *fault = std::move(xmlFault);
+  return error;
+}
+
 }  // namespace
 
-TargetFileError readTargetFile(const std::string& path, int codePage, TargetFile& target) {
+TargetFileError readTargetFile(const std::string& path, int codePage, TargetFile& target, std::string* fault) {
   target = {};
+  if (isProjectPath(path)) return readXmlFile(path, target, fault, readProjectXml);
   std::string text;
   if (TargetFileError error = readText(path, codePage, text); error != TargetFileError::None) return error;
   const std::vector<Statement> statements = parseStatements(text);
@@ -161,8 +179,9 @@ TargetFileError readTargetFile(const std::string& path, int codePage, TargetFile
   return TargetFileError::None;
 }
 
-TargetFileError readWorkspaceFile(const std::string& path, int codePage, WorkspaceFile& workspace) {
+TargetFileError readWorkspaceFile(const std::string& path, int codePage, WorkspaceFile& workspace, std::string* fault) {
   workspace = {};
+  if (isSolutionPath(path)) return readXmlFile(path, workspace, fault, readSolutionXml);
   std::string text;
   if (TargetFileError error = readText(path, codePage, text); error != TargetFileError::None) return error;
   const std::vector<Statement> statements = parseStatements(text);
@@ -182,21 +201,35 @@ TargetFileError readWorkspaceFile(const std::string& path, int codePage, Workspa
   return TargetFileError::None;
 }
 
-bool isWorkspacePath(const std::string& path) { return hasExtension(path, ".pbw"); }
-bool isTargetPath(const std::string& path) { return hasExtension(path, ".pbt"); }
+bool isProjectPath(const std::string& path) { return hasExtension(path, ".pbproj"); }
+bool isSolutionPath(const std::string& path) { return hasExtension(path, ".pbsln"); }
+bool isWorkspacePath(const std::string& path) { return hasExtension(path, ".pbw") || isSolutionPath(path); }
+bool isTargetPath(const std::string& path) { return hasExtension(path, ".pbt") || isProjectPath(path); }
 
-std::string targetFileErrorText(TargetFileError error, const std::string& path) {
-  const std::string file = (isWorkspacePath(path) ? "The workspace file \"" : "The target file \"") + path + "\"";
+std::string targetFileErrorText(TargetFileError error, const std::string& path, const std::string& fault) {
+  const bool project = isProjectPath(path);
+  const bool solution = isSolutionPath(path);
+  const char* kind = project ? "project" : solution ? "solution" : isWorkspacePath(path) ? "workspace" : "target";
+  const std::string file = std::string("The ") + kind + " file \"" + path + "\"";
   switch (error) {
     case TargetFileError::None: return {};
     case TargetFileError::Missing: return file + " was not found.";
     case TargetFileError::Unreadable: return file + " cannot be read.";
     case TargetFileError::NotText: return file + " is not a text file, so it is no PowerBuilder target or workspace.";
-    case TargetFileError::NoAppName: return file + " names no application (appname).";
-    case TargetFileError::NoLibList: return file + " has no library list (LibList).";
-    case TargetFileError::NoTargets: return file + " lists no targets.";
+    case TargetFileError::NoAppName:
+      return file + (project ? " names no application (Application Name)." : " names no application (appname).");
+    case TargetFileError::NoLibList:
+      return file + (project ? " has no library list (Libraries)." : " has no library list (LibList).");
+    case TargetFileError::NoTargets: return file + (solution ? " lists no projects." : " lists no targets.");
+    case TargetFileError::NotXml: return file + " is not a well-formed XML file: " + fault + ".";
   }
   return {};
+}
+
+std::string noSuchTargetText(const std::string& workspacePath, const std::string& name) {
+  const bool solution = isSolutionPath(workspacePath);
+  return std::string(solution ? "The solution file \"" : "The workspace file \"") + workspacePath + "\" has no " +
+         (solution ? "project" : "target") + " named \"" + name + "\".";
 }
 
 }  // namespace tavimor

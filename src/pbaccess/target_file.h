@@ -10,6 +10,10 @@
 //
 // The file is text in UTF-16 or UTF-8 (with a byte-order mark), UTF-8, or the CodePage
 // setting's code page. Paths stay as written; target_application.h resolves them.
+//
+// PowerBuilder 2025's projects (.pbproj) and solutions (.pbsln) are read into the same
+// records (project_file.h): everything that takes a target takes a project, and everything
+// that takes a workspace a solution.
 
 #include <string>
 #include <vector>
@@ -35,20 +39,30 @@ enum class TargetFileError {
   NoAppName,   // a target without appname
   NoLibList,   // a target without LibList (or with an empty one)
   NoTargets,   // a workspace that lists no target
+  NotXml,      // a project or solution that is no well-formed XML, or declares a DTD
 };
 
-// Reads a target; on failure `target` is left empty.
-TargetFileError readTargetFile(const std::string& path, int codePage, TargetFile& target);
-// Reads a workspace; on failure `workspace` is left empty.
-TargetFileError readWorkspaceFile(const std::string& path, int codePage, WorkspaceFile& workspace);
+// Reads a target, or a project when the path ends in ".pbproj"; on failure `target` is left
+// empty and, for NotXml, *fault says what is wrong where.
+TargetFileError readTargetFile(const std::string& path, int codePage, TargetFile& target, std::string* fault = nullptr);
+// Reads a workspace, or a solution when the path ends in ".pbsln"; likewise.
+TargetFileError readWorkspaceFile(const std::string& path, int codePage, WorkspaceFile& workspace,
+                                  std::string* fault = nullptr);
 
-// Whether a path names a workspace (".pbw") or a target (".pbt"), letter case ignored.
+// Whether a path names a workspace (".pbw", ".pbsln") or a target (".pbt", ".pbproj"),
+// letter case ignored.
 bool isWorkspacePath(const std::string& path);
 bool isTargetPath(const std::string& path);
+// Whether a path names a solution (".pbsln") or a project (".pbproj"), letter case ignored.
+bool isSolutionPath(const std::string& path);
+bool isProjectPath(const std::string& path);
 
-// The message box of a failure to read the file at `path` as a target or a workspace.
+// The message box of a failure to read the file at `path` as a target or a workspace;
+// `fault` is the XML fault of NotXml.
 inline constexpr const char* kTargetErrorCaption = "Target File Error";
 inline constexpr const char* kWorkspaceErrorCaption = "Workspace File Error";
-std::string targetFileErrorText(TargetFileError error, const std::string& path);
+std::string targetFileErrorText(TargetFileError error, const std::string& path, const std::string& fault = {});
+// The message of a workspace (or solution) that lists no target (or project) named `name`.
+std::string noSuchTargetText(const std::string& workspacePath, const std::string& name);
 
 }  // namespace tavimor

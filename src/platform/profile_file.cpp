@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/file_update_lock.h"
 #include "platform/safe_file.h"
 #include "platform/text/code_page.h"
 #include "platform/text/names.h"
@@ -110,7 +111,7 @@ ProfileDocument::ProfileDocument(std::string_view text) {
 
 ProfileDocument ProfileDocument::load(const std::string& path, std::string* error) {
   std::string contents, readError;
-  ReadStatus status = readWholeFile(path, contents, &readError);
+  ReadStatus status = readWholeFile(path, contents, &readError, kLargestTextFile);
   if (status == ReadStatus::Ok) return ProfileDocument(contents);
   ProfileDocument empty;
   if (status == ReadStatus::Failed) {
@@ -312,6 +313,8 @@ bool writeProfileString(const std::string& path, std::string_view section, std::
 }
 
 bool deleteProfileKey(const std::string& path, std::string_view section, std::string_view key, std::string* error) {
+  FileUpdateLock lock;
+  if (!lock.acquire(path, error)) return false;
   ProfileDocument doc;
   if (!loadForEdit(path, doc, error)) return false;
   // Nothing to remove: the file is left alone (and a missing file is not created).
@@ -328,6 +331,8 @@ std::vector<std::string> readProfileSectionNames(const std::string& path) {
 }
 
 bool updateProfileFile(const std::string& path, const std::function<void(ProfileDocument&)>& edit, std::string* error) {
+  FileUpdateLock lock;
+  if (!lock.acquire(path, error)) return false;
   ProfileDocument doc;
   if (!loadForEdit(path, doc, error)) return false;
   edit(doc);

@@ -5,7 +5,8 @@
 // - Section and key names match without regard to letter case (surrounding blanks ignored).
 // - Blanks around keys and values are trimmed; a value enclosed in double or single quotes
 //   is read without them.
-// - A missing file, section or key gives the caller's default, never an error.
+// - A missing file, section or key gives the caller's default, never an error. A file over
+//   kLargestTextFile (16 MiB) is not read: it is a file that cannot be read.
 // - Lines before the first section header, blank lines, comment lines (";" first) and lines
 //   without "=" are kept but are not keys. Only the first section of a name is looked at.
 // - Writing keeps every other byte of the file as it was, line ends included (CR LF or LF).
@@ -118,7 +119,9 @@ std::vector<std::string> readProfileSectionKeys(const std::string& path, std::st
 std::vector<std::string> readProfileSectionNames(const std::string& path);
 
 // Loads `path`, applies `edit` and saves the result in one replacement: for callers that
-// write several keys at once.
+// write several keys at once. writeProfileString, deleteProfileKey and this hold the file's
+// FileUpdateLock from the read to the write, so edits of two programs are never lost; a
+// lock that does not come within a few seconds is a refused write.
 bool updateProfileFile(const std::string& path, const std::function<void(ProfileDocument&)>& edit,
                        std::string* error = nullptr);
 

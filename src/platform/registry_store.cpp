@@ -365,9 +365,10 @@ std::string RegistryStore::loadText() const {
   return text;
 }
 
-RegistryStatus RegistryStore::loadForWrite(std::string& text) const {
+RegistryStatus RegistryStore::loadForWrite(std::string& text, FileUpdateLock& lock) const {
   if (RegistryStatus status = checkWritable(); !status) return status;
   std::string error;
+  if (!lock.acquire(filePath(), &error)) return RegistryStatus::failure(error);
   switch (readWholeFile(filePath(), text, &error)) {
     case ReadStatus::Ok: return {};
     case ReadStatus::Missing: text = kNewFileHeader; return {};
@@ -427,8 +428,13 @@ RegistryStatus RegistryStore::createKey(RegistryRoot root, std::string_view path
     return {};
   }
   std::string text;
-  if (RegistryStatus status = loadForWrite(text); !status) return status;
+  FileUpdateLock lock;
+  if (RegistryStatus status = loadForWrite(text, lock); !status) return status;
   Document doc(text);
+  if (std::optional<std::vector<std::string>> found = resolveKey(doc, root, path)) {  // made meanwhile
+    if (key) key->path = joinKeyPath(*found);
+    return {};
+  }
   std::vector<std::string> parts = rootedPath(root, path);
   doc.appendSection(parts);
   if (RegistryStatus status = saveText(doc.text()); !status) return status;
@@ -438,7 +444,8 @@ RegistryStatus RegistryStore::createKey(RegistryRoot root, std::string_view path
 
 RegistryStatus RegistryStore::deleteKey(RegistryRoot root, std::string_view path) {
   std::string text;
-  if (RegistryStatus status = loadForWrite(text); !status) return status;
+  FileUpdateLock lock;
+  if (RegistryStatus status = loadForWrite(text, lock); !status) return status;
   Document doc(text);
   std::optional<std::vector<std::string>> found = resolveKey(doc, root, path);
   if (!found || found->empty())
@@ -507,7 +514,8 @@ void setValueData(Document& doc, const std::vector<std::string>& path, std::stri
 
 RegistryStatus RegistryStore::writeString(const RegistryKey& key, std::string_view name, std::string_view value) {
   std::string text;
-  if (RegistryStatus status = loadForWrite(text); !status) return status;
+  FileUpdateLock lock;
+  if (RegistryStatus status = loadForWrite(text, lock); !status) return status;
   Document doc(text);
   setValueData(doc, splitKeyPath(key.path), name, "\"" + escapeRegistryString(value, '"') + "\"");
   return saveText(doc.text());
@@ -515,7 +523,8 @@ RegistryStatus RegistryStore::writeString(const RegistryKey& key, std::string_vi
 
 RegistryStatus RegistryStore::importKeys(const std::vector<RegistryImportKey>& keys) {
   std::string text;
-  if (RegistryStatus status = loadForWrite(text); !status) return status;
+  FileUpdateLock lock;
+  if (RegistryStatus status = loadForWrite(text, lock); !status) return status;
   Document doc(text);
   for (const RegistryImportKey& key : keys) {
     std::optional<std::vector<std::string>> found = resolveKey(doc, key.root, key.path);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_update_lock.h"
 #include "platform/wine_prefix.h"
 
 namespace tavimor {
@@ -83,9 +84,10 @@ class RegistryStore {
 
  private:
   std::string loadText() const;  // empty when the file is absent or unreadable
-  // The text to edit: refused while a Wine server runs or when the file exists but cannot
-  // be read; an absent file gives a new file's header.
-  RegistryStatus loadForWrite(std::string& text) const;
+  // The text to edit, with the file's FileUpdateLock taken until `lock` goes: refused while
+  // a Wine server runs, while another program holds the lock, or when the file exists but
+  // cannot be read; an absent file gives a new file's header.
+  RegistryStatus loadForWrite(std::string& text, FileUpdateLock& lock) const;
   RegistryStatus checkWritable() const;
   RegistryStatus saveText(const std::string& text);
 

@@ -1,11 +1,15 @@
 #include "platform/safe_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <optional>
 #include <random>
 
 namespace tavimor {
@@ -23,11 +27,24 @@ struct WriteFailure {
 
 std::string systemReason(int err) { return std::strerror(err); }
 
-std::string directoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
+std::string sizeText(size_t bytes) {
+  if (bytes % (size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+// Whether only this user (or root) can change what the directory holds: owned by one of
+// them and neither group- nor world-writable.
+bool writableByNobodyElse(const std::string& dir) {
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0) return false;
+  return (st.st_uid == ::geteuid() || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// A link is followed only when this user or root made it, or when nobody else could have
+// put it where it is: another user's link in a shared directory could point at any file of
+// ours.
+bool mayFollow(const std::string& link, const struct stat& st) {
+  return st.st_uid == ::geteuid() || st.st_uid == 0 || writableByNobodyElse(directoryOf(link));
 }
 
 // Follows symbolic links to the file they finally name (which need not exist yet).
@@ -36,6 +53,11 @@ bool resolveLinks(const std::string& path, std::string& resolved, const WriteFai
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st;
     if (lstat(resolved.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (!mayFollow(resolved, st)) {
+      failure(path, (resolved == path ? std::string("it is") : resolved + " is") +
+                        " another user's symbolic link in a directory that others can write");
+      return false;
+    }
     std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
     ssize_t n = readlink(resolved.c_str(), target.data(), target.size());
     if (n < 0) {
@@ -61,14 +83,64 @@ bool writeAll(int fd, std::string_view data) {
   return true;
 }
 
+std::string baseNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Temporary files of a target are named ".NAME.tmpPID-N" beside it.
+std::string temporaryPrefix(const std::string& target) { return "." + baseNameOf(target) + ".tmp"; }
+
+// When this process started, to the second: a temporary file older than that is left over
+// from a write that never finished.
+const std::time_t kProcessStart = std::time(nullptr);
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The process id of a temporary file's name after its prefix ("PID-N"), if it is one.
+std::optional<pid_t> temporaryWriter(std::string_view rest) {
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash > 9 || !allDigits(rest.substr(0, dash)) ||
+      !allDigits(rest.substr(dash + 1)))
+    return std::nullopt;
+  return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+bool processRuns(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// Removes the temporary files that an earlier write of the target left behind when it was
+// killed: ours (owned by this user), with the target's prefix, older than this process, and
+// made by a process that no longer runs.
+void removeStaleTemporaries(const std::string& target) {
+  const std::string dir = directoryOf(target);
+  const std::string prefix = temporaryPrefix(target);
+  DIR* listing = ::opendir(dir.c_str());
+  if (!listing) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix)) continue;
+    const std::optional<pid_t> writer = temporaryWriter(name.substr(prefix.size()));
+    if (!writer) continue;
+    const std::string path = dir + "/" + std::string(name);
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        st.st_mtime >= kProcessStart || processRuns(*writer))
+      continue;
+    ::unlink(path.c_str());
+  }
+  ::closedir(listing);
+}
+
 // Creates a new, uniquely named file beside the target; returns its descriptor or -1.
 int createTemporary(const std::string& target, std::string& tempPath) {
   std::string dir = directoryOf(target);
-  std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
   std::random_device seed;
   std::mt19937 random(seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = dir + "/." + base + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(random() % 1000000);
+    tempPath =
+        dir + "/" + temporaryPrefix(target) + std::to_string(getpid()) + "-" + std::to_string(random() % 1000000);
     int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -78,7 +150,14 @@ int createTemporary(const std::string& target, std::string& tempPath) {
 
 }  // namespace
 
-ReadStatus readWholeFile(const std::string& path, std::string& contents, std::string* error) {
+std::string directoryOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+ReadStatus readWholeFile(const std::string& path, std::string& contents, std::string* error, size_t maxBytes) {
   contents.clear();
   // Opened without waiting, so that a named pipe cannot block the open; only a regular file
   // is read, since a pipe or a device could block the read or never end.
@@ -95,6 +174,11 @@ ReadStatus readWholeFile(const std::string& path, std::string& contents, std::st
     if (error) *error = "Unable to read " + path + ": not a regular file";
     return ReadStatus::Failed;
   }
+  if (static_cast<uintmax_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    if (error) *error = "Unable to read " + path + ": the file is larger than " + sizeText(maxBytes);
+    return ReadStatus::Failed;
+  }
   std::string data;
   char buffer[65536];
   for (;;) {
@@ -108,10 +192,19 @@ ReadStatus readWholeFile(const std::string& path, std::string& contents, std::st
       return ReadStatus::Failed;
     }
     data.append(buffer, static_cast<size_t>(n));
+    if (data.size() > maxBytes) {  // grew while being read
+      ::close(fd);
+      if (error) *error = "Unable to read " + path + ": the file is larger than " + sizeText(maxBytes);
+      return ReadStatus::Failed;
+    }
   }
   ::close(fd);
   contents = std::move(data);
   return ReadStatus::Ok;
+}
+
+bool writeTarget(const std::string& path, std::string& target, std::string* error, std::string* reason) {
+  return resolveLinks(path, target, WriteFailure{error, reason});
 }
 
 bool replaceFileContents(const std::string& path, std::string_view contents, std::string* error, std::string* reason) {
@@ -149,6 +242,7 @@ bool replaceFileContents(const std::string& path, std::string_view contents, std
     return false;
   }
 
+  removeStaleTemporaries(target);
   std::string tempPath;
   int fd = createTemporary(target, tempPath);
   if (fd < 0) {

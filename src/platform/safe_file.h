@@ -3,6 +3,8 @@
 // writes (the settings file, PB.INI, the registry store) goes through replaceFileContents,
 // so a crash or a full disk never leaves half a file behind.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,22 +12,42 @@ namespace tavimor {
 
 enum class ReadStatus { Ok, Missing, Failed };
 
+// The largest text file of ours read (settings file, PB.INI, target and workspace files):
+// a larger one is refused, since nothing real comes near it and its copies would cost
+// many times its size.
+inline constexpr size_t kLargestTextFile = size_t{16} << 20;
+
 // Reads the whole file. Missing: the file (or a directory on its path) does not exist.
-// Failed: it exists but cannot be read (a directory, no permission, an I/O error); *error
-// then names the file and the reason. `contents` is cleared unless the read succeeded.
-ReadStatus readWholeFile(const std::string& path, std::string& contents, std::string* error = nullptr);
+// Failed: it exists but cannot be read (a directory, no permission, an I/O error, more than
+// maxBytes bytes); *error then names the file and the reason. `contents` is cleared unless
+// the read succeeded.
+ReadStatus readWholeFile(const std::string& path, std::string& contents, std::string* error = nullptr,
+                         size_t maxBytes = SIZE_MAX);
 
 // Replaces the whole contents of `path` with `contents`:
-//  - a symbolic link is followed, and its final target is the file replaced;
+//  - a symbolic link is followed, and its final target is the file replaced; but a link
+//    owned by another user (not root) in a directory that others can write is a refused
+//    write, since whoever planted it chose the file we would replace;
 //  - an existing target that is read-only (no write bit in its mode) or not writable, or a
 //    target in a read-only directory, is a refused write, whoever runs the program;
 //  - the new contents go to a temporary file beside the target, which gets the target's
 //    mode (and owner, where allowed; a new file gets 0666 less the umask), is flushed to
-//    disk and then renamed over the target.
+//    disk and then renamed over the target;
+//  - temporary files of the target that an earlier write left when it was killed (ours,
+//    older than this process, their writer gone) are removed first.
 // The directory must exist. On failure the target is unchanged, false is returned,
 // *error holds a text that names the file and the reason, and *reason the reason alone
 // ("Permission denied", "the file is read-only").
 bool replaceFileContents(const std::string& path, std::string_view contents, std::string* error = nullptr,
                          std::string* reason = nullptr);
+
+// The directory that holds `path` ("." for a bare name).
+std::string directoryOf(const std::string& path);
+
+// The file that a write of `path` replaces: `path` with its symbolic links followed as
+// replaceFileContents follows them. False, with *error and *reason as above, when a link
+// may not be followed.
+bool writeTarget(const std::string& path, std::string& target, std::string* error = nullptr,
+                 std::string* reason = nullptr);
 
 }  // namespace tavimor

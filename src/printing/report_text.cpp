@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/text/output_field.h"
+
 namespace tavimor::printing {
 
 namespace {
@@ -13,14 +15,15 @@ std::string inches(double value) {
 }
 
 std::string fontText(const ReportFont& font) {
-  return font.name + " " + std::to_string(font.size) + (font.bold ? " bold" : "");
+  return outputField(font.name) + " " + std::to_string(font.size) + (font.bold ? " bold" : "");
 }
 
 std::string operationText(const DrawOperation& operation) {
   std::string start = inches(operation.x) + "\t" + inches(operation.y) + "\t";
   const std::string end = inches(operation.x2) + "\t" + inches(operation.y2) + "\t";
   switch (operation.type) {
-    case DrawOperation::Type::Text: return start + "text\t" + fontText(operation.font) + "\t" + operation.text;
+    case DrawOperation::Type::Text:
+      return start + "text\t" + fontText(operation.font) + "\t" + outputField(operation.text);
     case DrawOperation::Type::Line: return start + "line\t" + end + std::to_string(operation.penWidth);
     case DrawOperation::Type::Icon: return start + "icon\t" + end + kindInfo(operation.kind).iconName;
   }

@@ -19,11 +19,11 @@
 #include "browser/target_selection.h"
 #include "platform/wine_prefix.h"
 #include "settings/settings_location.h"
-#include "shell/kind_icons.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/single_instance.h"
 #include "shell/splash.h"
+#include "window/kind_icons.h"
 
 namespace {
 

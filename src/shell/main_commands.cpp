@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "platform/command_names.h"
-#include "shell/kind_icons.h"
+#include "window/kind_icons.h"
 
 namespace tavimor {
 

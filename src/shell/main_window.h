@@ -3,6 +3,12 @@
 // to the step dispatcher, carries the status bar, the menus, the tool bar and the pane
 // pop-up menu, arranges the panes, and is the UI host through which the core reaches the
 // user interface.
+//
+// Its definitions are split by concern: main_window.cpp (the window, its status bar, the
+// start-up and the closing), main_window_commands.cpp (the commands and their handlers),
+// main_window_panes.cpp (the panes as the UI host hands them out), main_window_arrangement.cpp
+// (tiling, zoom and the Window menu's list), main_window_info_windows.cpp (the floating
+// information windows) and main_window_search.cpp (Find in Application).
 
 #include <QMainWindow>
 #include <QPointer>
@@ -21,8 +27,9 @@
 #include "browser/search_pattern.h"
 #include "panes/pane_base.h"
 #include "settings/settings.h"
-#include "shell/kind_icons.h"
 #include "shell/status_cells.h"
+#include "window/kind_icons.h"
+#include "window/pane_host.h"
 
 class QAction;
 class QDialog;
@@ -46,7 +53,7 @@ class TextCommands;
 class IntegrationCommands;
 class TwInfoWindow;
 
-class TMainForm : public QMainWindow, public BrowserHost {
+class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   Q_OBJECT
 
  public:
@@ -55,12 +62,29 @@ class TMainForm : public QMainWindow, public BrowserHost {
   explicit TMainForm(const AppState& start);
   ~TMainForm() override;
 
-  TController& controller() { return *controller_; }
+  // PaneHost
+  TController& controller() override { return *controller_; }
+  UiHost& uiHost() override { return *this; }
+  const KindImageList& kindImages() const override { return ImageListRes; }
+  QWidget& hostWidget() override { return *this; }
+  void HandleAppException(const std::string& message) override;
+  TwSheet* currentPane() const override { return CurrentPane; }
+  void setCurrentPane(TwSheet* pane) override { CurrentPane = pane; }
+  TwSheet* findPane(const std::string& className) const override;
+  bool mdiPanes() const override;
+  QMdiArea* paneArea() const override { return mdiArea_; }
+  int16_t paneAreaWidth() const override { return PaneAreaWidth; }
+  int16_t paneAreaHeight() const override { return PaneAreaHeight; }
+  void popupPaneMenu(const QPoint& globalPos) override;
+  void lendTimer(QObject* borrower, std::function<void()> handler) override;
+  void returnTimer() override;
+  int runDialog(QDialog& dialog) override;
+  QPrinter& printer() override;
+
   StepDispatcher& dispatcher() { return *dispatcher_; }
   CommandSet& commands() { return *commands_; }
   TextCommands& textCommands() { return *textCommands_; }
   IntegrationCommands& integrationCommands() { return *integrationCommands_; }
-  const KindImageList& kindImages() const { return ImageListRes; }
 
   // Message boxes go through this function (tests answer them without showing a box).
   using MessageBoxFunction = std::function<MsgAnswer(const std::string& text, const std::string& caption,
@@ -70,7 +94,6 @@ class TMainForm : public QMainWindow, public BrowserHost {
   // it returns the dialog's result. Without one, the dialog's own exec().
   using DialogFunction = std::function<int(QDialog& dialog)>;
   void setDialogFunction(DialogFunction function) { dialogFunction_ = std::move(function); }
-  int runDialog(QDialog& dialog);
   // The file chosen for Open Target or Workspace (tests choose without a dialog); empty: none.
   using TargetFileChooser = std::function<QString(const QString& startDirectory)>;
   void setTargetFileChooser(TargetFileChooser chooser) { targetFileChooser_ = std::move(chooser); }
@@ -123,21 +146,6 @@ class TMainForm : public QMainWindow, public BrowserHost {
   // The open information windows take the new default font at once.
   void applyDefaultFontToInfoWindows(const FontRecord& font);
 
-  // The panes' side of the main window.
-  bool mdiPanes() const;
-  QMdiArea* paneArea() const { return mdiArea_; }
-  TwSheet* currentPane() const { return CurrentPane; }
-  void setCurrentPane(TwSheet* pane) { CurrentPane = pane; }
-  // The open pane of type T (a TwSheet with Q_OBJECT), or none.
-  template <class T>
-  T* pane() const {
-    for (T* found : findChildren<T*>()) {
-      if (!found->isClosed()) return found;
-    }
-    return nullptr;
-  }
-  // The open pane of that class name (for panes named in tables), or none.
-  TwSheet* findPane(const std::string& className) const;
   // The information window of that kind while it is open, or none.
   TwInfoWindow* infoWindow(InfoWindow window) const;
   // The pane a pane command acts on: the active multi-document child when it is a pane,
@@ -146,8 +154,6 @@ class TMainForm : public QMainWindow, public BrowserHost {
   // The pane Print and Print Preview act on: with multi-document panes only the active
   // child, else the current pane.
   TwSheet* printTargetPane() const;
-  // The session's printer, as Print Setup last set it up.
-  QPrinter& printer();
   // The open Script pane's side of the memo commands, and its script memo; null while there
   // is no Script pane.
   ScriptMemoPane* scriptMemoPane() const;
@@ -155,15 +161,8 @@ class TMainForm : public QMainWindow, public BrowserHost {
   // Raises the pane and activates it (as a multi-document child, or as a window of its own).
   void bringPaneToFront(TwSheet& pane);
   QMenu* paneMenu() const { return PopupMenu1; }
-  void popupPaneMenu(const QPoint& globalPos);
-  // The 10 ms timer lent to the panes: one handler at a time, stopped and dropped when its
-  // borrower is destroyed.
   QTimer& paneTimer() { return Timer1; }
-  void lendTimer(QObject* borrower, std::function<void()> handler);
-  void returnTimer();
 
-  int16_t paneAreaWidth() const { return PaneAreaWidth; }
-  int16_t paneAreaHeight() const { return PaneAreaHeight; }
   char paneArrangement() const { return PaneArrangement; }
   const StatusCellState& statusCells() const { return cells_; }
   QLabel* statusCell(int cell) const { return cellLabels_[cell]; }
@@ -199,19 +198,6 @@ class TMainForm : public QMainWindow, public BrowserHost {
   void StatusBarMouseDown(int x);
   // The hint handler: a hint shows in cell 0, an empty one brings the last status back.
   void DisplayHint(const QString& hint);
-
-  // Runs a core entry point; an exception that escapes it is reported and ends the program.
-  template <class F>
-  void guarded(F&& f) {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      HandleAppException(e.what());
-    } catch (...) {
-      HandleAppException("Unknown exception.");
-    }
-  }
-  void HandleAppException(const std::string& message);
 
  signals:
   // The main window has closed for good (settings written); the program ends.

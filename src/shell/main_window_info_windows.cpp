@@ -9,8 +9,8 @@
 #include "panes/info_window.h"
 #include "panes/library_list_window.h"
 #include "panes/object_info_window.h"
-#include "settings/qt/qt_font.h"
 #include "shell/main_window.h"
+#include "window/qt_font.h"
 
 namespace tavimor {
 

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "shell/kind_icons.h"
 #include "shell/version.h"
+#include "window/kind_icons.h"
 
 namespace tavimor {
 

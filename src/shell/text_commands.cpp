@@ -14,9 +14,9 @@
 #include "shell/main_commands.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
-#include "shell/qt_memo_text.h"
-#include "shell/script_memo.h"
 #include "shell/text_search_dialog.h"
+#include "window/qt_memo_text.h"
+#include "window/script_memo.h"
 
 namespace tavimor {
 

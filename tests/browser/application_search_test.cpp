@@ -141,6 +141,7 @@ TEST(SearchSource, EachPrototypeBelongsToTheFunctionItDeclares) {
       "// a comment about lib\r\n"
       "function long Shell (ulong h, &\r\n"
       "\tstring file) library \"shell32.dll\"\r\n"
+      "\tFunction double\t  Calc(string\tas_expr) Library \"calc.dll\"\r\n"
       "end prototypes\r\n"
       "\r\n"
       "forward prototypes\r\n"
@@ -154,6 +155,8 @@ TEST(SearchSource, EachPrototypeBelongsToTheFunctionItDeclares) {
                  {K::Class, "", false, 0, 20, "// a comment about lib"},
                  // A prototype continued after "&" is one function over both lines.
                  {K::Function, "Shell", false, 0, 15, "\tstring file) library \"shell32.dll\""},
+                 // Laid out with tabs, a prototype is still its function's.
+                 {K::Function, "Calc", false, 0, 41, "\tFunction double\t  Calc(string\tas_expr) Library \"calc.dll\""},
                  {K::Class, "", false, 0, 5, "end prototypes"},
                  {K::Class, "", false, 0, 9, "forward prototypes"},
                  {K::Function, "f_lib", false, 0, 26, "global function string f_lib (decimal a)"},

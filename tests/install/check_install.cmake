@@ -37,7 +37,7 @@ endif()
 
 file(READ "${PREFIX}/share/mime/globs2" globs)
 file(READ "${PREFIX}/share/applications/mimeinfo.cache" handlers)
-foreach(kind_and_glob "workspace:*.pbw" "target:*.pbt" "library:*.pbl")
+foreach(kind_and_glob "solution:*.pbsln" "project:*.pbproj" "workspace:*.pbw" "target:*.pbt" "library:*.pbl")
   string(REPLACE ":" ";" parts "${kind_and_glob}")
   list(GET parts 0 kind)
   list(GET parts 1 glob)

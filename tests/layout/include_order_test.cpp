@@ -36,6 +36,9 @@ const std::string kIntegrationRule =
     "orca/orca_api.h";
 const std::string kNoQt = "core files may not include Qt";
 const std::string kNoWindowLayer = "core files may not include the window layer";
+const std::string kWindowRule = "window may include only the core, Qt and window";
+const std::string kMainWindowHeaderRule =
+    "only shell includes the main window's header; window parts use window/pane_host.h";
 
 // The message of an include against the order.
 std::string breach(const std::string& file, int line, const std::string& written, const std::string& rule) {
@@ -54,7 +57,7 @@ void expectBreaches(const std::vector<FixtureFile>& files) {
   ScratchDir root;
   const std::filesystem::path src = root.file("src");
   for (const char* folder : {"platform", "orca", "settings", "model", "parser", "hierarchy", "pbaccess", "browser",
-                             "printing", "integration", "shell", "panes"})
+                             "printing", "integration", "window", "shell", "panes"})
     std::filesystem::create_directories(src / folder);
   std::vector<std::string> expected;
   for (const FixtureFile& file : files) {
@@ -116,20 +119,23 @@ TEST(IncludeOrder, CoreFilesIncludeOnlyWhatTheirFoldersRowAllows) {
   });
 }
 
-TEST(IncludeOrder, TheWindowLayerIncludesAnythingAndTheCoreNeitherQtNorTheWindowLayer) {
+TEST(IncludeOrder, TheWindowLayerIncludesTheCoreAndQtAndTheCoreNeitherQtNorTheWindowLayer) {
   expectBreaches({
       {"shell/main_window.cpp",
        "#include <QMainWindow>\n#include \"browser/controller.h\"\n#include \"panes/classes_pane.h\"\n"
-       "#include \"printing/qt/preview.h\"\n#include \"orca/session.h\"\n",
+       "#include \"printing/qt/preview.h\"\n#include \"orca/session.h\"\n#include \"shell/main_window.h\"\n",
        {}},
-      {"panes/classes_pane.cpp", "#include <QTreeWidget>\n#include \"shell/main_window.h\"\n", {}},
+      {"panes/classes_pane.cpp", "#include <QTreeWidget>\n#include \"window/pane_host.h\"\n", {}},
       {"pbaccess/qt/select_application_pane.cpp",
-       "#include <QDialog>\n#include \"QString\"\n#include \"shell/main_window.h\"\n",
+       "#include <QDialog>\n#include \"QString\"\n#include \"panes/pane_base.h\"\n#include \"window/step_event.h\"\n",
        {}},
       {"settings/qt/preferences_dialog.cpp",
-       "#include \"shell/kind_icons.h\"\n#include \"browser/controller.h\"\n",
+       "#include \"window/kind_icons.h\"\n#include \"browser/controller.h\"\n",
        {}},
-      {"printing/qt/preview.cpp", "#include <QPrinter>\n#include \"panes/pane_base.h\"\n", {}},
+      {"printing/qt/preview.cpp", "#include <QPrinter>\n#include \"printing/report_writer.h\"\n", {}},
+      {"window/pane_host.h",
+       "#include <QWidget>\n#include \"window/kind_icons.h\"\n#include \"settings/settings.h\"\n",
+       {}},
       {"model/kind_table.cpp",
        "#include <QString>\n  #  include <QtCore/QHash>\n#include \"QDebug\"\n#include <vector>\n",
        {breach("model/kind_table.cpp", 1, "<QString>", kNoQt),
@@ -143,6 +149,66 @@ TEST(IncludeOrder, TheWindowLayerIncludesAnythingAndTheCoreNeitherQtNorTheWindow
        "#include \"settings/qt/preferences_dialog.h\"\n#include \"shell/main_window.h\"\n",
        {breach("browser/start_steps.cpp", 1, "\"settings/qt/preferences_dialog.h\"", kNoWindowLayer),
         breach("browser/start_steps.cpp", 2, "\"shell/main_window.h\"", kBrowserRule)}},
+      // A quoted name is looked for beside the including file first, as the compiler does, and a
+      // path through a qt folder is window layer whether or not the file is there.
+      {"printing/qt/report_renderer.h", "#pragma once\n", {}},
+      {"printing/report_writer.cpp",
+       "#include \"qt/report_renderer.h\"\n#include \"qt/x.h\"\n",
+       {breach("printing/report_writer.cpp", 1, "\"qt/report_renderer.h\"", kNoWindowLayer),
+        breach("printing/report_writer.cpp", 2, "\"qt/x.h\"", kNoWindowLayer)}},
+  });
+}
+
+TEST(IncludeOrder, WindowPartsReachTheMainWindowOnlyThroughTheWindowFolder) {
+  expectBreaches({
+      // The main window's own files and the main program include its header.
+      {"shell/main.cpp", "#include \"shell/main_window.h\"\n", {}},
+      {"shell/text_commands.cpp", "#include \"shell/main_window.h\"\n#include \"window/qt_memo_text.h\"\n", {}},
+      {"panes/pane_base.cpp",
+       "#include \"panes/pane_base.h\"\n#include \"shell/main_window.h\"\n",
+       {breach("panes/pane_base.cpp", 2, "\"shell/main_window.h\"", kMainWindowHeaderRule)}},
+      {"settings/qt/fonts_page.cpp",
+       "#include \"../../shell/main_window.h\"\n",
+       {breach("settings/qt/fonts_page.cpp", 1, "\"../../shell/main_window.h\"", kMainWindowHeaderRule)}},
+      {"integration/qt/integration_commands.cpp",
+       "#include \"shell/main_window.h\"\n",
+       {breach("integration/qt/integration_commands.cpp", 1, "\"shell/main_window.h\"", kMainWindowHeaderRule)}},
+      // window/ lies below every other window-layer folder.
+      {"window/pane_host.h",
+       "#include \"window/kind_icons.h\"\n#include \"panes/pane_base.h\"\n#include \"settings/qt/qt_font.h\"\n"
+       "#include \"shell/main_window.h\"\n",
+       {breach("window/pane_host.h", 2, "\"panes/pane_base.h\"", kWindowRule),
+        breach("window/pane_host.h", 3, "\"settings/qt/qt_font.h\"", kWindowRule),
+        breach("window/pane_host.h", 4, "\"shell/main_window.h\"", kMainWindowHeaderRule)}},
+  });
+}
+
+TEST(IncludeOrder, NoTwoFoldersIncludeEachOther) {
+  expectBreaches({
+      // A qt/ folder is a folder of its own: printing/qt including printing is no loop.
+      {"printing/qt/pane_printing.cpp", "#include \"printing/report_writer.h\"\n#include \"panes/pane_base.h\"\n", {}},
+      {"panes/functions_pane.cpp",
+       "#include \"printing/qt/pane_printing.h\"\n",
+       {"folders include each other: panes -> printing/qt -> panes (src/panes/functions_pane.cpp:1 includes "
+        "\"printing/qt/pane_printing.h\"; src/printing/qt/pane_printing.cpp:2 includes \"panes/pane_base.h\")"}},
+      // A loop through three folders is reported once, from its first folder.
+      {"pbaccess/qt/select_application_pane.cpp", "#include \"settings/qt/qt_font.h\"\n", {}},
+      {"settings/qt/qt_font.cpp", "#include \"integration/qt/help_window.h\"\n", {}},
+      {"integration/qt/help_window.cpp",
+       "#include \"pbaccess/qt/select_application_pane.h\"\n",
+       {"folders include each other: integration/qt -> pbaccess/qt -> settings/qt -> integration/qt "
+        "(src/integration/qt/help_window.cpp:1 includes \"pbaccess/qt/select_application_pane.h\"; "
+        "src/pbaccess/qt/select_application_pane.cpp:1 includes \"settings/qt/qt_font.h\"; "
+        "src/settings/qt/qt_font.cpp:1 includes \"integration/qt/help_window.h\")"}},
+  });
+  expectBreaches({
+      // The main window includes the window parts; one of its other headers included back is a loop.
+      {"shell/main_window.cpp", "#include \"pbaccess/qt/select_application_pane.h\"\n", {}},
+      {"pbaccess/qt/select_application_pane.h",
+       "#include \"shell/main_commands.h\"\n",
+       {"folders include each other: pbaccess/qt -> shell -> pbaccess/qt (src/pbaccess/qt/select_application_pane.h:1 "
+        "includes \"shell/main_commands.h\"; src/shell/main_window.cpp:1 includes "
+        "\"pbaccess/qt/select_application_pane.h\")"}},
   });
 }
 

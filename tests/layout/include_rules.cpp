@@ -16,6 +16,10 @@ const std::vector<FolderRule>& folderRules() {
       {"hierarchy", false, {"platform", "model"}, {}},
       {"pbaccess", false, {"platform", "settings", "model"}, {"orca/orca_api.h"}},
       {"browser", false, {"platform", "settings", "model", "parser", "hierarchy", "pbaccess"}, {"orca/orca_api.h"}},
+      {"exchange",
+       false,
+       {"platform", "settings", "model", "parser", "hierarchy", "pbaccess", "browser"},
+       {"orca/orca_api.h"}},
       // The core halves of printing and integration; their qt/ subfolders are window layer.
       {"printing",
        false,
@@ -25,6 +29,8 @@ const std::vector<FolderRule>& folderRules() {
        false,
        {"platform", "settings", "model", "parser", "hierarchy", "pbaccess", "browser"},
        {"orca/orca_api.h"}},
+      // Below every other window-layer folder: what the window parts share.
+      {"window", true, {}, {}, false},
       {"shell", true, {}, {}},
       {"panes", true, {}, {}},
   };
@@ -49,6 +55,8 @@ bool allowsInclude(const FolderRule& rule, std::string_view headerFolder, std::s
 }
 
 std::string describeRule(const FolderRule& rule) {
+  if (rule.windowLayer)
+    return std::string(rule.folder) + " may include only the core, Qt and " + std::string(rule.folder);
   std::string text = std::string(rule.folder) + " may include only ";
   for (std::string_view folder : rule.folders) text += std::string(folder) + ", ";
   text += rule.folder;

@@ -52,6 +52,20 @@ std::vector<SourceFile> sourceFiles() {
        PBORCA_STRUCTURE, "", "global type s_plain from structure\r\n"},
       {"app.sra", "$PBExportHeader$app.sra\n$PBExportComments$unix\nforward\nend forward\r\r\n", "app",
        PBORCA_APPLICATION, "unix", "forward\r\nend forward\r\n\r\n"},
+      // An ANSI export of PowerBuilder 10 and later: what the code page lacks is in $$HEX runs,
+      // in the comment too; a run that is not well-formed stays as it is.
+      {"w_hex.srw",
+       encodeCodePage(exportedFile("w_hex.srw", kGreek + "$$HEX1$$ac20$$ENDHEX$$",
+                                   "// and$$HEX1$$a000$$ENDHEX$$-1 $$HEX2$$ac20$$ENDHEX$$\r\n" + body),
+                      1253),
+       "w_hex", PBORCA_WINDOW, kGreek + "\u20ac", "// and\u00a0-1 $$HEX2$$ac20$$ENDHEX$$\r\n" + body},
+      // The HEXASCII form is ANSI even where its bytes would read as UTF-8 (C3 A9).
+      {"n_hexascii.sru", "HA" + exportedFile("n_hexascii.sru", "", "// \xC3\xA9 $$HEX1$$1404$$ENDHEX$$\r\n" + body),
+       "n_hexascii", PBORCA_USEROBJECT, "", "// \u0393\u00a9 \u0414\r\n" + body},
+      // PowerBuilder 2025: UTF-8 with a byte-order mark, LF line ends, no header lines, the
+      // comment on a first "//objectcomments" line.
+      {"u_2025.sru", "\xEF\xBB\xBF//objectcomments " + kGreek + "\nforward\nglobal type u_2025 from userobject\n",
+       "u_2025", PBORCA_USEROBJECT, kGreek, "forward\r\nglobal type u_2025 from userobject\r\n"},
       {"p_mention.srp",
        exportedFile("p_mention.srp", "", "// see Start of PowerBuilder Binary Data Section : Do NOT Edit\r\n"),
        "p_mention", PBORCA_PIPELINE, "", "// see Start of PowerBuilder Binary Data Section : Do NOT Edit\r\n"},

@@ -12,7 +12,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "browser/application_load.h"
 #include "browser/class_selection.h"
@@ -69,17 +69,18 @@ class BrowsingPanes : public testing::PaneTest {
 
   std::vector<std::string> nodeTexts() {
     std::vector<std::string> texts;
-    for (int i = 0; hierarchy().node(i); ++i) texts.push_back(hierarchy().node(i)->text(0).toStdString());
+    for (int i = 0; hierarchy().node(i).isValid(); ++i)
+      texts.push_back(hierarchy().node(i).data().toString().toStdString());
     return texts;
   }
   int nodeNamed(const std::string& name, int from = 0) {
-    for (int i = from; hierarchy().node(i); ++i)
-      if (hierarchy().node(i)->text(0).toStdString() == name) return i;
+    for (int i = from; hierarchy().node(i).isValid(); ++i)
+      if (hierarchy().node(i).data().toString().toStdString() == name) return i;
     return -1;
   }
   void click(int node, Qt::MouseButton button = Qt::LeftButton) {
-    QTreeWidget* tree = hierarchy().tree();
-    QTest::mouseClick(tree->viewport(), button, {}, tree->visualItemRect(hierarchy().node(node)).center());
+    QTreeView* tree = hierarchy().tree();
+    QTest::mouseClick(tree->viewport(), button, {}, tree->visualRect(hierarchy().node(node)).center());
   }
   std::string header() { return script().Memo2->toPlainText().toStdString(); }
   std::string body() { return script().Memo1->toPlainText().toStdString(); }
@@ -93,20 +94,22 @@ TEST_F(BrowsingPanes, TheClassesPaneCreatesThePanesAndTheyFollowAClassSelection)
   EXPECT_EQ(form->hierarchyPane(), &hierarchy());
   EXPECT_EQ(form->scriptPane(), &script());
   EXPECT_TRUE(form->commands().action(command::Copy1)->isEnabled());
-  EXPECT_EQ(hierarchy().tree()->topLevelItemCount(), 0);
+  EXPECT_EQ(hierarchy().tree()->model()->rowCount(), 0);
 
   classes().SelectNode("w_main");
   EXPECT_EQ(nodeTexts(), (std::vector<std::string>{"w_main", "close", "open", "of_add", "cb_ok", "clicked"}));
   const std::vector<HierarchyNode>& names = hierarchy().nodeNames();
   ASSERT_EQ(names.size(), 6u);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(hierarchy().node(i)->icon(0).pixmap(16, 15).toImage(), form->kindImages().pixmap(names[i].Kind).toImage())
+    const QModelIndex node = hierarchy().node(i);
+    EXPECT_EQ(node.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 15).toImage(),
+              form->kindImages().pixmap(names[i].Kind).toImage())
         << names[i].Name;
-    EXPECT_EQ(hierarchy().node(i)->isExpanded() || hierarchy().node(i)->childCount() == 0, true);
+    EXPECT_TRUE(hierarchy().tree()->isExpanded(node) || !hierarchy().tree()->model()->hasChildren(node));
   }
   EXPECT_EQ(names[1].Kind, kKindEventAncestor);
   EXPECT_EQ(names[2].Kind, kKindEventExtend);
-  EXPECT_EQ(hierarchy().node(5)->parent(), hierarchy().node(4));
+  EXPECT_EQ(hierarchy().node(5).parent(), hierarchy().node(4));
   EXPECT_TRUE(header().empty());
   EXPECT_TRUE(body().empty());
 
@@ -117,10 +120,10 @@ TEST_F(BrowsingPanes, TheClassesPaneCreatesThePanesAndTheyFollowAClassSelection)
 
   // A root of the class tree empties the pane.
   classes().SelectNode("window");
-  QTreeWidget* tree = classes().tree();
-  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(classes().node(4)).center());
-  ASSERT_EQ(classes().tree()->currentItem()->text(0), "window");
-  EXPECT_EQ(hierarchy().tree()->topLevelItemCount(), 0);
+  QTreeView* tree = classes().tree();
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(classes().node(4)).center());
+  ASSERT_EQ(classes().tree()->currentIndex().data().toString(), "window");
+  EXPECT_EQ(hierarchy().tree()->model()->rowCount(), 0);
   EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
 }
 
@@ -172,7 +175,7 @@ TEST_F(BrowsingPanes, SelectHierarchyItemSelectsTheNodeTheLocatorNames) {
   locator.ObjectName = "CB_OK";
   locator.ItemName = "clicked";
   EXPECT_TRUE(form->hierarchyPane()->SelectHierarchyItem(locator));
-  EXPECT_EQ(hierarchy().tree()->currentItem(), hierarchy().node(5));
+  EXPECT_EQ(hierarchy().tree()->currentIndex(), hierarchy().node(5));
   EXPECT_EQ(header(), "Event: w_main`cb_ok::clicked");
 
   // Another script shown meanwhile: selecting the same node again shows its script again.
@@ -182,11 +185,11 @@ TEST_F(BrowsingPanes, SelectHierarchyItemSelectsTheNodeTheLocatorNames) {
 
   locator.ItemName = "Clicked";  // case counts for the item: cb_ok itself
   EXPECT_TRUE(form->hierarchyPane()->SelectHierarchyItem(locator));
-  EXPECT_EQ(hierarchy().tree()->currentItem(), hierarchy().node(4));
+  EXPECT_EQ(hierarchy().tree()->currentIndex(), hierarchy().node(4));
   EXPECT_EQ(header(), "Control: w_main.cb_ok   from w_base`cb_ok");
 
   EXPECT_FALSE(form->hierarchyPane()->SelectHierarchyItem(ObjectLocator::forClass("w_gone")));
-  EXPECT_EQ(hierarchy().tree()->currentItem(), hierarchy().node(4));
+  EXPECT_EQ(hierarchy().tree()->currentIndex(), hierarchy().node(4));
 }
 
 TEST_F(BrowsingPanes, WhileBusyNodeSelectionsAndCaretReportsAreRefused) {
@@ -195,7 +198,7 @@ TEST_F(BrowsingPanes, WhileBusyNodeSelectionsAndCaretReportsAreRefused) {
   controller().state.Busy = true;
   click(nodeNamed("of_add"));
   QTest::keyClick(hierarchy().tree(), Qt::Key_Down);
-  EXPECT_EQ(hierarchy().tree()->currentItem(), hierarchy().node(nodeNamed("open")));
+  EXPECT_EQ(hierarchy().tree()->currentIndex(), hierarchy().node(nodeNamed("open")));
   EXPECT_EQ(header(), "Event: w_main::open");
   controller().ShowStatus("busy");
   QTest::mouseClick(script().Memo1->viewport(), Qt::LeftButton, {}, {5, 5});
@@ -226,14 +229,14 @@ TEST_F(BrowsingPanes, ARightClickOnTheTreeOrAMemoOpensThePaneMenu) {
   QMenu* menu = form->paneMenu();
   QAction* saveAs = form->commands().action(command::SaveAs2);
 
-  QTreeWidget* tree = hierarchy().tree();
-  const QPoint at = tree->visualItemRect(hierarchy().node(nodeNamed("of_add"))).center();
+  QTreeView* tree = hierarchy().tree();
+  const QPoint at = tree->visualRect(hierarchy().node(nodeNamed("of_add"))).center();
   QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, at);
   QContextMenuEvent treeRequest(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
   QCoreApplication::sendEvent(tree->viewport(), &treeRequest);
   EXPECT_TRUE(menu->isVisible());
   EXPECT_EQ(form->currentPane(), &hierarchy());
-  EXPECT_EQ(tree->currentItem(), hierarchy().node(nodeNamed("open"))) << "the selection stays";
+  EXPECT_EQ(tree->currentIndex(), hierarchy().node(nodeNamed("open"))) << "the selection stays";
   EXPECT_FALSE(saveAs->isVisible());
   menu->hide();
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "shell/main_commands.h"
 #include "support/qt/pane_fixture.h"
@@ -28,15 +28,19 @@ class ClassesPane : public testing::PaneTest {
     return *pane;
   }
 
-  static QString textOf(QTreeWidgetItem* item) { return item ? item->text(0) : QStringLiteral("<none>"); }
+  static QString textOf(const QModelIndex& node) {
+    return node.isValid() ? node.data().toString() : QStringLiteral("<none>");
+  }
 
   void click(TwClasses& pane, int node) {
-    QTreeWidget* tree = pane.tree();
-    const QRect rect = tree->visualItemRect(pane.node(node));
+    QTreeView* tree = pane.tree();
+    const QRect rect = tree->visualRect(pane.node(node));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
   }
 
-  QImage iconImage(QTreeWidgetItem* item) { return item->icon(0).pixmap(16, 15).toImage(); }
+  QImage iconImage(const QModelIndex& node) {
+    return node.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 15).toImage();
+  }
   QImage kindImage(int kind) { return form->kindImages().pixmap(kind).toImage(); }
 
   // The class SelectClass was last asked for; a marker shows that it was not asked at all.
@@ -47,25 +51,30 @@ class ClassesPane : public testing::PaneTest {
 TEST_F(ClassesPane, FiveLinesGiveTwoExpandedRootsAndClassesShowTheirRootsIcon) {
   ASSERT_EQ(form->kindImages().count(), kKindCount);
   TwClasses& pane = open(kFiveLines);
-  QTreeWidget* tree = pane.tree();
+  QTreeView* tree = pane.tree();
+  const QAbstractItemModel& model = *tree->model();
 
-  ASSERT_EQ(tree->topLevelItemCount(), 2);
-  QTreeWidgetItem* globals = tree->topLevelItem(0);
-  QTreeWidgetItem* window = tree->topLevelItem(1);
+  ASSERT_EQ(model.rowCount(), 2);
+  const QModelIndex globals = model.index(0, 0);
+  const QModelIndex window = model.index(1, 0);
   EXPECT_EQ(textOf(globals), "globals");
-  ASSERT_EQ(globals->childCount(), 1);
-  EXPECT_EQ(textOf(globals->child(0)), "globals");
+  ASSERT_EQ(model.rowCount(globals), 1);
+  EXPECT_EQ(textOf(model.index(0, 0, globals)), "globals");
   EXPECT_EQ(textOf(window), "window");
-  ASSERT_EQ(window->childCount(), 1);
-  QTreeWidgetItem* main = window->child(0);
+  ASSERT_EQ(model.rowCount(window), 1);
+  const QModelIndex main = model.index(0, 0, window);
   EXPECT_EQ(textOf(main), "w_main");
-  ASSERT_EQ(main->childCount(), 1);
-  EXPECT_EQ(textOf(main->child(0)), "w_child");
-  EXPECT_TRUE(globals->isExpanded() && window->isExpanded() && main->isExpanded());
+  EXPECT_EQ(main.parent(), window);
+  ASSERT_EQ(model.rowCount(main), 1);
+  const QModelIndex child = model.index(0, 0, main);
+  EXPECT_EQ(textOf(child), "w_child");
+  EXPECT_EQ(model.rowCount(child), 0);
+  EXPECT_TRUE(tree->isExpanded(globals) && tree->isExpanded(window) && tree->isExpanded(main));
+  EXPECT_EQ(child, pane.node(4)) << "node i is ClassIndex entry i";
 
   EXPECT_EQ(iconImage(globals), kindImage(kKindGlobals));
-  EXPECT_EQ(iconImage(globals->child(0)), kindImage(kKindGlobals));
-  for (QTreeWidgetItem* item : {window, main, main->child(0)}) EXPECT_EQ(iconImage(item), kindImage(kKindWindow));
+  EXPECT_EQ(iconImage(model.index(0, 0, globals)), kindImage(kKindGlobals));
+  for (const QModelIndex& node : {window, main, child}) EXPECT_EQ(iconImage(node), kindImage(kKindWindow));
   EXPECT_NE(kindImage(kKindGlobals), kindImage(kKindWindow));
 
   std::vector<int> depths;
@@ -78,16 +87,16 @@ TEST_F(ClassesPane, FiveLinesGiveTwoExpandedRootsAndClassesShowTheirRootsIcon) {
 
 TEST_F(ClassesPane, SelectNodeSelectsTheClassOrTheGlobalsAndTheChangeReachesSelectClass) {
   TwClasses& pane = open(kFiveLines);
-  QTreeWidget* tree = pane.tree();
+  QTreeView* tree = pane.tree();
 
   EXPECT_TRUE(pane.SelectNode("globals"));
-  EXPECT_EQ(tree->currentItem(), pane.node(1));  // the child, not the root
+  EXPECT_EQ(tree->currentIndex(), pane.node(1));  // the child, not the root
   EXPECT_EQ(selected(), "globals");
   EXPECT_TRUE(pane.SelectNode("W_CHILD"));
-  EXPECT_EQ(tree->currentItem(), pane.node(4));
+  EXPECT_EQ(tree->currentIndex(), pane.node(4));
   EXPECT_EQ(selected(), "w_child");  // the name as the node shows it
   EXPECT_FALSE(pane.SelectNode("w_gone"));
-  EXPECT_EQ(tree->currentItem(), pane.node(1));
+  EXPECT_EQ(tree->currentIndex(), pane.node(1));
   EXPECT_EQ(selected(), "globals");
   // Selecting the node that is already selected asks for nothing.
   untouched();
@@ -102,7 +111,7 @@ TEST_F(ClassesPane, NamesEqualInTheirFirstFortyCharactersAreTwoWholeNodes) {
   EXPECT_EQ(textOf(pane.node(3)).toStdString(), workplan);
   EXPECT_EQ(textOf(pane.node(4)).toStdString(), workplan + "s");
   // Shown whole: the column is as wide as the name, scrolled to where the pane is narrower.
-  QTreeWidget* tree = pane.tree();
+  QTreeView* tree = pane.tree();
   tree->doItemsLayout();
   EXPECT_GE(tree->header()->sectionSize(0), tree->fontMetrics().horizontalAdvance(textOf(pane.node(4))));
   EXPECT_EQ(tree->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
@@ -129,14 +138,14 @@ TEST_F(ClassesPane, ARightClickOpensThePaneMenuAndLeavesTheSelectionAlone) {
   TwClasses& pane = open(kFiveLines);
   pane.SelectNode("w_main");
   untouched();
-  QTreeWidget* tree = pane.tree();
-  const QPoint at = tree->visualItemRect(pane.node(4)).center();
+  QTreeView* tree = pane.tree();
+  const QPoint at = tree->visualRect(pane.node(4)).center();
   QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, at);
   QTest::mouseDClick(tree->viewport(), Qt::RightButton, {}, at);
   // The window system follows a right press with a context-menu event; QTest does not.
   QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
   QCoreApplication::sendEvent(tree->viewport(), &menuRequest);
-  EXPECT_EQ(tree->currentItem(), pane.node(3));
+  EXPECT_EQ(tree->currentIndex(), pane.node(3));
   EXPECT_EQ(selected(), "<not asked>");
   EXPECT_TRUE(form->paneMenu()->isVisible());
   EXPECT_EQ(form->currentPane(), &pane);
@@ -145,7 +154,7 @@ TEST_F(ClassesPane, ARightClickOpensThePaneMenuAndLeavesTheSelectionAlone) {
 
 TEST_F(ClassesPane, WhileBusyNeitherClicksNorKeysNorSelectNodeMoveTheSelection) {
   TwClasses& pane = open(kFiveLines);
-  QTreeWidget* tree = pane.tree();
+  QTreeView* tree = pane.tree();
   pane.SelectNode("w_main");
   untouched();
 
@@ -155,13 +164,13 @@ TEST_F(ClassesPane, WhileBusyNeitherClicksNorKeysNorSelectNodeMoveTheSelection) 
   QTest::keyClick(tree, Qt::Key_Down);
   QTest::keyClick(tree, Qt::Key_Home);
   pane.SelectNode("w_child");
-  EXPECT_EQ(tree->currentItem(), pane.node(3));
-  EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{pane.node(3)});
+  EXPECT_EQ(tree->currentIndex(), pane.node(3));
+  EXPECT_EQ(tree->selectionModel()->selectedIndexes(), QModelIndexList{pane.node(3)});
   EXPECT_EQ(selected(), "<not asked>");
 
   controller().state.Busy = false;
   click(pane, 4);
-  EXPECT_EQ(tree->currentItem(), pane.node(4));
+  EXPECT_EQ(tree->currentIndex(), pane.node(4));
   EXPECT_EQ(selected(), "w_child");
 }
 
@@ -169,8 +178,9 @@ TEST_F(ClassesPane, TooDeepALineStopsTheFillingAndKeepsTheNodesBefore) {
   const std::string text = "window\r\n\tw_main\r\n" + std::string(21, '\t') + "w_deep\r\nmenu\r\n";
   TwClasses& pane = open(text);
   EXPECT_EQ(messages, std::vector<std::string>{"Internal Error: Class Hierarchy greater than 20 levels."});
-  ASSERT_EQ(pane.tree()->topLevelItemCount(), 1);
-  EXPECT_EQ(pane.tree()->topLevelItem(0)->childCount(), 1);
+  const QAbstractItemModel& model = *pane.tree()->model();
+  ASSERT_EQ(model.rowCount(), 1);
+  EXPECT_EQ(model.rowCount(model.index(0, 0)), 1);
   EXPECT_EQ(pane.classIndex().size(), 2u);
 }
 
@@ -178,24 +188,24 @@ TEST_F(ClassesPane, ATreeWithoutGlobalsReportsWhenAClassIsNotFound) {
   TwClasses& pane = open("window\r\n\tw_main\r\n");
   EXPECT_FALSE(pane.SelectNode("w_gone"));
   EXPECT_EQ(messages, std::vector<std::string>{"Internal Error: Unable to find the Globals within wClasses"});
-  EXPECT_EQ(pane.tree()->currentItem(), nullptr);
+  EXPECT_FALSE(pane.tree()->currentIndex().isValid());
   EXPECT_EQ(selected(), "<not asked>");
 }
 
 TEST_F(ClassesPane, CollapseAllAndExpandAllReachEveryNode) {
   TwClasses& pane = open(kFiveLines);
   pane.CollapseAll();
-  for (int i : {0, 2, 3}) EXPECT_FALSE(pane.node(i)->isExpanded()) << i;
+  for (int i : {0, 2, 3}) EXPECT_FALSE(pane.tree()->isExpanded(pane.node(i))) << i;
   pane.ExpandAll();
-  for (int i : {0, 2, 3}) EXPECT_TRUE(pane.node(i)->isExpanded()) << i;
+  for (int i : {0, 2, 3}) EXPECT_TRUE(pane.tree()->isExpanded(pane.node(i))) << i;
 
   // The pane pop-up's items reach the active pane the same way.
   CommandSet& commands = form->commands();
   ASSERT_TRUE(commands.action("CollapseAll1")->isEnabled());
   commands.action("CollapseAll1")->trigger();
-  for (int i : {0, 2, 3}) EXPECT_FALSE(pane.node(i)->isExpanded()) << i;
+  for (int i : {0, 2, 3}) EXPECT_FALSE(pane.tree()->isExpanded(pane.node(i))) << i;
   commands.action("ExpandAll1")->trigger();
-  for (int i : {0, 2, 3}) EXPECT_TRUE(pane.node(i)->isExpanded()) << i;
+  for (int i : {0, 2, 3}) EXPECT_TRUE(pane.tree()->isExpanded(pane.node(i))) << i;
 }
 
 TEST_F(ClassesPane, PaneItemsAreAddedToTheWindowMenuOnceAndRaiseTheirPane) {

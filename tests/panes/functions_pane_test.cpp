@@ -37,7 +37,7 @@ class FunctionsPane : public LoadedApplicationTest {
 
   QStringList labels() const {
     QStringList texts;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) texts << tree->topLevelItem(i)->text(0);
+    for (int i = 0; i < tree->model()->rowCount(); ++i) texts << tree->model()->index(i, 0).data().toString();
     return texts;
   }
 
@@ -46,15 +46,15 @@ class FunctionsPane : public LoadedApplicationTest {
     std::vector<int> kinds;
     const QImage own = form->kindImages().pixmap(kKindFunction).toImage();
     const QImage ancestor = form->kindImages().pixmap(kKindFunctionAncestor).toImage();
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-      const QImage image = tree->topLevelItem(i)->icon(0).pixmap(16, 15).toImage();
+    for (int i = 0; i < tree->model()->rowCount(); ++i) {
+      const QImage image = tree->model()->index(i, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 15).toImage();
       kinds.push_back(image == own ? kKindFunction : image == ancestor ? kKindFunctionAncestor : -1);
     }
     return kinds;
   }
 
   void click(int node) {
-    const QRect rect = tree->visualItemRect(tree->topLevelItem(node));
+    const QRect rect = tree->visualRect(tree->model()->index(node, 0));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
   }
 
@@ -63,7 +63,7 @@ class FunctionsPane : public LoadedApplicationTest {
   }
 
   TwFunctions* pane = nullptr;
-  QTreeWidget* tree = nullptr;
+  QTreeView* tree = nullptr;
 };
 
 TEST_F(FunctionsPane, FollowsTheClassAndTheToggles) {
@@ -86,7 +86,7 @@ TEST_F(FunctionsPane, FollowsTheClassAndTheToggles) {
   EXPECT_EQ(labels(), (QStringList{"f_calc ()"}));
   EXPECT_EQ(images(), (std::vector<int>{kKindFunction}));
   SelectClass(controller(), "");
-  EXPECT_EQ(tree->topLevelItemCount(), 0);
+  EXPECT_EQ(tree->model()->rowCount(), 0);
   EXPECT_TRUE(pane->PaneFunctionList.empty());
 }
 
@@ -105,7 +105,7 @@ TEST_F(FunctionsPane, ASelectedNodeShowsItsFunctionAndTheAncestorStepFollowsTheL
   click(1);
   tree->setFocus();
   QTest::keyClick(tree, Qt::Key_Up);
-  EXPECT_EQ(tree->currentItem(), tree->topLevelItem(3));
+  EXPECT_EQ(tree->currentIndex(), tree->model()->index(3, 0));
   EXPECT_EQ(controller().CurrentScriptObject, functionOf("w_base", "of_save"));
   controller().state.Busy = false;
   click(1);

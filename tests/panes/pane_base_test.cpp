@@ -1,5 +1,6 @@
 #include "panes/pane_base.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,13 +9,18 @@
 #include <QMenu>
 #include <QPointer>
 #include <QThread>
+#include <stdexcept>
 
 #include "shell/main_commands.h"
+#include "support/qt/fake_pane_host.h"
+#include "support/qt/gui_app.h"
 #include "support/qt/main_window_fixture.h"
 
 namespace tavimor {
 namespace {
 
+using ::testing::ElementsAre;
+using testing::FakePaneHost;
 using testing::MainWindowFixture;
 using testing::processEventsUntil;
 
@@ -184,6 +190,48 @@ TEST(PaneActivation, TheActivatedPaneBecomesCurrentAndTargetOfPaneCommands) {
   EXPECT_EQ(w.currentPane(), b);
   EXPECT_EQ(w.findPane("TwA"), a);
   EXPECT_EQ(w.findPane("TwNone"), nullptr);
+}
+
+// A pane needs no more than its pane host: a fake stands in for the main window here.
+TEST(PaneOnAFakeHost, ItStandsWhereTheHostSaysAndIsCurrentFromActivationToClosing) {
+  testing::guiApplication();
+  for (bool mdi : {true, false}) {
+    FakePaneHost host;
+    host.controller().settings.MdiPanes = mdi;
+    host.widget.addAction(new QAction(QStringLiteral("Probe"), &host.widget));
+    auto* pane = new TwSheet(host, "TwTest");
+    pane->showPane();
+    if (mdi) {
+      ASSERT_NE(pane->subWindow(), nullptr);
+      EXPECT_EQ(pane->subWindow()->mdiArea(), host.area);
+    } else {
+      EXPECT_EQ(pane->subWindow(), nullptr);
+      EXPECT_TRUE(pane->isWindow());
+      EXPECT_EQ(pane->parentWidget(), &host.widget);
+      EXPECT_EQ(pane->actions(), host.widget.actions()) << "the host's shortcuts work in the pane's own window";
+    }
+    pane->FormActivate();
+    EXPECT_EQ(host.currentPane(), pane) << mdi;
+    EXPECT_EQ(host.findPane("TwTest"), pane);
+    EXPECT_EQ(host.pane<TwSheet>(), pane);
+    pane->popupPaneMenu(QPoint(5, 5));
+    EXPECT_EQ(host.paneMenus, 1);
+    pane->closePane();
+    EXPECT_EQ(host.currentPane(), nullptr) << mdi;
+    EXPECT_EQ(host.findPane("TwTest"), nullptr);
+    EXPECT_EQ(host.pane<TwSheet>(), nullptr);
+  }
+}
+
+TEST(PaneHostGuard, AnExceptionOutOfTheCoreGoesToTheHostsHandler) {
+  testing::guiApplication();
+  FakePaneHost host;
+  bool ran = false;
+  host.guarded([&] { ran = true; });
+  host.guarded([] { throw std::runtime_error("Disk full"); });
+  host.guarded([] { throw 42; });
+  EXPECT_TRUE(ran);
+  EXPECT_THAT(host.exceptions, ElementsAre("Disk full", "Unknown exception."));
 }
 
 }  // namespace

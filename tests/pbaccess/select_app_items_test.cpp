@@ -4,6 +4,7 @@
 
 #include "browser/application_selection.h"
 #include "browser/step_dispatcher.h"
+#include "platform/safe_file.h"
 #include "support/selection_fixture.h"
 
 namespace tavimor {
@@ -50,7 +51,9 @@ class SelectAppPaneTest : public testing::SelectionTest {};
 
 TEST_F(SelectAppPaneTest, MissingPbIniIsReportedAndOpensPreferences) {
   controller.state.PbIniPath = prefixDir + "/drive_c/pb6/pb.ini";
-  for (const std::string& contents : {std::string(), std::string("[Application]\r\n[Other]\r\nx=1\r\n")}) {
+  std::string tooLarge = "[Application]\r\n$c:\\a.pbl(a)=c:\\a.pbl\r\n";
+  tooLarge.resize(kLargestTextFile + 1, ' ');
+  for (const std::string& contents : {std::string(), std::string("[Application]\r\n[Other]\r\nx=1\r\n"), tooLarge}) {
     host.messages.clear();
     host.preferencesOpens = 0;
     if (!contents.empty()) writeOnC("pb6/pb.ini", contents);

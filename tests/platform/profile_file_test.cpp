@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
+#include "platform/file_update_lock.h"
+#include "platform/safe_file.h"
 #include "support/scratch_dir.h"
 
 namespace tavimor {
@@ -281,6 +288,68 @@ TEST(ProfileFile, AnUnreadableFileIsNeverReplaced) {
       path, [](ProfileDocument& doc) { doc.writeString("S", "k", "v"); }, &error));
   EXPECT_NE(error.find(path), std::string::npos) << error;
   EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST(ProfileFile, AFileOverSixteenMiBIsNotReadAndNeverReplaced) {
+  ScratchDir dir;
+  std::string path = dir.write("huge.ini", "[StartUp]\r\nAppName=kept\r\n");
+  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kLargestTextFile) + 1), 0);
+  std::string error;
+  const ProfileDocument doc = ProfileDocument::load(path, &error);
+  EXPECT_EQ(error, "Unable to read " + path + ": the file is larger than 16 MiB");
+  EXPECT_EQ(doc.readString("StartUp", "AppName", "dflt"), "dflt");
+  EXPECT_FALSE(doc.save(path));
+  EXPECT_FALSE(writeProfileString(path, "StartUp", "AppName", "new"));
+  EXPECT_EQ(std::filesystem::file_size(path), kLargestTextFile + 1);
+  EXPECT_EQ(ScratchDir::read(path).substr(0, 9), "[StartUp]");
+
+  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kLargestTextFile)), 0);  // at the bound: read
+  EXPECT_EQ(readProfileString(path, "StartUp", "AppName", "dflt"), "kept");
+}
+
+// Two programs writing keys of one file at the same time: each edit is made under the
+// file's lock, so none is lost.
+TEST(ProfileFile, TwoWritersAtOnceLoseNoKey) {
+  ScratchDir dir;
+  const std::string path = dir.file("shared.ini");
+  constexpr int kKeys = 150;
+  std::vector<pid_t> writers;
+  for (const char* section : {"A", "B"}) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool ok = true;
+      for (int i = 0; i < kKeys; ++i) ok = writeProfileString(path, section, "k" + std::to_string(i), "v") && ok;
+      ::_exit(ok ? 0 : 1);
+    }
+    writers.push_back(pid);
+  }
+  for (pid_t pid : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write was refused";
+  }
+  EXPECT_EQ(readProfileSectionKeys(path, "A").size(), static_cast<size_t>(kKeys));
+  EXPECT_EQ(readProfileSectionKeys(path, "B").size(), static_cast<size_t>(kKeys));
+}
+
+TEST(ProfileFile, AWriteWaitsForTheLockAndIsRefusedWhenItDoesNotCome) {
+  ScratchDir dir;
+  const std::string path = dir.write("a.ini", "[S]\r\nk=1\r\n");
+  FileUpdateLock other;
+  ASSERT_TRUE(other.acquire(path));
+  std::string error;
+  FileUpdateLock mine;
+  EXPECT_FALSE(mine.acquire(path, &error, std::chrono::milliseconds(50)));
+  EXPECT_EQ(error, "Unable to write " + path + ": another program is writing it");
+  // Released while the write waits: the write goes through.
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    other.release();
+  });
+  EXPECT_TRUE(writeProfileString(path, "S", "k", "2", &error)) << error;
+  releaser.join();
+  EXPECT_EQ(ScratchDir::read(path), "[S]\r\nk=2\r\n");
 }
 
 }  // namespace

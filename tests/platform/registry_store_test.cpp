@@ -7,11 +7,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include "platform/safe_file.h"
 #include "support/fake_wine_server.h"
 #include "support/scratch_dir.h"
 
@@ -311,6 +314,21 @@ TEST_F(RegistryStoreTest, WriteFollowsALinkAndKeepsTheMode) {
   EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(reg.readString(RegistryRoot::ClassesRoot, ".pbl", ""), "x");
+}
+
+TEST_F(RegistryStoreTest, AWriteWaitsForAnotherProgramsEditAndKeepsIt) {
+  writeReg(kSystemReg);
+  FileUpdateLock other;  // another program in the middle of its read-edit-write
+  ASSERT_TRUE(other.acquire(regPath()));
+  RegistryStore reg = store();
+  const RegistryKey key = *reg.openKey(RegistryRoot::ClassesRoot, ".pbl");
+  std::thread writer([&] { EXPECT_TRUE(reg.writeString(key, "", "ours")); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(replaceFileContents(regPath(), kSystemReg + std::string("\n[Software\\\\Theirs] 1700000000\n")));
+  other.release();
+  writer.join();
+  EXPECT_EQ(reg.readString(RegistryRoot::ClassesRoot, ".pbl", ""), "ours");
+  EXPECT_TRUE(reg.openKey(RegistryRoot::LocalMachine, "Software\\Theirs"));
 }
 
 }  // namespace

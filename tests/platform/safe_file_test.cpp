@@ -1,7 +1,9 @@
 #include "platform/safe_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -99,6 +101,110 @@ TEST(SafeFile, FollowsSymbolicLinksToTheRealTarget) {
   EXPECT_EQ(ScratchDir::read(target), "new");
   EXPECT_EQ(modeOf(target), 0600u);
   EXPECT_EQ(entriesOf(dir.file("real")), std::vector<std::string>{"settings.ini"});
+}
+
+// A second user id owns the links here; only root can give a link to another user.
+constexpr uid_t kOtherUser = 65534;  // nobody
+
+TEST(SafeFile, FollowsAnotherUsersLinkOnlyWhereNobodyElseCanWriteTheDirectory) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to create a link owned by another user";
+  ScratchDir dir;
+  std::string precious = dir.write("precious.txt", "keep me");
+  struct Case {
+    const char* directory;
+    mode_t mode;
+    bool followed;
+  } cases[] = {
+      {"shared", 01777, false},  // like /tmp
+      {"group", 0775, false},
+      {"own", 0755, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.directory);
+    fs::create_directory(dir.file(c.directory));
+    ASSERT_EQ(::chmod(dir.file(c.directory).c_str(), c.mode), 0);
+    std::string planted = dir.file(std::string(c.directory) + "/out.pbl");
+    ASSERT_EQ(::symlink(precious.c_str(), planted.c_str()), 0);
+    ASSERT_EQ(::lchown(planted.c_str(), kOtherUser, kOtherUser), 0);
+
+    std::string error, reason;
+    EXPECT_EQ(replaceFileContents(planted, "library", &error, &reason), c.followed) << error;
+    EXPECT_EQ(ScratchDir::read(precious), c.followed ? "library" : "keep me");
+    if (!c.followed) {
+      EXPECT_EQ(error, "Unable to write " + planted + ": " + reason);
+      EXPECT_EQ(reason, "it is another user's symbolic link in a directory that others can write");
+      EXPECT_TRUE(fs::is_symlink(planted));
+      EXPECT_EQ(entriesOf(dir.file(c.directory)), std::vector<std::string>{"out.pbl"});
+    }
+    dir.write("precious.txt", "keep me");
+  }
+}
+
+TEST(SafeFile, OwnAndRootsLinksInASharedDirectoryAreFollowedAndEveryHopIsChecked) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to create a link owned by another user";
+  ScratchDir dir;
+  fs::create_directory(dir.file("shared"));
+  ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
+  std::string target = dir.write("settings.ini", "old");
+  // Our own link (root's, here) to another user's link, which points at the file.
+  std::string theirs = dir.file("shared/theirs.ini"), ours = dir.file("shared/ours.ini");
+  ASSERT_EQ(::symlink(target.c_str(), theirs.c_str()), 0);
+  ASSERT_EQ(::lchown(theirs.c_str(), kOtherUser, kOtherUser), 0);
+  ASSERT_EQ(::symlink(theirs.c_str(), ours.c_str()), 0);
+  std::string reason;
+  EXPECT_FALSE(replaceFileContents(ours, "new", nullptr, &reason));
+  EXPECT_EQ(reason, theirs + " is another user's symbolic link in a directory that others can write");
+  EXPECT_EQ(ScratchDir::read(target), "old");
+
+  ASSERT_EQ(::unlink(theirs.c_str()), 0);
+  ASSERT_EQ(::symlink(target.c_str(), theirs.c_str()), 0);  // now root's own
+  std::string error;
+  EXPECT_TRUE(replaceFileContents(ours, "new", &error)) << error;
+  EXPECT_EQ(ScratchDir::read(target), "new");
+}
+
+TEST(SafeFile, RemovesOnlyItsOwnStaleTemporariesOfTheTarget) {
+  ScratchDir dir;
+  std::string path = dir.write("a.ini", "old");
+  // A process id that runs no process: a child that has been reaped.
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string goneId = std::to_string(gone);
+  struct Case {
+    std::string name;
+    bool old;  // older than this process
+    bool removed;
+  } cases[] = {
+      {".a.ini.tmp" + goneId + "-17", true, true},
+      {".a.ini.tmp" + goneId + "-18", false, false},                      // written since we started
+      {".a.ini.tmp" + std::to_string(::getppid()) + "-19", true, false},  // its writer still runs
+      {".b.ini.tmp" + goneId + "-20", true, false},                       // another target's
+      {".a.ini.tmpx-21", true, false},                                    // not our name
+  };
+  for (const Case& c : cases) {
+    std::string temp = dir.write(c.name, "half a file");
+    if (c.old) {
+      const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, temp.c_str(), times, 0), 0);
+    }
+  }
+  ASSERT_TRUE(replaceFileContents(path, "new"));
+  for (const Case& c : cases) EXPECT_EQ(!fs::exists(dir.file(c.name)), c.removed) << c.name;
+  EXPECT_EQ(ScratchDir::read(path), "new");
+}
+
+TEST(SafeFile, LeavesAnotherUsersStaleTemporaryAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to create a file owned by another user";
+  ScratchDir dir;
+  std::string path = dir.write("a.ini", "old");
+  std::string temp = dir.write(".a.ini.tmp999999999-1", "theirs");
+  const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, temp.c_str(), times, 0), 0);
+  ASSERT_EQ(::chown(temp.c_str(), kOtherUser, kOtherUser), 0);
+  ASSERT_TRUE(replaceFileContents(path, "new"));
+  EXPECT_TRUE(fs::exists(temp));
 }
 
 TEST(SafeFile, ALinkToAReadOnlyFileIsRefused) {

@@ -5,6 +5,7 @@
 
 #include "platform/text/code_page.h"
 #include "platform/text/names.h"
+#include "platform/text/output_field.h"
 #include "platform/text/utf.h"
 
 namespace tavimor {
@@ -121,6 +122,26 @@ TEST(Names, SortLikeWindowsIgnoringCase) {
   EXPECT_FALSE(sameName("caf\xE9", "caf\xE8"));
   EXPECT_TRUE(sameName("CAF\xE9", "caf\xE9"));
   EXPECT_FALSE(sameName("caf\xE9", "caf\xEF\xBF\xBD"));
+}
+
+TEST(OutputField, KeepsTheLineAndTheTerminalSafe) {
+  struct Case {
+    std::string text;
+    std::string field;
+  } cases[] = {
+      {"w_main", "w_main"},
+      {"a\tb\rc\nd\r\ne", "a b c d e"},              // one blank each, a CR LF pair too
+      {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},    // a title-setting sequence
+      {std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},  // NUL and DEL
+      {"\xC2\x9B"
+       "2J \xC2\x85",
+       "\\x9b2J \\x85"},  // C1 controls (CSI, NEL) in UTF-8
+      {"caf\xC3\xA9 \xC2\xA0\xCE\xB1 \xE2\x82\xAC",
+       "caf\xC3\xA9 \xC2\xA0\xCE\xB1 \xE2\x82\xAC"},  // other text as it is
+      {"\\x1b", "\\x1b"},
+      {"end\r", "end "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(outputField(c.text), c.field) << c.text;
 }
 
 }  // namespace

@@ -277,4 +277,11 @@ TEST(ReportText, OneLinePerOperationAndAFormFeedBetweenPages) {
   EXPECT_NE(text.find("2\t0.500\t10.570\ttext\tArial 10 bold\tPage 2\n"), std::string::npos);
 }
 
+TEST(ReportText, ControlCharactersOfATextAreEscapedSoEachOperationStaysOneLine) {
+  TextReport report(frameOf("Script", true), "if a then\x1b]0;owned\x07\r\n");
+  const std::string text = reportStreamText(layOut(report));
+  EXPECT_NE(text.find("\tif a then\\x1b]0;owned\\x07\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find('\x1b'), std::string::npos);
+}
+
 }  // namespace tavimor::printing

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/profile_file.h"
+#include "platform/safe_file.h"
 #include "settings/settings_location.h"
 #include "settings_fixture.h"
 
@@ -216,12 +217,10 @@ TEST_F(SettingsStore, SaveKeepsEverythingElseInTheFile) {
       << text;
 }
 
+// A read-only file, and one too large to be read (so that every write, at exit too, would
+// replace it with a file that lost its contents).
 TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing) {
-  const std::string original = "[StartUp]\r\nGlobals=0\r\n";
-  writeFile(original);
-  ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
   FakeForm mainForm("TMainForm", false);
-
   const std::pair<const char*, std::function<bool()>> writes[] = {
       {"SaveSettings", [&] { return SaveSettings(controller.settingsContext()); }},
       {"WriteLastApplication",
@@ -230,11 +229,18 @@ TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing)
       {"WriteFontSection",
        [&] { return WriteFontSection(controller.settingsContext(), controller.DefaultFont, "DefaultFont"); }},
   };
-  for (const auto& [name, write] : writes) {
-    host.messages.clear();
-    EXPECT_FALSE(write()) << name;
-    expectOneWriteRefusal();
-    EXPECT_EQ(fileText(), original) << name;
+  for (const bool tooLarge : {true, false}) {
+    SCOPED_TRACE(tooLarge ? "over 16 MiB" : "read-only");
+    std::string original = "[StartUp]\r\nGlobals=0\r\n";
+    if (tooLarge) original.resize(kLargestTextFile + 1, ' ');
+    writeFile(original);
+    if (!tooLarge) ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
+    for (const auto& [name, write] : writes) {
+      host.messages.clear();
+      EXPECT_FALSE(write()) << name;
+      expectOneWriteRefusal();
+      EXPECT_TRUE(fileText() == original) << name;
+    }
   }
 }
 

@@ -16,8 +16,8 @@
 #include "panes/classes_pane.h"
 #include "panes/pane_base.h"
 #include "shell/main_commands.h"
-#include "shell/step_event.h"
 #include "support/qt/main_window_fixture.h"
+#include "window/step_event.h"
 
 namespace tavimor {
 namespace {

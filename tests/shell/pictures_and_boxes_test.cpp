@@ -11,10 +11,10 @@
 #include <utility>
 
 #include "model/kind_table.h"
-#include "shell/kind_icons.h"
 #include "shell/message_box.h"
 #include "shell/splash.h"
 #include "support/qt/gui_app.h"
+#include "window/kind_icons.h"
 
 namespace tavimor {
 namespace {

@@ -112,6 +112,22 @@ TEST_F(LoadCommandTest, PrintsTheStatusTextsThenTheHierarchyAndWritesNoSettings)
   EXPECT_EQ(ScratchDir::read(settingsPath()), settings);
 }
 
+TEST_F(LoadCommandTest, AClassNameWithLineEndsTabsOrEscapesStaysOnItsLine) {
+  const std::string odd = "w_a\nb\tc\x1b[2J";
+  first = writeFixture(
+      dir, "first.pbl",
+      {sourceEntry("demo.sra", applicationSource("demo")), sourceEntry(odd + ".srw", classSource("w_odd", "window"))},
+      ansiLibrary());
+  writePbIni("demo", first, {first});
+  ProcessResult run = load("demo", first, {"--select", odd});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const std::vector<std::string> hierarchy = hierarchyLines(linesOf(run.out));
+  ASSERT_GE(hierarchy.size(), 6u) << run.out;
+  EXPECT_EQ(std::vector<std::string>(hierarchy.begin(), hierarchy.begin() + 6),
+            (std::vector<std::string>{"application", "\tdemo", "globals", "\tglobals", "window", "\tw_a b c\\x1b[2J"}));
+  EXPECT_NE(run.out.find("\nclass w_a b c\\x1b[2J\n"), std::string::npos) << run.out;
+}
+
 TEST_F(LoadCommandTest, ParseUpFrontStillPrintsTheSameHierarchy) {
   writeDemo();
   writePbIni("demo", first, {first, second});

@@ -1,6 +1,8 @@
 // pblpack run as a process: exported source files in, a library our ORCA library reads out.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -98,6 +100,21 @@ TEST_F(PblpackTest, RefusesBadArgumentsWithAMessageAndLeavesTheOutputAlone) {
   ProcessResult run = runTool("pblpack", {dir.file("no/such/folder/out.pbl"), files[0]});
   EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(run.err.find("out.pbl"), std::string::npos) << run.err;
+}
+
+TEST_F(PblpackTest, RefusesToWriteThroughAnotherUsersLinkInASharedDirectory) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to create a link owned by another user";
+  std::string precious = dir.write("precious.txt", "keep me");
+  std::filesystem::create_directory(dir.file("shared"));
+  ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
+  std::string planted = dir.file("shared/out.pbl");
+  ASSERT_EQ(::symlink(precious.c_str(), planted.c_str()), 0);
+  ASSERT_EQ(::lchown(planted.c_str(), 65534, 65534), 0);  // nobody's
+  ProcessResult run = runTool("pblpack", {planted, files[0]});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "pblpack: Unable to write " + planted +
+                         ": it is another user's symbolic link in a directory that others can write\n");
+  EXPECT_EQ(ScratchDir::read(precious), "keep me");
 }
 
 }  // namespace

@@ -44,6 +44,25 @@ TEST_F(TavimorCliTest, ListKeepsEachObjectOnOneLineWhateverItsNameHolds) {
   EXPECT_EQ(run.out, "w_a b c\t7\t5\t\n");
 }
 
+TEST_F(TavimorCliTest, ListEscapesControlCharactersOfNamesAndComments) {
+  // A comment that would set the terminal's title, and a name with a C1 control (CSI).
+  std::string hostile = writeFixture(dir, "hostile.pbl",
+                                     {sourceEntry("w_\xC2\x9B"
+                                                  "2J.srw",
+                                                  "forward\r\n\x1b[31m\r\n", "\x1b]0;owned\x07\r\nnext", 5)},
+                                     unicodeLibrary());
+  ProcessResult run = runTool("tavimor-cli", {"list", hostile});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "w_\\x9b2J\t7\t5\t\\x1b]0;owned\\x07 next\n");
+  // The exported source is the library's text, byte for byte.
+  run = runTool("tavimor-cli", {"export", hostile,
+                                "w_\xC2\x9B"
+                                "2J",
+                                "7"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "forward\r\n\x1b[31m\r\n");
+}
+
 TEST_F(TavimorCliTest, ExportPrintsTheTextUnchanged) {
   ProcessResult run = runTool("tavimor-cli", {"--code-page", "1253", "export", first, "w_main", "7"});
   ASSERT_EQ(run.exitCode, 0) << run.err;

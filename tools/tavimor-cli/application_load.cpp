@@ -14,6 +14,7 @@
 #include "headless_host.h"
 #include "pbaccess/target_file.h"
 #include "platform/text/names.h"
+#include "platform/text/output_field.h"
 #include "program_name.h"
 #include "settings/settings_store.h"
 
@@ -38,8 +39,8 @@ bool openApplication(TController& controller, const ApplicationOptions& options)
     if (!options.application.empty() &&
         readTargetFile(options.target, controller.settings.CodePage, target) == TargetFileError::None &&
         !sameName(target.AppName, options.application)) {
-      std::fprintf(stderr, "%s: the target holds the application %s, not %s\n", programName(), target.AppName.c_str(),
-                   options.application.c_str());
+      std::fprintf(stderr, "%s: the target holds the application %s, not %s\n", programName(),
+                   outputField(target.AppName).c_str(), options.application.c_str());
       return false;
     }
     OpenTargetFile(controller, options.target);
@@ -108,8 +109,7 @@ std::string ApplicationOptions::usage() {
          SettingsOptions::usage();
 }
 
-int loadApplication(const CliContext& context, const ApplicationOptions& options, HeadlessHost& host,
-                    TController& controller) {
+int readSettings(const CliContext& context, const ApplicationOptions& options, TController& controller) {
   std::string error;
   if (!options.settings.chooseLocation(controller.state, controller.Prefix.windowsDirectory(), &error)) {
     std::fprintf(stderr, "%s: %s\n", programName(), error.c_str());
@@ -118,6 +118,12 @@ int loadApplication(const CliContext& context, const ApplicationOptions& options
   LoadSettings(controller.settingsContext());
   options.settings.apply(controller.settings);
   if (context.codePageGiven) controller.settings.CodePage = context.codePage;
+  return kSuccess;
+}
+
+int loadApplication(const CliContext& context, const ApplicationOptions& options, HeadlessHost& host,
+                    TController& controller) {
+  if (const int result = readSettings(context, options, controller); result != kSuccess) return result;
   controller.state.PbIniPath = controller.Prefix.toLocalPath(options.pbIni);
 
   bool backToSelection = false;

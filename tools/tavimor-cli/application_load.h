@@ -33,6 +33,10 @@ struct ApplicationOptions {
   static std::string usage();
 };
 
+// Reads the settings as the browser would, with the options' overrides; kSuccess, else the
+// exit status (the reason has been printed).
+int readSettings(const CliContext& context, const ApplicationOptions& options, TController& controller);
+
 // Loads the application the options name. kSuccess when the Classes pane was filled, else
 // the exit status (the reason has been printed).
 int loadApplication(const CliContext& context, const ApplicationOptions& options, HeadlessHost& host,

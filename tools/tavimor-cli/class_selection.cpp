@@ -4,6 +4,7 @@
 #include "browser/controller.h"
 #include "browser/headless_panes.h"
 #include "commands.h"
+#include "platform/text/output_field.h"
 #include "program_name.h"
 
 namespace tavimor::cli {
@@ -13,7 +14,7 @@ const char* yesNo(bool value) { return value ? "true" : "false"; }
 
 void printEvents(const TpObject& object, const char* indent, std::FILE* out) {
   for (const TpEvent* event : object.Events)
-    std::fprintf(out, "%sevent %s: kind %d, ancestor only %s\n", indent, event->Name.c_str(), event->Kind,
+    std::fprintf(out, "%sevent %s: kind %d, ancestor only %s\n", indent, outputField(event->Name).c_str(), event->Kind,
                  yesNo(event->AncestorOnly));
 }
 
@@ -68,11 +69,11 @@ int SelectAndPrintClass(TController& controller, const std::string& name, std::F
   // The selection read entries while pumping; the class is looked up afresh.
   const TpLibObject* object = FindClassObject(controller, name);
   if (!object) return kFailure;
-  std::fprintf(out, "class %s\n", object->Name.c_str());
+  std::fprintf(out, "class %s\n", outputField(object->Name).c_str());
   printEvents(*object, "", out);
   for (const TpControl* control : object->Controls) {
-    std::fprintf(out, "control %s: ancestor %s, kind %d, inherited %s\n", control->Name.c_str(),
-                 control->AncestorName.c_str(), control->Kind, yesNo(control->Inherited));
+    std::fprintf(out, "control %s: ancestor %s, kind %d, inherited %s\n", outputField(control->Name).c_str(),
+                 outputField(control->AncestorName).c_str(), control->Kind, yesNo(control->Inherited));
     printEvents(*control, "  ", out);
   }
   return kSuccess;

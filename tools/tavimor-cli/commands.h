@@ -17,11 +17,18 @@ inline constexpr int kUsageError = 2;
 inline constexpr int kBackToSelection = 3;  // the load went back to application selection
 inline constexpr int kNotFound = 4;         // the named class or item does not exist
 inline constexpr int kNoHits = 5;           // grep found no hit
+inline constexpr int kDifferent = 6;        // compare: the two applications differ
 
 int runList(CliContext& context);
 int runExport(CliContext& context);
 int runLoad(CliContext& context);
 int runGrep(CliContext& context);
+int runExportAll(CliContext& context);
+int runCompare(CliContext& context);
+int runListObjects(CliContext& context);
+int runListScripts(CliContext& context);
+int runListExternals(CliContext& context);
+int runListControls(CliContext& context);
 
 // What a command answers before its work: a usage error (the program's name and the reason,
 // then the usage, on standard error) when its arguments did not parse, the usage on standard

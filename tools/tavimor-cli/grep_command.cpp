@@ -17,6 +17,7 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
+#include "platform/text/output_field.h"
 #include "program_name.h"
 
 namespace tavimor::cli {
@@ -67,8 +68,8 @@ bool parseOptions(const std::vector<std::string>& arguments, GrepOptions& option
 
 void printHit(const SearchHit& hit) {
   const std::string line = hit.InScript ? std::to_string(hit.Line) : std::string();
-  std::fprintf(stdout, "%s\t%s\t%s\t%d\t%s\n", hit.EntryName.c_str(), hitLocator(hit).c_str(), line.c_str(), hit.Column,
-               hit.Text.c_str());
+  std::fprintf(stdout, "%s\t%s\t%s\t%d\t%s\n", outputField(hit.EntryName).c_str(), outputField(hitLocator(hit)).c_str(),
+               line.c_str(), hit.Column, outputField(hit.Text).c_str());
 }
 
 }  // namespace

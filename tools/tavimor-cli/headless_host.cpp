@@ -1,6 +1,7 @@
 #include "headless_host.h"
 
 #include "browser/step_dispatcher.h"
+#include "platform/text/output_field.h"
 
 namespace tavimor::cli {
 
@@ -39,13 +40,7 @@ void HeadlessHost::runSteps(StepDispatcher& dispatcher) {
 
 void HeadlessHost::printLine(const std::string& text) {
   // One line per text: a line end inside it (message boxes have some) becomes a space.
-  std::string line;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    line.push_back(c == '\r' || c == '\n' ? ' ' : c);
-  }
-  std::fprintf(out_, "%s\n", line.c_str());
+  std::fprintf(out_, "%s\n", outputField(text).c_str());
 }
 
 }  // namespace tavimor::cli

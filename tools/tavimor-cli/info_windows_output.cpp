@@ -6,6 +6,7 @@
 #include "browser/info_window_texts.h"
 #include "browser/object_info.h"
 #include "platform/local_time.h"
+#include "platform/text/output_field.h"
 
 namespace tavimor::cli {
 namespace {
@@ -15,8 +16,8 @@ constexpr const char* kDuplicatesPane = "duplicates";
 constexpr const char* kLibraryListPane = "library-list";
 
 void printWindow(const std::string& caption, const std::vector<std::string>& lines, std::FILE* out) {
-  std::fprintf(out, "%s\n", caption.c_str());
-  for (const std::string& line : lines) std::fprintf(out, "%s\n", line.c_str());
+  std::fprintf(out, "%s\n", outputField(caption).c_str());
+  for (const std::string& line : lines) std::fprintf(out, "%s\n", outputField(line).c_str());
 }
 
 }  // namespace

@@ -1,32 +1,20 @@
 // tavimor-cli list LIBRARY...: one line per object with source: name, entry type,
-// modification time (seconds since 1970 UTC) and comment, separated by tabs.
+// modification time (seconds since 1970 UTC) and comment, separated by tabs. Names and
+// comments (real comments hold line ends and tabs) are printed as output fields.
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "cli_context.h"
 #include "commands.h"
+#include "platform/text/output_field.h"
 
 namespace tavimor::cli {
 namespace {
 
-// Comments may hold line ends (real libraries have them) and tabs; each becomes one space
-// (a CR LF pair too) so that every object stays on one line. Names get the same treatment,
-// for the damaged library whose name bytes run into other data.
-std::string oneLine(std::string_view comment) {
-  std::string out;
-  for (size_t i = 0; i < comment.size(); ++i) {
-    char c = comment[i];
-    if (c == '\r' && i + 1 < comment.size() && comment[i + 1] == '\n') ++i;
-    out.push_back(c == '\r' || c == '\n' || c == '\t' ? ' ' : c);
-  }
-  return out;
-}
-
 void printEntry(PBORCA_DIRENTRY* entry, void*) {
-  std::printf("%s\t%d\t%d\t%s\n", oneLine(entry->lpszEntryName).c_str(), static_cast<int>(entry->otEntryType),
-              static_cast<int>(entry->lCreateTime), oneLine(entry->szComments).c_str());
+  std::printf("%s\t%d\t%d\t%s\n", outputField(entry->lpszEntryName).c_str(), static_cast<int>(entry->otEntryType),
+              static_cast<int>(entry->lCreateTime), outputField(entry->szComments).c_str());
 }
 
 }  // namespace

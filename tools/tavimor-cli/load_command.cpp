@@ -15,6 +15,7 @@
 // open or the load went back to application selection, 4 when the class or item named
 // does not exist.
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "commands.h"
 #include "headless_host.h"
 #include "pane_output.h"
+#include "platform/text/output_field.h"
 #include "printing/report_text.h"
 #include "report_output.h"
 
@@ -113,13 +115,16 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
   return options.selection.complete(error);
 }
 
-// The hierarchy text has CR LF line ends; the output has the platform's.
+// The hierarchy text has CR LF line ends; the output has the platform's. Each line is its
+// depth in TABs, then the class name as an output field.
 void printHierarchy(const std::string& text) {
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find("\r\n", start);
     if (end == std::string::npos) end = text.size();
-    std::fprintf(stdout, "%.*s\n", static_cast<int>(end - start), text.data() + start);
+    const std::string_view line(text.data() + start, end - start);
+    const size_t depth = std::min(line.find_first_not_of('\t'), line.size());
+    std::fprintf(stdout, "%.*s%s\n", static_cast<int>(depth), line.data(), outputField(line.substr(depth)).c_str());
     start = end + 2;
   }
 }

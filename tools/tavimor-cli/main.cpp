@@ -25,12 +25,21 @@ struct Subcommand {
   int (*run)(CliContext&);
 };
 
+// One command per line, so that a new command is a line of its own.
+// clang-format off
 constexpr Subcommand kSubcommands[] = {
     {"list", tavimor::cli::runList},
     {"export", tavimor::cli::runExport},
     {"load", tavimor::cli::runLoad},
     {"grep", tavimor::cli::runGrep},
+    {"export-all", tavimor::cli::runExportAll},
+    {"compare", tavimor::cli::runCompare},
+    {"list-objects", tavimor::cli::runListObjects},
+    {"list-scripts", tavimor::cli::runListScripts},
+    {"list-externals", tavimor::cli::runListExternals},
+    {"list-controls", tavimor::cli::runListControls},
 };
+// clang-format on
 
 constexpr const char* kUsageDetails =
     "COMMAND --help prints the usage of that command.\n"
@@ -45,7 +54,9 @@ constexpr const char* kUsageDetails =
     "  1  the work failed: a library could not be read, an export or a load failed\n"
     "  2  usage error: unknown option, missing argument, bad value\n"
     "  3  the load went back to application selection\n"
-    "  4  the named class or item does not exist in the loaded application\n";
+    "  4  the named class or item does not exist in the loaded application\n"
+    "  5  grep found nothing\n"
+    "  6  compare: the two applications differ\n";
 
 int usage(FILE* out, int status) {
   std::fprintf(out, "usage: tavimor-cli [--code-page N] COMMAND ARGUMENTS...\ncommands:");

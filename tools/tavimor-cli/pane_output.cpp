@@ -2,6 +2,7 @@
 
 #include "browser/headless_panes.h"
 #include "info_windows_output.h"
+#include "platform/text/output_field.h"
 #include "variables_functions_output.h"
 
 namespace tavimor::cli {
@@ -68,7 +69,7 @@ std::string paneNames(std::string_view separator) {
 void printHierarchyPane(PaneOutputContext& context) {
   for (const HierarchyNode& node : context.panes.hierarchy.nodes())
     std::fprintf(context.out, "%s%d\t%s\n", std::string(static_cast<size_t>(node.Depth), '\t').c_str(),
-                 static_cast<int>(node.Kind), node.Name.c_str());
+                 static_cast<int>(node.Kind), outputField(node.Name).c_str());
 }
 
 void printScriptPane(PaneOutputContext& context) {
@@ -79,7 +80,7 @@ void printScriptPane(PaneOutputContext& context) {
   HeadlessHierarchyPane& hierarchy = context.panes.hierarchy;
   // Selecting a node does not change the tree, so the nodes are walked by position.
   for (size_t i = 0; i < hierarchy.nodes().size(); ++i) {
-    std::fprintf(context.out, "== %s\n", hierarchy.nodes()[i].Name.c_str());
+    std::fprintf(context.out, "== %s\n", outputField(hierarchy.nodes()[i].Name).c_str());
     hierarchy.selectNode(static_cast<int>(i));
     printScriptContent(context);
   }

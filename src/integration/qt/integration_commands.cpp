@@ -10,10 +10,8 @@
 #include "integration/powerbuilder_commands.h"
 #include "integration/qt/help_window.h"
 #include "integration/wine_helper.h"
-#include "platform/command_names.h"
-#include "shell/main_commands.h"
-#include "shell/main_window.h"
-#include "shell/qt_memo_text.h"
+#include "window/pane_host.h"
+#include "window/qt_memo_text.h"
 
 namespace tavimor {
 
@@ -23,26 +21,17 @@ constexpr int kHelpContentsContext = 1007;
 constexpr const char* kHelpContextProperty = "helpContext";
 }  // namespace
 
-IntegrationCommands::IntegrationCommands(TMainForm& window)
-    : QObject(&window),
+IntegrationCommands::IntegrationCommands(PaneHost& window)
+    : QObject(&window.hostWidget()),
       window_(window),
       windows_(std::make_unique<WineWindowList>(window.controller().Prefix, wineHelperDirectory())),
       powerBuilderHelp_(std::make_unique<WineHelpEngine>(window.controller().Prefix, wineHelperDirectory())),
-      ownHelp_(&window) {}
+      ownHelp_(&window.hostWidget()) {}
 
 IntegrationCommands::~IntegrationCommands() = default;
 
-void IntegrationCommands::implement(CommandSet& commands, QMenu* helpMenu) {
-  for (const char* name : {command::JumptoPBObject1, command::tbJumptoPBObjectBtn})
-    commands.implement(name, [this] { JumptoPBObject1Click(); });
-  for (const char* name : {command::SwitchtoPowerBuilder1, command::ToolButton23})
-    commands.implement(name, [this] { SwitchtoPowerBuilder1Click(); });
-  for (const char* name : {command::HelpContents1, command::ToolButton27})
-    commands.implement(name, [this] { HelpContents1Click(); });
-  commands.implement(command::PowerBuilderHelp1, [this] { PowerBuilderHelp1Click(); });
-  commands.implement(command::PFCHelp1, [this] { PFCHelp1Click(); });
-  if (QAction* contents = commands.action(command::HelpContents1))
-    contents->setProperty(kHelpContextProperty, kHelpContentsContext);
+void IntegrationCommands::watchHelpMenu(QMenu* helpMenu, QAction* helpContents) {
+  if (helpContents) helpContents->setProperty(kHelpContextProperty, kHelpContentsContext);
   if (helpMenu) helpMenu->installEventFilter(this);
 }
 

@@ -11,23 +11,23 @@
 #include "integration/qt/own_help.h"
 #include "integration/window_list.h"
 
+class QAction;
 class QMenu;
 
 namespace tavimor {
 
-class CommandSet;
-class TMainForm;
+class PaneHost;
 
 class IntegrationCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit IntegrationCommands(TMainForm& window);
+  explicit IntegrationCommands(PaneHost& window);
   ~IntegrationCommands() override;
 
-  // Installs the handlers of the integration and help commands; F1 on a highlighted item of
-  // `helpMenu` opens the page of the item's help context.
-  void implement(CommandSet& commands, QMenu* helpMenu);
+  // F1 on the highlighted Help Contents item (`helpContents`) of `helpMenu` opens the
+  // contents page.
+  void watchHelpMenu(QMenu* helpMenu, QAction* helpContents);
 
   // Tests put fakes in place of Wine.
   void setWindowList(std::unique_ptr<WindowList> windows) { windows_ = std::move(windows); }
@@ -44,7 +44,7 @@ class IntegrationCommands : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TMainForm& window_;
+  PaneHost& window_;
   std::unique_ptr<WindowList> windows_;
   std::unique_ptr<HelpEngine> powerBuilderHelp_;
   OwnHelpEngine ownHelp_;

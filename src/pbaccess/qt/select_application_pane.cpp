@@ -9,8 +9,8 @@
 #include "browser/application_selection.h"
 #include "browser/controller.h"
 #include "pbaccess/select_app_items.h"
-#include "shell/main_window.h"
-#include "shell/step_event.h"
+#include "window/pane_host.h"
+#include "window/step_event.h"
 
 namespace tavimor {
 
@@ -53,7 +53,7 @@ QSize SelectAppItemDelegate::sizeHint(const QStyleOptionViewItem& option, const 
   return QSize(QStyledItemDelegate::sizeHint(option, index).width(), itemHeight_);
 }
 
-TwSelapp::TwSelapp(TMainForm& mainForm) : TwSheet(mainForm, "TwSelapp") {
+TwSelapp::TwSelapp(PaneHost& host) : TwSheet(host, "TwSelapp") {
   setWindowTitle(QStringLiteral("Select Application"));
 
   ListBox1 = new QListWidget(this);
@@ -79,11 +79,11 @@ void TwSelapp::showEvent(QShowEvent* event) {
   applyItemHeight(Placement.FontSize);
   // As a multi-document child the pane fills the pane area; as a window of its own it keeps
   // its stored placement.
-  if (mainForm().mdiPanes()) frameWidget().setGeometry(0, 0, mainForm().paneAreaWidth(), mainForm().paneAreaHeight());
+  if (host().mdiPanes()) frameWidget().setGeometry(0, 0, host().paneAreaWidth(), host().paneAreaHeight());
 }
 
 void TwSelapp::applyItemHeight(int pointSize) {
-  delegate_->setItemHeight(lineHeightFor(pointSize, mainForm().controller().state.SmallFontsDisplay) + 2);
+  delegate_->setItemHeight(lineHeightFor(pointSize, host().controller().state.SmallFontsDisplay) + 2);
   ListBox1->doItemsLayout();
 }
 
@@ -94,14 +94,14 @@ void TwSelapp::applyPaneFont(const QFont& font, bool followsDefault) {
 
 bool TwSelapp::event(QEvent* event) {
   if (event->type() == StepEvent::kType) {
-    if (!isClosed()) mainForm().guarded([this] { fillList(); });
+    if (!isClosed()) host().guarded([this] { fillList(); });
     return true;
   }
   return TwSheet::event(event);
 }
 
 void TwSelapp::fillList() {
-  const SelectAppFill fill = fillSelectApplication(mainForm().controller());
+  const SelectAppFill fill = fillSelectApplication(host().controller());
   if (!fill.ok) return;  // reported; the pane stays open and empty
   ListBox1->clear();
   for (const std::string& item : fill.items) ListBox1->addItem(QString::fromStdString(item));
@@ -117,7 +117,7 @@ void TwSelapp::ListBox1DblClick() {
   const std::string item = selected.front()->text().toStdString();
   if (item.empty()) return;
   bool chosen = false;
-  mainForm().guarded([&] { chosen = chooseSelectAppItem(mainForm().controller(), item); });
+  host().guarded([&] { chosen = chooseSelectAppItem(host().controller(), item); });
   if (chosen) closePane();
 }
 

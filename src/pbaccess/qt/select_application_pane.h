@@ -35,7 +35,7 @@ class TwSelapp : public TwSheet {
 
  public:
   // Creates the pane (caption "Select Application"); it fills itself on its own posted step.
-  explicit TwSelapp(TMainForm& mainForm);
+  explicit TwSelapp(PaneHost& host);
 
   QListWidget* list() const { return ListBox1; }
   int itemHeight() const { return delegate_->itemHeight(); }

@@ -9,21 +9,21 @@
 #include "printing/qt/preview_form.h"
 #include "printing/qt/qt_font_metrics.h"
 #include "printing/qt/report_renderer.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
 
 namespace tavimor::printing {
 
 namespace {
 
-void reportFailure(TMainForm& mainForm, const std::string& reason) {
-  mainForm.messageBox("Printing failed: " + reason + ".", "Print Failed", MsgButtons::Ok, MsgIcon::Error,
-                      MsgAnswer::Ok);
+void reportFailure(PaneHost& host, const std::string& reason) {
+  host.uiHost().messageBox("Printing failed: " + reason + ".", "Print Failed", MsgButtons::Ok, MsgIcon::Error,
+                           MsgAnswer::Ok);
 }
 
 }  // namespace
 
-void runPaneReport(TMainForm& mainForm, const ReportBuilder& build) {
-  QPrinter& printer = mainForm.printer();
+void runPaneReport(PaneHost& host, const ReportBuilder& build) {
+  QPrinter& printer = host.printer();
   try {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
@@ -31,14 +31,14 @@ void runPaneReport(TMainForm& mainForm, const ReportBuilder& build) {
     QtFontMetrics metrics(printer);
     const ReportLayout layout{metrics, localDateTimeOrDefault(std::time(nullptr)), paper.width(), paper.height()};
     const ReportStream stream = build(layout);
-    if (mainForm.controller().state.PreviewRequested) {
-      TPreviewForm preview(mainForm, stream, printer, &mainForm);
-      mainForm.runDialog(preview);
+    if (host.controller().state.PreviewRequested) {
+      TPreviewForm preview(host.uiHost(), stream, printer, &host.hostWidget());
+      host.runDialog(preview);
       return;
     }
-    if (const std::string error = printReport(stream, printer); !error.empty()) reportFailure(mainForm, error);
+    if (const std::string error = printReport(stream, printer); !error.empty()) reportFailure(host, error);
   } catch (const std::exception& e) {
-    reportFailure(mainForm, e.what());
+    reportFailure(host, e.what());
   }
 }
 

@@ -9,13 +9,13 @@
 #include "printing/pane_reports.h"
 
 namespace tavimor {
-class TMainForm;
+class PaneHost;
 }
 
 namespace tavimor::printing {
 
 using ReportBuilder = std::function<ReportStream(const ReportLayout& layout)>;
 
-void runPaneReport(TMainForm& mainForm, const ReportBuilder& build);
+void runPaneReport(PaneHost& host, const ReportBuilder& build);
 
 }  // namespace tavimor::printing

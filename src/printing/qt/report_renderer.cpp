@@ -8,7 +8,7 @@
 #include <map>
 
 #include "printing/qt/qt_font_metrics.h"
-#include "shell/kind_icons.h"
+#include "window/kind_icons.h"
 
 namespace tavimor::printing {
 

@@ -17,8 +17,8 @@
 
 #include "browser/controller.h"
 #include "browser/preferences.h"
-#include "settings/qt/qt_font.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
+#include "window/qt_font.h"
 
 namespace tavimor {
 
@@ -37,8 +37,7 @@ std::optional<QFont> systemFontDialog(QWidget* parent, const QFont& initial) {
 
 }  // namespace
 
-FontsPage::FontsPage(TMainForm& mainForm, QWidget* parent)
-    : QWidget(parent), mainForm_(mainForm), chooseFont_(systemFontDialog) {
+FontsPage::FontsPage(PaneHost& host, QWidget* parent) : QWidget(parent), host_(host), chooseFont_(systemFontDialog) {
   auto* panes = new QGroupBox(QStringLiteral(" Panes "), this);
   panes->setObjectName(QStringLiteral("RadioGroup1"));
   RadioGroup1 = new QButtonGroup(this);
@@ -107,7 +106,7 @@ FontsPage::FontsPage(TMainForm& mainForm, QWidget* parent)
 }
 
 void FontsPage::enterTab() {
-  mainForm_.guarded([this] { fonts_.enterTab(preferenceFontRecords(mainForm_.controller())); });
+  host_.guarded([this] { fonts_.enterTab(preferenceFontRecords(host_.controller())); });
   RadioGroup1->button(static_cast<int>(kDefaultFontRecord))->setChecked(true);
   showRecord(kDefaultFontRecord);
 }
@@ -147,7 +146,7 @@ void FontsPage::FontChange() {
   if (updating_) return;
   const FontControls c = controls();
   if (c.size.empty()) {
-    mainForm_.beep();
+    host_.uiHost().beep();
     sle_FontSize->setFocus();
     return;
   }
@@ -178,7 +177,7 @@ bool FontsPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == sle_FontSize && event->type() == QEvent::KeyPress) {
     const QString text = static_cast<QKeyEvent*>(event)->text();
     if (!text.isEmpty() && !PreferenceFonts::sizeKeyAccepted(text.front().unicode())) {
-      mainForm_.beep();
+      host_.uiHost().beep();
       return true;
     }
   }

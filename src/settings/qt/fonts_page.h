@@ -20,7 +20,7 @@ class QPushButton;
 
 namespace tavimor {
 
-class TMainForm;
+class PaneHost;
 
 class FontsPage : public QWidget {
   Q_OBJECT
@@ -29,7 +29,7 @@ class FontsPage : public QWidget {
   // The font dialog: the chosen font, or none when the user cancelled.
   using FontChooser = std::function<std::optional<QFont>(QWidget* parent, const QFont& initial)>;
 
-  FontsPage(TMainForm& mainForm, QWidget* parent);
+  FontsPage(PaneHost& host, QWidget* parent);
 
   // Entering the tab: the records as they are now (earlier edits dropped), "Default" shown.
   void enterTab();
@@ -49,7 +49,7 @@ class FontsPage : public QWidget {
   void showControls(const FontControls& controls);
   FontControls controls() const;
 
-  TMainForm& mainForm_;
+  PaneHost& host_;
   PreferenceFonts fonts_;
   bool updating_ = false;
   FontChooser chooseFont_;

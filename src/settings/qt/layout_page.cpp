@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "browser/controller.h"
-#include "shell/main_window.h"
-#include "shell/widget_geometry.h"
+#include "panes/pane_base.h"
+#include "window/pane_host.h"
+#include "window/widget_geometry.h"
 
 namespace tavimor {
 
@@ -28,11 +29,11 @@ QPushButton* button(const char* caption, const char* name, QWidget* parent) {
 // The windows of a layout that are open now, as the settings store sees them.
 class OpenWindows {
  public:
-  explicit OpenWindows(TMainForm& mainForm) {
-    windows_[kLayoutMainForm] = add(mainForm, kMainFormSection, false, mainRecord_);
+  explicit OpenWindows(PaneHost& host) {
+    windows_[kLayoutMainForm] = add(host.hostWidget(), kMainFormSection, false, mainRecord_);
     for (size_t i = 0; i < kLayoutWindowCount; ++i) {
       if (i == kLayoutMainForm) continue;
-      if (TwSheet* pane = mainForm.findPane(FormSectionNames[i])) {
+      if (TwSheet* pane = host.findPane(FormSectionNames[i])) {
         windows_[i] =
             add(pane->frameWidget(), FormSectionNames[i], true, pane->Placement, [pane] { return pane->Zoomed; });
       }
@@ -54,8 +55,8 @@ class OpenWindows {
 
 }  // namespace
 
-LayoutPage::LayoutPage(TMainForm& mainForm, QWidget* parent)
-    : QWidget(parent), mainForm_(mainForm), layouts_(mainForm.controller().settingsContext()) {
+LayoutPage::LayoutPage(PaneHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), layouts_(host.controller().settingsContext()) {
   auto* existing = new QGroupBox(QStringLiteral(" Select Existing Layout "), this);
   lb_layouts = new QListWidget(existing);
   lb_layouts->setObjectName(QStringLiteral("lb_layouts"));
@@ -99,7 +100,7 @@ void LayoutPage::LoadLayoutList() {
   lb_layouts->clear();
   sle_LayoutName->clear();
   std::vector<std::string> names;
-  mainForm_.guarded([&] { names = layouts_.LoadLayoutList(); });
+  host_.guarded([&] { names = layouts_.LoadLayoutList(); });
   for (const std::string& name : names) lb_layouts->addItem(QString::fromStdString(name));
   for (QPushButton* b : {layoutButton_, removeButton_, saveButton_, updateButton_}) b->setEnabled(false);
 }
@@ -123,8 +124,8 @@ void LayoutPage::showStatus(const std::string& text) {
 
 void LayoutPage::Layout1Click() {
   if (!lb_layouts->currentItem()) return;
-  mainForm_.guarded([this] {
-    OpenWindows open(mainForm_);
+  host_.guarded([this] {
+    OpenWindows open(host_);
     showStatus(layouts_.LayoutPanes(selectedName(), open.windows()));
   });
 }
@@ -133,8 +134,8 @@ void LayoutPage::Save1Click() {
   const std::string name = sle_LayoutName->text().toStdString();
   if (name.empty()) return;
   std::string status;
-  mainForm_.guarded([&] {
-    OpenWindows open(mainForm_);
+  host_.guarded([&] {
+    OpenWindows open(host_);
     status = layouts_.Save(name, open.windows());
   });
   if (status.empty()) return;  // refused: the name stays in the edit for the user to change
@@ -144,8 +145,8 @@ void LayoutPage::Save1Click() {
 
 void LayoutPage::Update1Click() {
   if (!lb_layouts->currentItem()) return;
-  mainForm_.guarded([this] {
-    OpenWindows open(mainForm_);
+  host_.guarded([this] {
+    OpenWindows open(host_);
     showStatus(layouts_.Update(selectedName(), open.windows()));
   });
 }
@@ -153,7 +154,7 @@ void LayoutPage::Update1Click() {
 void LayoutPage::Remove1Click() {
   if (!lb_layouts->currentItem()) return;
   std::string status;
-  mainForm_.guarded([&] { status = layouts_.Remove(selectedName()); });
+  host_.guarded([&] { status = layouts_.Remove(selectedName()); });
   LoadLayoutList();
   showStatus(status);
 }

@@ -15,13 +15,13 @@ class QPushButton;
 
 namespace tavimor {
 
-class TMainForm;
+class PaneHost;
 
 class LayoutPage : public QWidget {
   Q_OBJECT
 
  public:
-  LayoutPage(TMainForm& mainForm, QWidget* parent);
+  LayoutPage(PaneHost& host, QWidget* parent);
 
   // LoadLayoutList: every time the tab is entered, and after Save and Remove Layout.
   void LoadLayoutList();
@@ -37,7 +37,7 @@ class LayoutPage : public QWidget {
   std::string selectedName() const;
   void showStatus(const std::string& text);
 
-  TMainForm& mainForm_;
+  PaneHost& host_;
   PaneLayouts layouts_;
   QListWidget* lb_layouts = nullptr;
   QPushButton* layoutButton_ = nullptr;

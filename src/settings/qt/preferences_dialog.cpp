@@ -19,7 +19,7 @@
 #include "settings/qt/directory_dialog.h"
 #include "settings/qt/fonts_page.h"
 #include "settings/qt/layout_page.h"
-#include "shell/main_window.h"
+#include "window/pane_host.h"
 
 namespace tavimor {
 
@@ -66,11 +66,11 @@ QWidget* pageWith(QGroupBox* group) {
 
 }  // namespace
 
-TwPreferences::TwPreferences(TMainForm& mainForm) : QDialog(&mainForm), mainForm_(mainForm) {
+TwPreferences::TwPreferences(PaneHost& host) : QDialog(&host.hostWidget()), host_(host) {
   setObjectName(QStringLiteral("TwPreferences"));
   setWindowTitle(QStringLiteral("Preferences"));
   chooseDirectory_ = [this](QWidget* parent, const QString& start) {
-    return DirectoryDialog::choose(mainForm_, parent, start);
+    return DirectoryDialog::choose(host_.uiHost(), parent, start);
   };
 
   TabbedNotebook1 = new QTabWidget(this);
@@ -79,9 +79,9 @@ TwPreferences::TwPreferences(TMainForm& mainForm) : QDialog(&mainForm), mainForm
   TabbedNotebook1->addTab(buildExitTab(), QStringLiteral("Exit"));
   TabbedNotebook1->addTab(buildPBTab(), QStringLiteral("PB"));
   TabbedNotebook1->addTab(buildTypesTab(), QStringLiteral("Types"));
-  fontsPage_ = new FontsPage(mainForm_, this);
+  fontsPage_ = new FontsPage(host_, this);
   TabbedNotebook1->addTab(fontsPage_, QStringLiteral("Fonts"));
-  layoutPage_ = new LayoutPage(mainForm_, this);
+  layoutPage_ = new LayoutPage(host_, this);
   TabbedNotebook1->addTab(layoutPage_, QStringLiteral("Layout"));
 
   QPushButton* save = pushButton("Save Settings", "cb_Save", this);
@@ -98,7 +98,7 @@ TwPreferences::TwPreferences(TMainForm& mainForm) : QDialog(&mainForm), mainForm
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
 
-  fill(choicesFromSettings(mainForm_.controller().settings));
+  fill(choicesFromSettings(host_.controller().settings));
   pbIniOptionsTouched_ = false;  // filling the controls does not count
   connectRules();
   connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int index) { TabbedNotebook1Change(index); });
@@ -286,18 +286,18 @@ void TwPreferences::TabbedNotebook1Change(int index) {
 }
 
 void TwPreferences::ddlb_PBVersionChange() {
-  mainForm_.guarded([this] { PBVersionChanged(mainForm_, chosenVersion()); });
+  host_.guarded([this] { PBVersionChanged(host_.uiHost(), chosenVersion()); });
 }
 
 void TwPreferences::ddlbPBLAccessChange() {
   bool allowed = true;
-  mainForm_.guarded(
-      [&] { allowed = PBLAccessAllowed(mainForm_, chosenVersion(), ddlbPBLAccess->currentIndex() == 0); });
+  host_.guarded(
+      [&] { allowed = PBLAccessAllowed(host_.uiHost(), chosenVersion(), ddlbPBLAccess->currentIndex() == 0); });
   if (!allowed) ddlbPBLAccess->setCurrentIndex(0);
 }
 
 void TwPreferences::cbSelectDirectoryClick() {
-  const std::string start = mainForm_.controller().Prefix.toLocalPath(slePathname->text().toStdString());
+  const std::string start = host_.controller().Prefix.toLocalPath(slePathname->text().toStdString());
   QString chosen = chooseDirectory_(this, QString::fromStdString(start));
   if (chosen.isEmpty()) return;
   while (chosen.size() > 1 && chosen.endsWith(QLatin1Char('/'))) chosen.chop(1);
@@ -305,13 +305,13 @@ void TwPreferences::cbSelectDirectoryClick() {
 }
 
 void TwPreferences::RegistryUpdateClick() {
-  mainForm_.guarded([this] { registryUpdate(mainForm_.controller(), ddlb_PBVersion->currentText().toStdString()); });
+  host_.guarded([this] { registryUpdate(host_.controller(), ddlb_PBVersion->currentText().toStdString()); });
 }
 
 void TwPreferences::SaveClick() {
   bool saved = false;
-  mainForm_.guarded([this, &saved] {
-    saved = savePreferences(mainForm_.controller(), choices(), fontsPage_->fonts(), pbIniOptionsTouched_);
+  host_.guarded([this, &saved] {
+    saved = savePreferences(host_.controller(), choices(), fontsPage_->fonts(), pbIniOptionsTouched_);
   });
   if (saved) accept();
 }

@@ -22,7 +22,7 @@ namespace tavimor {
 
 class FontsPage;
 class LayoutPage;
-class TMainForm;
+class PaneHost;
 
 class TwPreferences : public QDialog {
   Q_OBJECT
@@ -32,7 +32,7 @@ class TwPreferences : public QDialog {
   using DirectoryChooser = std::function<QString(QWidget* parent, const QString& start)>;
 
   // FormCreate: the controls filled from the settings.
-  explicit TwPreferences(TMainForm& mainForm);
+  explicit TwPreferences(PaneHost& host);
 
   QTabWidget* notebook() const { return TabbedNotebook1; }
   FontsPage& fontsPage() const { return *fontsPage_; }
@@ -62,7 +62,7 @@ class TwPreferences : public QDialog {
   void ddlbPBLAccessChange();
   char chosenVersion() const;
 
-  TMainForm& mainForm_;
+  PaneHost& host_;
   DirectoryChooser chooseDirectory_;
   bool pbIniOptionsTouched_ = false;
   QTabWidget* TabbedNotebook1 = nullptr;

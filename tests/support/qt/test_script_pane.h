@@ -12,7 +12,7 @@
 #include "panes/pane_base.h"
 #include "platform/command_names.h"
 #include "shell/main_window.h"
-#include "shell/script_memo.h"
+#include "window/script_memo.h"
 
 namespace tavimor::testing {
 

@@ -1,4 +1,4 @@
-#include "shell/kind_icons.h"
+#include "window/kind_icons.h"
 
 #include <QImage>
 

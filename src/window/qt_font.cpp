@@ -1,4 +1,4 @@
-#include "settings/qt/qt_font.h"
+#include "window/qt_font.h"
 
 namespace tavimor {
 

@@ -1,11 +1,11 @@
-#include "shell/qt_memo_text.h"
+#include "window/qt_memo_text.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "shell/script_memo.h"
+#include "window/script_memo.h"
 
 namespace tavimor {
 

@@ -1,4 +1,4 @@
-#include "shell/widget_geometry.h"
+#include "window/widget_geometry.h"
 
 #include <QGuiApplication>
 #include <QScreen>
