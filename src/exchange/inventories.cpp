@@ -158,7 +158,8 @@ class Inventory {
   }
 
   static bool hasScript(const SourceItem& item) {
-    return (item.Kind == SourceItemKind::Event || item.Kind == SourceItemKind::Function) && item.MemoStart < item.MemoEnd;
+    return (item.Kind == SourceItemKind::Event || item.Kind == SourceItemKind::Function) &&
+           item.MemoStart < item.MemoEnd;
   }
 
  private:
@@ -172,9 +173,9 @@ std::string isoTime(std::int64_t seconds) {
 }
 
 InventoryTable objectsTable(const Inventory& inventory) {
-  InventoryTable table{{"name", "type", "library", "ancestor", "depth", "comment", "modified", "source size",
-                        "scripts", "script lines"},
-                       {}};
+  InventoryTable table{
+      {"name", "type", "library", "ancestor", "depth", "comment", "modified", "source size", "scripts", "script lines"},
+      {}};
   for (const ObjectFacts& facts : inventory.facts()) {
     const SourceEntry& entry = facts.object->Entry;
     int lines = 0;
@@ -258,8 +259,8 @@ InventoryTable controlsTable(const Inventory& inventory) {
           events += (events.empty() ? "" : ",") + item.ItemName;
       // A control taken over from an ancestor is declared from the ancestor's control ("w_base`cb_ok").
       const bool inherited = control.ControlType.find('`') != npos;
-      table.Rows.push_back(
-          {facts.object->Entry.Name, control.ControlName, control.ControlType, inherited ? "inherited" : "own", events});
+      table.Rows.push_back({facts.object->Entry.Name, control.ControlName, control.ControlType,
+                            inherited ? "inherited" : "own", events});
     }
   }
   return table;

@@ -1,12 +1,13 @@
 // Inventories over a small application: a row of each kind, the kinds of script, external
 // declarations global and local, controls own and inherited, and CSV quoting.
 
+#include "exchange/inventories.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "exchange/inventories.h"
 #include "orca/orca_api.h"
 
 namespace tavimor {
@@ -86,9 +87,9 @@ TEST(Inventories, ControlsOwnAndInheritedWithTheirEventScripts) {
   const InventoryTable table = inventory(InventoryKind::Controls, kApplication);
   std::vector<std::string> rows;
   for (const auto& r : table.Rows) rows.push_back(r[0] + " " + r[1] + " " + r[2] + " " + r[3] + " " + r[4]);
-  EXPECT_EQ(rows, (std::vector<std::string>{"w_base cb_ok commandbutton own clicked",
-                                            "w_child cb_ok w_base`cb_ok inherited ",
-                                            "w_child cb_more commandbutton own clicked"}));
+  EXPECT_EQ(rows,
+            (std::vector<std::string>{"w_base cb_ok commandbutton own clicked", "w_child cb_ok w_base`cb_ok inherited ",
+                                      "w_child cb_more commandbutton own clicked"}));
 }
 
 TEST(Inventories, CsvQuotesFieldsWithSeparatorsQuotesAndLineBreaks) {

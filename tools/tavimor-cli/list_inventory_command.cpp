@@ -42,7 +42,8 @@ int runInventory(CliContext& context, const char* command, InventoryKind kind) {
     }
   }
   if (parsed && !help) parsed = application.complete(&error);
-  const std::string usage = std::string("usage: tavimor-cli ") + command + " " + ApplicationOptions::usage() + " [--csv]\n";
+  const std::string usage =
+      std::string("usage: tavimor-cli ") + command + " " + ApplicationOptions::usage() + " [--csv]\n";
   if (const std::optional<int> answer = answerBeforeWork(parsed, help, error, usage)) return *answer;
 
   HeadlessBrowser browser(stderr);
