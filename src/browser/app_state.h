@@ -34,6 +34,9 @@ struct AppState : SettingsLocation {
   std::string CurrentAppLibrary;
   std::string CurrentAppTitle;
   std::string PbIniPath;
+  // The current application stands in for libraries that hold no application object; it is
+  // named after the first library.
+  bool StandInApplication = false;
 
   // The target or workspace whose targets application selection offers, and which the
   // current application came from; empty for the applications of PB.INI.

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "browser/controller.h"
+#include "browser/datawindow_catalog.h"
 #include "browser/entry_lookup.h"
+#include "browser/info_window_texts.h"
 #include "browser/operation.h"
 #include "browser/progress_shown.h"
 #include "browser/step_dispatcher.h"
@@ -97,7 +99,11 @@ void LoadApplication(TController& controller) {
   controller.DamagedEntries.clear();
 
   BeginOperation(controller);
-  if (controller.Orca) controller.Orca->ReadDirectories();
+  if (controller.Orca) {
+    controller.Orca->setListsDataWindows(controller.ListDataWindows);
+    controller.Orca->ReadDirectories();
+  }
+  listDataWindows(controller);
 
   if (controller.Entries.empty()) {
     if (state.CancelRequested && state.ClosePending) {
@@ -109,7 +115,8 @@ void LoadApplication(TController& controller) {
     return;
   }
 
-  if (settings.ExportApplication && !hasEntryNamed(controller.Entries, state.CurrentAppName)) {
+  if (settings.ExportApplication && !state.StandInApplication &&
+      !hasEntryNamed(controller.Entries, state.CurrentAppName)) {
     const std::string applicationLibrary = controller.Libraries.empty() ? std::string() : controller.Libraries[0];
     // An application of a target has no entry in PB.INI to remove.
     if (state.TargetSource.empty())
@@ -168,7 +175,8 @@ void LoadApplication(TController& controller) {
 
   host.pumpMessages();
   controller.ShowStatus("Objects = " + std::to_string(controller.Entries.size()) +
-                        (controller.Duplicates.empty() ? "" : " (Dups)"));
+                        (controller.Duplicates.empty() ? "" : " (Dups)") +
+                        (state.StandInApplication ? standInNote(state.CurrentAppName) : std::string()));
   host.pumpMessages();
   if (!controller.DamagedEntries.empty())
     showMessage(host, damagedEntriesText(controller.DamagedEntries), kDamagedEntriesCaption);

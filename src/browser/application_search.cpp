@@ -138,6 +138,16 @@ std::string hitLocator(const SearchHit& hit) {
 
 SearchOutcome SearchApplication(TController& controller, const std::string& patternText, SearchOptions options,
                                 std::vector<SearchHit>& hits) {
+  return SearchApplication(controller, patternText, options, [&hits](std::vector<SearchHit>& entryHits) {
+    if (hits.empty())
+      hits = std::move(entryHits);
+    else
+      hits.insert(hits.end(), std::make_move_iterator(entryHits.begin()), std::make_move_iterator(entryHits.end()));
+  });
+}
+
+SearchOutcome SearchApplication(TController& controller, const std::string& patternText, SearchOptions options,
+                                const SearchHitSink& sink) {
   AppState& state = controller.state;
   if (state.Busy) return SearchOutcome::Refused;
   BrowserHost& host = controller.host();
@@ -162,6 +172,7 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
   BeginOperation(controller);
   ProgressShown progress(host);
   std::string source;
+  std::vector<SearchHit> hits;  // of one entry
   const std::size_t count = controller.Entries.size();
   for (std::size_t i = 0; i < count; ++i) {
     host.pumpMessages();
@@ -178,19 +189,21 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
     const bool exported = controller.Orca->ExportEntry(name, source, false, record);
     // A failed export has told the user why and asked for the stop.
     if (!exported || state.CancelRequested) return end(SearchOutcome::Cancelled);
-    const std::size_t first = hits.size();
+    hits.clear();
     searchSource(source, *pattern, hits);
+    if (hits.empty()) continue;
     const std::int32_t type = record ? record->EntryType : info->EntryType;
     const std::int16_t libraryIndex = record ? record->LibraryIndex : info->LibraryIndex;
     const std::string library =
         libraryIndex >= 0 && static_cast<std::size_t>(libraryIndex) < controller.Libraries.size()
             ? controller.Libraries[libraryIndex]
             : std::string();
-    for (std::size_t h = first; h < hits.size(); ++h) {
-      hits[h].EntryName = name;
-      hits[h].EntryType = type;
-      hits[h].Library = library;
+    for (SearchHit& hit : hits) {
+      hit.EntryName = name;
+      hit.EntryType = type;
+      hit.Library = library;
     }
+    sink(hits);
   }
   return end(SearchOutcome::Completed);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,15 @@ enum class SearchOutcome { Completed, Cancelled, InvalidPattern, Refused };
 // the library access's message), ends the search with the hits found so far.
 SearchOutcome SearchApplication(TController& controller, const std::string& patternText, SearchOptions options,
                                 std::vector<SearchHit>& hits);
+
+// Receives the hits of one entry as soon as its source has been searched (never an empty
+// list); it may move them away.
+using SearchHitSink = std::function<void(std::vector<SearchHit>& entryHits)>;
+
+// The same search, handing each entry's hits to `sink` instead of keeping them, so that a
+// caller that prints them holds no more than one entry's hits at a time.
+SearchOutcome SearchApplication(TController& controller, const std::string& patternText, SearchOptions options,
+                                const SearchHitSink& sink);
 
 // The --item locator of a hit: "EVENT", "FUNCTION", "CONTROL.EVENT", "CONTROL", a
 // structure's name, or empty for the class itself.

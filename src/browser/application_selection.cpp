@@ -115,6 +115,7 @@ bool VerifyLibraries(TController& controller, const std::string& name, const std
 void SetCurrentApplication(TController& controller, const std::string& name, const std::vector<std::string>& list) {
   AppState& state = controller.state;
   state.CurrentAppName = name;
+  state.StandInApplication = false;
   controller.Libraries = list;
   state.CurrentAppLibrary = list.empty() ? std::string() : list.front();
   state.CurrentAppTitle = state.CurrentAppLibrary + "(" + name + ")";
@@ -133,6 +134,7 @@ void RefreshApplication(TController& controller) {
 
 void connectApplicationSelection(StepDispatcher& dispatcher) {
   dispatcher.BeginApplicationSelection = BeginApplicationSelection;
+  dispatcher.VerifyTargetFile = VerifyTargetFile;
   dispatcher.RefreshApplication = RefreshApplication;
 }
 

@@ -26,6 +26,8 @@ void TController::discardObjectModel() {
   HistoryPosition = 0;
   HistoryDepth = 0;
   ObjectManager.reset();
+  DataWindows.clear();
+  DataWindowUses.reset();
 }
 
 }  // namespace tavimor

@@ -5,11 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "browser/app_state.h"
 #include "browser/browser_host.h"
+#include "browser/datawindow_catalog.h"
+#include "browser/datawindow_users.h"
 #include "hierarchy/hierarchy_analyser.h"
 #include "model/entry_ref.h"
 #include "model/object_manager.h"
@@ -74,6 +77,12 @@ class TController : public SettingsRecord {
   std::vector<std::string> Duplicates;      // "name in later-library-path"
   std::vector<std::string> DamagedEntries;  // "name in library (ORCA result code)", left out by a load
   std::string ExportBuffer;                 // one entry's source text (at most MaxObjectSize bytes)
+  // The DataWindow objects of the load, sorted by name (not entries: they are not classes).
+  std::vector<DataWindowEntry> DataWindows;
+  // Every DataWindow use of the load, once a complete search has found them.
+  std::optional<std::vector<DataWindowUse>> DataWindowUses;
+  // Whether a load lists the DataWindows (a benchmark compares the load without).
+  bool ListDataWindows = true;
 
   // Owner of every entry object of the current load; replaced at each load.
   std::unique_ptr<TObjectManager> ObjectManager;

@@ -13,7 +13,13 @@ std::string duplicatesCaption(size_t lineCount) {
   return countedCaption(kDuplicateObjectsListCaption, lineCount, "Duplicate");
 }
 
-std::string libraryListCaption(size_t lineCount) { return countedCaption(kLibraryListCaption, lineCount, "PBL"); }
+std::string libraryListCaption(size_t lineCount, const std::string& standInName) {
+  return countedCaption(kLibraryListCaption, lineCount, "PBL") + (standInName.empty() ? "" : standInNote(standInName));
+}
+
+std::string standInNote(const std::string& name) {
+  return " (no application object: stand-in application " + name + ")";
+}
 
 std::vector<std::string> libraryListLines(const std::vector<std::string>& libraries) {
   if (libraries.empty()) return {};

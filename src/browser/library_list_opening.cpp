@@ -68,13 +68,30 @@ std::string libraryListArgument(const std::vector<std::string>& arguments) {
   return libraryListText(libraries);
 }
 
-bool OpenLibraries(TController& controller, const std::vector<std::string>& libraries) {
+bool VerifyLibraryList(TController& controller, const std::vector<std::string>& libraries) {
+  if (libraries.empty()) return false;
   for (const std::string& library : libraries) {
     if (!libraryExists(controller, library)) {
       showMessage(controller.host(), libraryMissingText(library), kLibraryMissingCaption);
       return false;
     }
   }
+  for (const std::string& library : libraries)
+    if (controller.Orca && !controller.Orca->VerifyLibrary(library)) return false;
+  return true;
+}
+
+std::string standInApplicationName(const std::string& library) {
+  fs::path path(library);
+  while (!path.has_stem() && path.has_parent_path() && path != path.parent_path()) path = path.parent_path();
+  std::string name = path.stem().string();
+  // A PowerBuilder 2022 source folder is named like its library ("app.pbl.src").
+  while (fs::path(name).has_extension()) name = fs::path(name).stem().string();
+  return name;
+}
+
+bool OpenLibraries(TController& controller, const std::vector<std::string>& libraries) {
+  if (!VerifyLibraryList(controller, libraries)) return false;
   std::string name;
   std::string applicationLibrary;
   for (const std::string& library : libraries) {
@@ -84,15 +101,19 @@ bool OpenLibraries(TController& controller, const std::vector<std::string>& libr
       break;
     }
   }
-  if (name.empty()) {
-    showMessage(controller.host(), "None of the chosen libraries holds an application object.", kOpenLibrariesCaption);
-    return false;
+  // A class library (PFC, a company framework) holds no application object: it is browsed
+  // as an application of its own, named after its first library.
+  const bool standIn = name.empty();
+  if (standIn) {
+    applicationLibrary = libraries.front();
+    name = standInApplicationName(applicationLibrary);
   }
   std::vector<std::string> list{applicationLibrary};
   list.insert(list.end(), libraries.begin(), libraries.end());
   controller.state.TargetSource.clear();
   WriteLastApplication(controller.settingsContext(), name, applicationLibrary, libraryListText(libraries));
   SetCurrentApplication(controller, name, list);
+  controller.state.StandInApplication = standIn;
   return true;
 }
 

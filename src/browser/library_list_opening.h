@@ -12,8 +12,6 @@ namespace tavimor {
 
 class TController;
 
-inline constexpr const char* kOpenLibrariesCaption = "Open Libraries";
-
 // Whether `path` names libraries: a ";"-joined list whose every part is a PBL or PBD file
 // (by its extension) or an existing folder.
 bool isLibraryListText(const std::string& path);
@@ -26,10 +24,19 @@ std::string libraryListText(const std::vector<std::string>& libraries);
 // existing folders), joined; empty when there are none.
 std::string libraryListArgument(const std::vector<std::string>& arguments);
 
+// Whether every library exists and its directory can be read; false after the box that says
+// which does not ("Library Missing", "ORCA LibraryDirectory Error").
+bool VerifyLibraryList(TController& controller, const std::vector<std::string>& libraries);
+
+// The name of the stand-in application of libraries without an application object: the
+// first library's file name without its extensions ("pfcmain" for "pfcmain.pbl" and for the
+// source folder "pfcmain.pbl.src").
+std::string standInApplicationName(const std::string& library);
+
 // Opens the application of the libraries: records it as the last application and makes it
-// current (kStepLoadApplication follows). A missing library is reported ("Library Missing"), as is a list
-// without an application entry ("Open Libraries"); then nothing changes and the result is
-// false.
+// current (kStepLoadApplication follows). When no library holds an application entry, a
+// stand-in application named after the first library is opened. A library that is missing or
+// cannot be read is reported (VerifyLibraryList); then nothing changes and the result is false.
 bool OpenLibraries(TController& controller, const std::vector<std::string>& libraries);
 
 }  // namespace tavimor

@@ -2,6 +2,7 @@
 
 #include "browser/controller.h"
 #include "browser/step_dispatcher.h"
+#include "pbaccess/library_orca.h"
 
 namespace tavimor {
 
@@ -11,6 +12,9 @@ void setBusy(TController& controller, bool busy) {
   host.setCommandEnabled(kCancelMenuItem, busy);
   host.setCommandEnabled(kCancelButton, busy);
   host.busyChanged(busy);
+  // The libraries an operation read stay open while it runs; they are let go at its end, so
+  // that nothing holds them between operations and the next one reads them as they are then.
+  if (!busy && controller.Orca) controller.Orca->CloseLibraryFiles();
   // A target or workspace asked for while the operation ran is opened now.
   const AppState& state = controller.state;
   if (!busy && !state.PendingTargetFile.empty() && !state.ClosePending) host.postStep(kStepOpenPendingTarget);

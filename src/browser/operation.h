@@ -14,8 +14,8 @@ inline constexpr const char* kCancelMenuItem = command::Cancel1;
 inline constexpr const char* kCancelButton = command::tbCancelBtn;
 
 // Sets or clears Busy and enables or disables the Cancel command to match; CancelRequested
-// is left alone. Operations that nest inside another one (EnsureParsed) use it to put the
-// previous state back.
+// is left alone. Clearing it lets go of the library files the operation kept open. Operations that nest inside another
+// one (EnsureParsed) use it to put the previous state back.
 void setBusy(TController& controller, bool busy);
 
 // Busy := true, CancelRequested := false, Cancel enabled.

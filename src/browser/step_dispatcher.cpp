@@ -79,12 +79,18 @@ void StepDispatcher::selectApplication() {
   if (BeginApplicationSelection) BeginApplicationSelection(controller_, controller_.state.FirstSelection);
 }
 
-// Like kStepSelectApplication, but the panes open now give way to the target or workspace asked for. Until
-// the library access is bound kStepSelectApplication takes the file.
+// Like kStepSelectApplication, but the panes open now give way to the target or workspace
+// asked for, once it is known to open. Until the library access is bound the start chain's own
+// kStepSelectApplication takes the file.
 void StepDispatcher::openPendingTarget() {
   AppState& state = controller_.state;
   auto waiting = [&] { return !state.PendingTargetFile.empty() && !state.Busy && state.LibraryAccessReady; };
   if (!waiting()) return;
+  // A file that cannot be opened leaves the application loaded now as it is.
+  if (VerifyTargetFile && !VerifyTargetFile(controller_, state.PendingTargetFile)) {
+    state.PendingTargetFile.clear();
+    return;
+  }
   BrowserHost& host = controller_.host();
   if (host.classesPaneExists()) {
     host.closeClassesPane();

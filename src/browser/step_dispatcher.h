@@ -85,6 +85,8 @@ class StepDispatcher {
   std::function<void(TController&)> LoadSettings;       // settings store
   std::function<bool(TController&)> OpenLibraryAccess;  // frees and rebinds TOrca
   std::function<void(TController&, bool first)> BeginApplicationSelection;
+  // Whether a file asked for can be opened; false after the box that says why.
+  std::function<bool(TController&, const std::string&)> VerifyTargetFile;
   std::function<void(TController&)> LoadApplication;
   std::function<void(TController&)> RefreshApplication;
   std::function<void(TController&, const std::string&)> SelectClass;

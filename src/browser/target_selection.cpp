@@ -125,6 +125,24 @@ void OpenTargetFile(TController& controller, const std::string& path) {
   controller.host().openSelectApplicationPane();
 }
 
+bool VerifyTargetFile(TController& controller, const std::string& path) {
+  if (isLibraryListText(path)) return VerifyLibraryList(controller, libraryListOf(path));
+  const std::string file = absolutePath(path);
+  if (isWorkspacePath(file)) return !workspaceTargets(controller, file).empty();
+  TargetFile target;
+  std::string fault;
+  if (TargetFileError error = readTargetFile(file, controller.settings.CodePage, target, &fault);
+      error != TargetFileError::None) {
+    reportTargetFile(controller, error, file, fault);
+    return false;
+  }
+  const ApplicationRecord record = targetApplication(target, file, std::string(), controller.Prefix);
+  if (!verifyTargetLibraries(controller, record.Libraries)) return false;
+  return std::all_of(
+      record.Libraries.begin() + std::min<size_t>(1, record.Libraries.size()), record.Libraries.end(),
+      [&](const std::string& library) { return !controller.Orca || controller.Orca->VerifyLibrary(library); });
+}
+
 bool OpenTargetApplication(TController& controller, const std::string& targetPath, const std::string& workspacePath) {
   TargetFile target;
   std::string fault;

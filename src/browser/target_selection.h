@@ -1,7 +1,8 @@
 #pragma once
 // Applications kept as PowerBuilder 8 and later keep them: a target (.pbt) opens its
 // application at once, a workspace (.pbw) offers its targets in the Select Application pane
-// (the default target preselected) and nothing else. A target becomes the same application
+// (the default target preselected) and nothing else. PowerBuilder 2025's project (.pbproj)
+// is taken as a target and its solution (.pbsln) as a workspace. A target becomes the same application
 // record PB.INI gives, so the library check, the load and Refresh run unchanged; none of the
 // PB.INI steps (locating it, its messages, the clean-up) runs for one. The file opened
 // becomes the TargetSource that later selections offer again, and LastTarget remembers it
@@ -15,8 +16,8 @@ namespace tavimor {
 class TController;
 struct SelectAppFill;
 
-// The target or workspace named on the command line: the first argument ending in ".pbt" or
-// ".pbw", made absolute (a second copy hands it to the first, which runs elsewhere); empty
+// The target or workspace named on the command line: the first argument ending in ".pbt",
+// ".pbw", ".pbproj" or ".pbsln", made absolute (a second copy hands it to the first, which runs elsewhere); empty
 // when there is none. Other arguments are left to others ("/s", libraries).
 std::string targetFileArgument(const std::vector<std::string>& arguments);
 
@@ -28,10 +29,21 @@ std::string libraryMissingText(const std::string& library);
 inline constexpr const char* kApplicationMissingCaption = "Application Missing";
 std::string applicationMissingText(const std::string& name, const std::string& library);
 
-// Opens a target or a workspace (by its extension: ".pbw" is a workspace, anything else a
-// target), or libraries (library_list_opening.h). A file that cannot be read as one is
+// The file dialog's filter of Open Target or Workspace: everything this opens, then
+// solutions and projects, then libraries.
+inline constexpr const char* kOpenTargetFilter =
+    "PowerBuilder Solutions, Workspaces, Targets and Libraries (*.pbsln *.pbproj *.pbw *.pbt *.pbl *.pbd);;"
+    "PowerBuilder Solutions and Projects (*.pbsln *.pbproj);;PowerBuilder Libraries (*.pbl *.pbd)";
+
+// Opens a target or a workspace (by its extension: ".pbw" and ".pbsln" are workspaces,
+// anything else a target), or libraries (library_list_opening.h). A file that cannot be read as one is
 // reported and nothing else changes.
 void OpenTargetFile(TController& controller, const std::string& path);
+
+// Whether OpenTargetFile can open the file: a library list whose libraries can be read, a
+// target that can be read and whose libraries can, a workspace that can be read. False after
+// the box that says why; nothing else changes.
+bool VerifyTargetFile(TController& controller, const std::string& path);
 
 // Opens the application of the target at `targetPath`, chosen in the workspace at
 // `workspacePath` (empty for a target on its own): records it as the last application,

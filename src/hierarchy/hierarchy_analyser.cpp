@@ -13,6 +13,9 @@
 namespace tavimor {
 namespace {
 
+// The ancestor the parser records for a global function.
+constexpr std::string_view kFunctionAncestor = "function_object";
+
 void appendLine(std::string& text, int depth, std::string_view name) {
   text.append(static_cast<std::size_t>(depth), '\t');
   text.append(name);
@@ -70,8 +73,12 @@ std::string TcAnalyser::BuildHierarchyText(const std::vector<EntryRef>& entries)
       ancestor->second->Descendants.add(entry->Name, entry);
       entry->AncestorLink = ancestor->second;
       entry->Inherited = true;
+    } else if (!key.empty() && key != kFunctionAncestor) {
+      // An ancestor neither built in nor loaded (a class of a newer PowerBuilder, a library
+      // missing from the list) still gets a root of its own, so no class vanishes.
+      roots[key].push_back(entry);
     }
-    // Otherwise the ancestor is neither built in nor loaded: the entry stays out of the text.
+    // Global functions (and entries that name no ancestor) have no place in the tree.
   }
 
   std::string text;

@@ -1,8 +1,9 @@
 #pragma once
 // The class hierarchy analyser: links every entry to the entry it inherits from and writes
 // the class hierarchy as indented text, one class per line ended by CR LF. A line without a
-// leading TAB is a root (a built-in class name as written in the entries' AncestorName); a
-// line with n TABs is an entry's Name at depth n, under the nearest line above with n - 1.
+// leading TAB is a root (a built-in class name as written in the entries' AncestorName, or an
+// ancestor that is neither built in nor loaded, so that no class is left out); a line with n TABs is an entry's Name at
+// depth n, under the nearest line above with n - 1.
 
 #include <string>
 #include <vector>

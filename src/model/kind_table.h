@@ -4,6 +4,7 @@
 // the tree panes), so the table is never re-sorted or renumbered.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace tavimor {
@@ -37,8 +38,19 @@ struct KindInfo {
 // The table row of a kind; a code outside 0..68 gives the row of 0 ("unknown").
 const KindInfo& kindInfo(ObjectKind kind);
 
-// The code of the first keyword equal to name (exact, case-sensitive), or 0 when none is.
-// "unknown" gives 0 as well.
+// A built-in class of a later PowerBuilder version (7 to 2025). It has no code of its own:
+// it takes the code, and so the icon, of the family it belongs to (a month calendar is an
+// edit-mask-like control, a .NET object a non-visual object).
+struct LaterBuiltInClass {
+  std::string_view keyword;  // lower case
+  ObjectKind family;
+};
+
+// Every later built-in class, sorted by keyword; none repeats a keyword of the kind table.
+std::span<const LaterBuiltInClass> laterBuiltInClasses();
+
+// The code of the first keyword equal to name (exact, case-sensitive); else the family code
+// of the later built-in class of that name; else 0. "unknown" gives 0 as well.
 ObjectKind SystemClassKind(std::string_view name);
 
 // The kind of a library entry from its entry type code (0 application, 1 datawindow,

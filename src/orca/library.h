@@ -40,6 +40,10 @@ class Library {
   // Throws LibraryError.
   virtual std::string sourceText(const LibraryEntry& entry) const = 0;
 
+  // Closes the file the library keeps open between reads, if any; the next read opens it
+  // again.
+  virtual void closeFile() const {}
+
  protected:
   // Sorts the entries and drops later ones of a name and type already seen.
   void setEntries(std::vector<LibraryEntry> entries);

@@ -1,24 +1,27 @@
 #include "orca/line_ends.h"
 
+#include <cstddef>
+
 namespace tavimor::orca {
 namespace {
 
-bool hasBareLineEnd(const std::string& text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\n') return true;  // a LF not consumed as the second half of CR LF
-    if (c == '\r') {
-      if (i + 1 >= text.size() || text[i + 1] != '\n') return true;
-      ++i;
-    }
-  }
-  return false;
+// Whether every line end is CR LF: a CR stands exactly where a LF follows. One pass without
+// branches that the compiler runs over whole vectors of the text, since nearly every text
+// has only CR LF.
+bool hasOnlyCrLf(const std::string& text) {
+  const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  if (n == 0) return true;
+  if (t[0] == '\n' || t[n - 1] == '\r') return false;
+  unsigned char mismatch = 0;
+  for (size_t i = 0; i + 1 < n; ++i) mismatch |= (t[i] == '\r') ^ (t[i + 1] == '\n');
+  return mismatch == 0;
 }
 
 }  // namespace
 
 void mendLineEnds(std::string& text) {
-  if (!hasBareLineEnd(text)) return;
+  if (hasOnlyCrLf(text)) return;
   std::string out;
   out.reserve(text.size() + text.size() / 16);
   for (size_t i = 0; i < text.size(); ++i) {

@@ -74,6 +74,9 @@ using PBORCA_LibraryEntryExport_t = int32_t (*)(HPBORCA session, const char* lib
 // Our own addition: the code page ANSI libraries are decoded with (default 1252). Looked up
 // by name like the others and skipped when a library lacks it.
 using TAVIMOR_SetCodePage_t = void (*)(HPBORCA session, int32_t codePage);
+// Our own addition: closes the files the session keeps open between calls (each library read
+// keeps one open), for the end of a load or a search. Optional like the one above.
+using TAVIMOR_CloseLibraryFiles_t = void (*)(HPBORCA session);
 
 }  // extern "C"
 
@@ -84,4 +87,5 @@ inline constexpr const char* kOrcaLibraryDirectory = "PBORCA_LibraryDirectory";
 inline constexpr const char* kOrcaLibraryEntryInformation = "PBORCA_LibraryEntryInformation";
 inline constexpr const char* kOrcaLibraryEntryExport = "PBORCA_LibraryEntryExport";
 inline constexpr const char* kOrcaSetCodePage = "TAVIMOR_SetCodePage";
+inline constexpr const char* kOrcaCloseLibraryFiles = "TAVIMOR_CloseLibraryFiles";
 }  // namespace tavimor

@@ -49,3 +49,7 @@ TAVIMOR_ORCA_EXPORT int32_t PBORCA_LibraryEntryExport(HPBORCA session, const cha
 TAVIMOR_ORCA_EXPORT void TAVIMOR_SetCodePage(HPBORCA session, int32_t codePage) {
   if (session) sessionOf(session)->setCodePage(codePage);
 }
+
+TAVIMOR_ORCA_EXPORT void TAVIMOR_CloseLibraryFiles(HPBORCA session) {
+  if (session) sessionOf(session)->closeLibraryFiles();
+}

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "orca/file_reader.h"
 #include "orca/library_error.h"
@@ -131,11 +132,22 @@ std::string readDataChain(const FileReader& file, uint32_t firstBlock, uint32_t 
   // Blocks of one entry mostly follow each other; they are read in runs through a window.
   std::string window;
   uint64_t windowStart = 0;
+  // A chain that comes back to a block it passed is damaged. Blocks that only go forward
+  // cannot, so the blocks passed are remembered only once the chain first steps back.
+  uint64_t blocksRead = 0;
+  uint32_t previous = 0;
+  std::vector<uint32_t> passed;
   std::unordered_set<uint32_t> visited;
   uint32_t block = firstBlock;
   while (data.size() < count) {
-    if (visited.size() == blocksNeeded) damaged();
-    if (block == 0 || block % kBlockSize != 0 || !visited.insert(block).second) damaged();
+    if (blocksRead++ == blocksNeeded) damaged();
+    if (block == 0 || block % kBlockSize != 0) damaged();
+    if (visited.empty() && block <= previous) visited.insert(passed.begin(), passed.end());
+    if (visited.empty())
+      passed.push_back(block);
+    else if (!visited.insert(block).second)
+      damaged();
+    previous = block;
     if (block < windowStart || block + uint64_t{kDataHeaderSize} > windowStart + window.size()) {
       uint64_t remaining = (count - data.size()) / kDataCapacity + 1;
       size_t want = static_cast<size_t>(std::min<uint64_t>(remaining * kBlockSize, kReadAheadBytes));

@@ -29,8 +29,9 @@ int32_t asInt32(uint32_t value) {
 
 }  // namespace
 
-PblLibrary::PblLibrary(const std::string& path, int codePage) : path_(path), codePage_(codePage) {
-  FileReader file(path);
+PblLibrary::PblLibrary(const std::string& path, int codePage)
+    : path_(path), file_(std::make_unique<FileReader>(path)), codePage_(codePage) {
+  const FileReader& file = *file_;
   dataBudget_ = file.size();
   PblHeader header = readPblHeader(file);
   unicode_ = header.unicode;
@@ -78,9 +79,9 @@ std::string PblLibrary::sourceText(const LibraryEntry& entry) const {
     takeData(static_cast<uint32_t>(entry.storedSize) - commentBytesRead(entry));
     exported_.insert(&entry);
   }
-  FileReader file(path_);
-  std::string data = readDataChain(file, entry.dataOffset, static_cast<uint32_t>(entry.storedSize));
-  return decode(data.substr(entry.commentBytes));
+  if (!file_) file_ = std::make_unique<FileReader>(path_);
+  std::string data = readDataChain(*file_, entry.dataOffset, static_cast<uint32_t>(entry.storedSize));
+  return decode(std::string_view(data).substr(entry.commentBytes));
 }
 
 uint32_t PblLibrary::commentBytesRead(const LibraryEntry& entry) const {
@@ -92,7 +93,7 @@ void PblLibrary::takeData(uint64_t bytes) const {
   dataBudget_ -= bytes;
 }
 
-std::string PblLibrary::decode(const std::string& bytes) const {
+std::string PblLibrary::decode(std::string_view bytes) const {
   return unicode_ ? utf16leToUtf8(bytes) : decodeCodePage(bytes, codePage_);
 }
 

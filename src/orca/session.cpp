@@ -56,8 +56,12 @@ void Session::setCodePage(int codePage) {
   last_ = {};
 }
 
-std::shared_ptr<const Library> Session::library(const std::string& path, bool fresh) {
-  std::string signature = fileSignature(path);
+void Session::closeLibraryFiles() {
+  for (auto& [path, cached] : libraries_) cached.library->closeFile();
+}
+
+std::shared_ptr<const Library> Session::library(const std::string& path, bool fresh, std::string& signature) {
+  signature = fileSignature(path);
   auto it = libraries_.find(path);
   if (!fresh && it != libraries_.end() && !signature.empty() && it->second.signature == signature)
     return it->second.library;
@@ -70,8 +74,8 @@ std::shared_ptr<const Library> Session::library(const std::string& path, bool fr
   return library;
 }
 
-const std::string& Session::exportedText(const std::string& path, const Library& library, const LibraryEntry& entry) {
-  std::string signature = fileSignature(path);
+const std::string& Session::exportedText(const std::string& path, const std::string& signature, const Library& library,
+                                         const LibraryEntry& entry) {
   if (last_.type == entry.type && last_.path == path && last_.name == entry.name && last_.signature == signature)
     return last_.text;
   last_ = {};
@@ -89,7 +93,8 @@ int32_t Session::directory(const char* path, char* commentBuffer, int32_t commen
                            void* userData) {
   if (!path) return PBORCA_INVALIDPARMS;
   return guarded([&] {
-    std::shared_ptr<const Library> lib = library(path, true);
+    std::string signature;
+    std::shared_ptr<const Library> lib = library(path, true, signature);
     if (commentBuffer && commentBufferSize > 0) copyCut(lib->comment(), commentBuffer, commentBufferSize);
     if (!callback) return PBORCA_OK;
     for (const LibraryEntry& entry : lib->entries()) {
@@ -108,10 +113,11 @@ int32_t Session::directory(const char* path, char* commentBuffer, int32_t commen
 int32_t Session::entryInformation(const char* path, const char* name, int32_t type, PBORCA_ENTRYINFO* info) {
   if (!path || !name || !info) return PBORCA_INVALIDPARMS;
   return guarded([&] {
-    std::shared_ptr<const Library> lib = library(path, false);
+    std::string signature;
+    std::shared_ptr<const Library> lib = library(path, false, signature);
     const LibraryEntry* entry = lib->find(name, type);
     if (!entry) return PBORCA_OBJNOTFOUND;
-    const std::string& text = exportedText(path, *lib, *entry);
+    const std::string& text = exportedText(path, signature, *lib, *entry);
     PBORCA_ENTRYINFO result{};
     copyCut(entry->comment, result.szComments, sizeof result.szComments);
     result.lCreateTime = entry->modified;
@@ -126,10 +132,11 @@ int32_t Session::exportEntry(const char* path, const char* name, int32_t type, c
   if (!path || !name || !buffer || bufferSize <= 0) return PBORCA_INVALIDPARMS;
   return guarded([&] {
     buffer[0] = '\0';
-    std::shared_ptr<const Library> lib = library(path, false);
+    std::string signature;
+    std::shared_ptr<const Library> lib = library(path, false, signature);
     const LibraryEntry* entry = lib->find(name, type);
     if (!entry) return PBORCA_OBJNOTFOUND;
-    const std::string& text = exportedText(path, *lib, *entry);
+    const std::string& text = exportedText(path, signature, *lib, *entry);
     if (text.size() >= static_cast<size_t>(bufferSize)) return PBORCA_BUFFERTOOSMALL;
     std::memcpy(buffer, text.data(), text.size());
     buffer[text.size()] = '\0';

@@ -15,6 +15,9 @@ namespace tavimor::orca {
 class Session {
  public:
   void setCodePage(int codePage);
+  // Closes the files of the libraries read so far; they stay known, and the next read of
+  // one opens its file again (after the check that it has not changed).
+  void closeLibraryFiles();
 
   int32_t directory(const char* path, char* commentBuffer, int32_t commentBufferSize, PBORCA_LISTPROC callback,
                     void* userData);
@@ -33,13 +36,16 @@ class Session {
     std::string text;
   };
 
-  // The library at `path`, read again when `fresh` or when the file has changed since.
+  // The library at `path`, read again when `fresh` or when the file has changed since;
+  // `signature` receives the file's signature as it is now.
   // Shared, so that a directory callback calling back into the session cannot pull the
   // library from under the loop that calls it.
-  std::shared_ptr<const Library> library(const std::string& path, bool fresh);
-  // The exported text (line ends mended) of an entry; the last one is kept, since the
-  // browser asks for an entry's information right before exporting it.
-  const std::string& exportedText(const std::string& path, const Library& library, const LibraryEntry& entry);
+  std::shared_ptr<const Library> library(const std::string& path, bool fresh, std::string& signature);
+  // The exported text (line ends mended) of an entry of the library whose file has
+  // `signature`; the last one is kept, since the browser asks for an entry's information
+  // right before exporting it.
+  const std::string& exportedText(const std::string& path, const std::string& signature, const Library& library,
+                                  const LibraryEntry& entry);
 
   int codePage_ = 1252;
   std::map<std::string, CachedLibrary> libraries_;

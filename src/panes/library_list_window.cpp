@@ -10,7 +10,9 @@ TwLibList::TwLibList(PaneHost& host) : TwInfoWindow(host, "TwLibList", BrowserHo
   installTextView(new QPlainTextEdit(this));
   const std::vector<std::string> libraries = libraryListLines(host.controller().Libraries);
   setLines(libraries);
-  setWindowTitle(QString::fromStdString(libraryListCaption(libraries.size())));
+  const AppState& state = host.controller().state;
+  setWindowTitle(QString::fromStdString(
+      libraryListCaption(libraries.size(), state.StandInApplication ? state.CurrentAppName : std::string())));
 }
 
 }  // namespace tavimor

@@ -35,6 +35,10 @@ class LibraryAccess {
   // damage (-4, -7) is only recorded in the context's damagedEntries.
   virtual bool ExportEntry(const std::string& name, const std::string& libraryPath, TLibEntryInfo& entry,
                            bool withInformation, std::string& buffer) = 0;
+
+  // Lets go of the files the access keeps open for a run of exports (the end of a load or a
+  // search); the next export opens them again.
+  virtual void CloseLibraryFiles() {}
 };
 
 }  // namespace tavimor

@@ -62,6 +62,8 @@ void TOrca::destroyRecords() {
 
 void TOrca::ReadDirectories() {
   destroyRecords();
+  dataWindows_.clear();
+  if (orca_) orca_->listDataWindowsInto(listsDataWindows_ ? &dataWindows_ : nullptr);
   if (!access_ || !access_->ReadDirectories(entries_)) return;
   context_.entries.clear();
   context_.entries.reserve(entries_.size());
@@ -73,8 +75,14 @@ int32_t TOrca::ApplicationEntryOf(const std::string& libraryPath, std::string& n
   return orca_ ? orca_->ApplicationEntryOf(libraryPath, name) : PBORCA_INVALIDPARMS;
 }
 
+bool TOrca::VerifyLibrary(const std::string& libraryPath) { return !orca_ || orca_->VerifyLibrary(libraryPath); }
+
 int32_t TOrca::EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType) {
   return orca_ ? orca_->EntryInformation(libraryPath, name, entryType) : PBORCA_INVALIDPARMS;
+}
+
+void TOrca::CloseLibraryFiles() {
+  if (access_) access_->CloseLibraryFiles();
 }
 
 bool TOrca::ExportEntry(const std::string& name, std::string& buffer, bool withInformation) {
@@ -98,6 +106,20 @@ bool TOrca::ExportEntry(const std::string& name, std::string& buffer, bool withI
   if (!access_->ExportEntry(item->name, libraryPath, *entry, withInformation, buffer)) return false;
   entry->Name = item->name;
   return true;
+}
+
+bool TOrca::ExportDataWindow(const std::string& name, std::string& buffer) {
+  buffer.clear();
+  const LibEntryList::Item* item = dataWindows_.find(name);
+  if (!item || !access_ || item->info->LibraryIndex < 0 ||
+      static_cast<size_t>(item->info->LibraryIndex) >= context_.libraries.size())
+    return false;
+  const std::string libraryPath = context_.libraries[item->info->LibraryIndex];
+  const bool wasCancelRequested = context_.cancelRequested;
+  const bool exported = access_->ExportEntry(item->name, libraryPath, *item->info, false, buffer);
+  // Showing one DataWindow is no operation that a failure could stop.
+  context_.cancelRequested = wasCancelRequested;
+  return exported;
 }
 
 }  // namespace tavimor

@@ -48,6 +48,10 @@ class TOrca {
   // OLE access, which lists no single library); the ORCA result code.
   int32_t ApplicationEntryOf(const std::string& libraryPath, std::string& name);
 
+  // Whether the directory of a library can be read; a library that cannot is reported as a
+  // load would report it. OLE access reads no single library and answers true.
+  bool VerifyLibrary(const std::string& libraryPath);
+
   // Fills the ORCA entry information record of one entry; the ORCA result code.
   int32_t EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType);
 
@@ -59,6 +63,19 @@ class TOrca {
   bool ExportEntry(const std::string& name, std::string& buffer, bool withInformation, TLibEntryInfo*& entry);
   bool ExportEntry(const std::string& name, std::string& buffer, bool withInformation);
 
+  // Lets go of the library files kept open for the exports of a load or a search; a later
+  // export opens its library again, as it is then.
+  void CloseLibraryFiles();
+
+  // Whether ReadDirectories lists the DataWindow entries too (ORCA access only; the OLE
+  // server lists none). They never enter the controller's Entries.
+  void setListsDataWindows(bool lists) { listsDataWindows_ = lists; }
+  // The DataWindow entries of the last ReadDirectories, in the order found.
+  const LibEntryList& dataWindows() const { return dataWindows_; }
+  // Exports DataWindow entry `name` (as listed) into `buffer`. A failure is reported and
+  // gives false with an empty buffer; it does not ask for a cancel.
+  bool ExportDataWindow(const std::string& name, std::string& buffer);
+
   // The entry records of the last ReadDirectories, in the order found.
   const LibEntryList& entries() const { return entries_; }
 
@@ -69,6 +86,8 @@ class TOrca {
   PathResolver resolvePath_;
   OleAccessFactory oleAccess_;
   LibEntryList entries_;
+  LibEntryList dataWindows_;
+  bool listsDataWindows_ = true;
   std::unique_ptr<LibraryAccess> access_;
   OrcaDllAccess* orca_ = nullptr;  // access_ when it is the ORCA library
 };

@@ -119,11 +119,15 @@ bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
     readingInto_ = nullptr;
     if (callbackError_) std::rethrow_exception(std::exchange(callbackError_, nullptr));
     if (rc != PBORCA_OK) {
-      showMessage(context_.host, libraryDirectoryErrorText(path, localPath(path), rc), "ORCA LibraryDirectory Error");
+      reportDirectoryError(path, rc);
       return false;
     }
   }
   return true;
+}
+
+void OrcaDllAccess::CloseLibraryFiles() {
+  if (session_ && api_.closeLibraryFiles) api_.closeLibraryFiles(session());
 }
 
 int32_t OrcaDllAccess::ApplicationEntryOf(const std::string& libraryPath, std::string& name) {
@@ -138,6 +142,18 @@ int32_t OrcaDllAccess::ApplicationEntryOf(const std::string& libraryPath, std::s
   };
   char comment[PBORCA_MAXCOMMENT + 1] = {};
   return api_.libraryDirectory(session(), localPath(libraryPath).c_str(), comment, sizeof comment, collect, &name);
+}
+
+bool OrcaDllAccess::VerifyLibrary(const std::string& libraryPath) {
+  std::string ignored;
+  const int32_t rc = ApplicationEntryOf(libraryPath, ignored);
+  if (rc == PBORCA_OK) return true;
+  reportDirectoryError(libraryPath, rc);
+  return false;
+}
+
+void OrcaDllAccess::reportDirectoryError(const std::string& path, int32_t rc) {
+  showMessage(context_.host, libraryDirectoryErrorText(path, localPath(path), rc), "ORCA LibraryDirectory Error");
 }
 
 void OrcaDllAccess::directoryCallback(PBORCA_DIRENTRY* entry, void* userData) {
@@ -168,6 +184,17 @@ bool OrcaDllAccess::isWanted(int32_t entryType, const std::string& name) const {
 void OrcaDllAccess::addDirectoryEntry(const PBORCA_DIRENTRY& entry) {
   if (!entry.lpszEntryName) return;
   std::string name = entry.lpszEntryName;
+  if (entry.otEntryType == PBORCA_DATAWINDOW && dataWindowList_) {
+    auto record = std::make_unique<TLibEntryInfo>();
+    record->EntryType = entry.otEntryType;
+    record->LibraryIndex = currentLibraryIndex_;
+    record->Modified = localDateTimeOrDefault(entry.lCreateTime);
+    record->EntrySize = entry.lEntrySize;
+    const size_t commentLength = fieldLength(entry.szComments, sizeof entry.szComments);
+    if (commentLength > 0) record->Comment = std::string(entry.szComments, commentLength);
+    dataWindowList_->add(std::move(name), std::move(record));
+    return;
+  }
   if (!isWanted(entry.otEntryType, name)) return;
   auto record = std::make_unique<TLibEntryInfo>();
   record->EntryType = entry.otEntryType;

@@ -27,6 +27,7 @@ class OrcaDllAccess : public LibraryAccess {
   bool ReadDirectories(LibEntryList& list) override;
   bool ExportEntry(const std::string& name, const std::string& libraryPath, TLibEntryInfo& entry, bool withInformation,
                    std::string& buffer) override;
+  void CloseLibraryFiles() override;
 
   // Opens a session unless one is open and gives it the code page of ANSI libraries.
   void OpenSession();
@@ -36,6 +37,12 @@ class OrcaDllAccess : public LibraryAccess {
   // The name of the first application entry of the library at `libraryPath` (empty when it
   // holds none); the ORCA result code of reading its directory.
   int32_t ApplicationEntryOf(const std::string& libraryPath, std::string& name);
+  // Reads the library's directory; false after the "ORCA LibraryDirectory Error" box.
+  bool VerifyLibrary(const std::string& libraryPath);
+
+  // While set, ReadDirectories also lists the DataWindow entries into `list` (the first of a
+  // name wins; a later one is no duplicate of the class list).
+  void listDataWindowsInto(LibEntryList* list) { dataWindowList_ = list; }
 
   // Reads the information record of one entry; the ORCA result code.
   int32_t EntryInformation(const std::string& libraryPath, const std::string& name, int32_t entryType);
@@ -47,6 +54,7 @@ class OrcaDllAccess : public LibraryAccess {
   // With SkipDamagedEntries, records an export that failed on damage (-4, -7) and says so.
   bool skipsDamage(int32_t rc, const std::string& name, const std::string& libraryPath);
   bool isWanted(int32_t entryType, const std::string& name) const;
+  void reportDirectoryError(const std::string& path, int32_t rc);
   std::string localPath(const std::string& libraryPath) const;
   HPBORCA session() const { return session_ ? session_->handle() : nullptr; }
 
@@ -62,6 +70,7 @@ class OrcaDllAccess : public LibraryAccess {
   int16_t currentLibraryIndex_ = 0;
   std::string currentLibraryPath_;
   LibEntryList* readingInto_ = nullptr;
+  LibEntryList* dataWindowList_ = nullptr;
   std::exception_ptr callbackError_;  // an exception may not unwind through the library
 
   // Receives the export; its text is then copied into the caller's buffer, so that each

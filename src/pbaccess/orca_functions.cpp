@@ -30,6 +30,7 @@ const char* bindOrcaFunctions(const LoadedLibrary& library, OrcaFunctions& funct
   bindOne(library, kOrcaLibraryEntryInformation, functions.entryInformation);
   bindOne(library, kOrcaLibraryEntryExport, functions.entryExport);
   bindOne(library, kOrcaSetCodePage, functions.setCodePage);
+  bindOne(library, kOrcaCloseLibraryFiles, functions.closeLibraryFiles);
   for (const char* name : order)
     if (!has(functions, name)) return name;
   return nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/profile_file.h"
+#include "settings/recent_list.h"
 #include "settings/settings_store.h"
 
 namespace tavimor {
@@ -13,10 +14,7 @@ std::string findKey(int n) { return "Find" + std::to_string(n); }
 }  // namespace
 
 std::vector<std::string> rememberSearchText(std::vector<std::string> history, const std::string& text) {
-  std::erase(history, text);
-  history.insert(history.begin(), text);
-  if (history.size() > static_cast<std::size_t>(kRememberedSearchTexts)) history.resize(kRememberedSearchTexts);
-  return history;
+  return putFirst(std::move(history), text, kRememberedSearchTexts);
 }
 
 bool searchTextStorable(const std::string& text) {

@@ -8,6 +8,7 @@
 #include "platform/text/code_page.h"
 #include "platform/text/names.h"
 #include "platform/text/utf.h"
+#include "settings/recent_applications.h"
 
 namespace tavimor {
 namespace {
@@ -283,6 +284,7 @@ bool WriteLastApplication(const SettingsContext& store, const std::string& name,
     doc.writeString(kStartUp, "AppName", name);
     doc.writeString(kStartUp, "AppLib", library);
     doc.writeString(kStartUp, "LastTarget", lastTarget);
+    if (!lastTarget.empty()) rememberRecentApplication(doc, lastTarget);
   });
 }
 

@@ -61,7 +61,8 @@ void ReadLastApplication(const SettingsContext& store, const std::string& file, 
                          std::string& library);
 // Writes AppName, AppLib and LastTarget into "StartUp" of the settings file, in one write
 // and in that order, so the three always agree: lastTarget is the target or workspace the
-// application was opened from, empty for an application of PB.INI.
+// application was opened from, empty for an application of PB.INI. A lastTarget also goes
+// first in the recent applications (recent_applications.h), in the same write.
 bool WriteLastApplication(const SettingsContext& store, const std::string& name, const std::string& library,
                           const std::string& lastTarget);
 // LastTarget of "StartUp": the target or workspace of the last application, or empty.

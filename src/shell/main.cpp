@@ -1,6 +1,7 @@
 // The process start: where the settings live, the single-instance decision, the splash and
-// the main window. A target or workspace on the command line (tavimor FILE.pbw) is opened
-// by this copy, or handed to the copy that runs already.
+// the main window. A target, workspace, project or solution on the command line (tavimor
+// FILE.pbw, tavimor FILE.pbsln) is opened by this copy, or handed to the copy that runs
+// already.
 //
 // `--screenshot FILE` (anywhere on the command line) saves a picture of the main window a
 // few seconds after the start and ends the program; scripts/screenshot uses it.
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,13 +133,16 @@ int main(int argc, char** argv) {
   start.PendingTargetFile = targetFileArgument(commandLine.arguments);
   if (start.PendingTargetFile.empty()) start.PendingTargetFile = libraryListArgument(commandLine.arguments);
 
-  // Single instance, before any window exists.
-  InstanceLock lock(instanceLockPath(start.ExeBaseName));
-  const LockOutcome outcome = lock.acquire();
+  // Single instance, before any window exists; without a place of the user's own, no lock
+  // and no hand-over.
+  const std::optional<InstancePaths> place = instancePathsFor(start.ExeBaseName, start.SettingsPath);
+  std::optional<InstanceLock> lock;
+  if (place) lock.emplace(QString::fromStdString(place->lock));
+  const LockOutcome outcome = lock ? lock->acquire() : LockOutcome::Unavailable;
   const StartMode mode = decideStartMode(
       outcome == LockOutcome::HeldByAnother,
       outcome == LockOutcome::HeldByAnother ? readInstanceSettings(start.SettingsPath) : InstanceSettings{});
-  const QString serverPath = instanceServerPath(start.ExeBaseName);
+  const QString serverPath = place ? QString::fromStdString(place->socket) : QString();
   if (mode != StartMode::RunNormally) {
     MessageBoxHost host;
     const QString file = QString::fromStdString(start.PendingTargetFile);

@@ -20,9 +20,12 @@
 #include "browser/step_dispatcher.h"
 #include "panes/pane_base.h"
 #include "pbaccess/qt/select_application_pane.h"
+#include "platform/command_names.h"
+#include "settings/recent_applications.h"
 #include "settings/settings_store.h"
 #include "shell/main_commands.h"
 #include "shell/message_box.h"
+#include "shell/recent_applications_menu.h"
 #include "shell/repaint_throttle.h"
 #include "window/step_event.h"
 #include "window/widget_geometry.h"
@@ -73,6 +76,13 @@ void TMainForm::buildWindow() {
   commands_ = new CommandSet(this);
   commands_->buildMainMenu(menuBar());
   connect(commands_->windowMenu(), &QMenu::aboutToShow, this, &TMainForm::rebuildWindowList);
+  recentApplications_ = new RecentApplicationsMenu(
+      {[this] { return recentApplicationItems(ReadRecentApplications(controller_->settingsContext())); },
+       [this] { return controller_->state.Busy; },
+       [this](const std::string& path) { guarded([this, &path] { dispatcher_->openTargetCommand(path); }); }},
+      commands_->fileMenu());
+  commands_->fileMenu()->insertMenu(commands_->action(command::RefreshApplication1), recentApplications_);
+  connect(commands_->fileMenu(), &QMenu::aboutToShow, recentApplications_, &RecentApplicationsMenu::rebuild);
 
   toolBar_ = addToolBar(QStringLiteral("ToolBar1"));
   toolBar_->setObjectName(QStringLiteral("ToolBar1"));

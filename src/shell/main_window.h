@@ -45,6 +45,7 @@ class QToolBar;
 namespace tavimor {
 
 class CommandSet;
+class RecentApplicationsMenu;
 class RepaintThrottle;
 class ScriptMemoPane;
 class StepDispatcher;
@@ -233,6 +234,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   std::unique_ptr<TController> controller_;
   std::unique_ptr<StepDispatcher> dispatcher_;
   CommandSet* commands_ = nullptr;
+  RecentApplicationsMenu* recentApplications_ = nullptr;
   TextCommands* textCommands_ = nullptr;
   IntegrationCommands* integrationCommands_ = nullptr;
   MessageBoxFunction messageBoxFunction_;

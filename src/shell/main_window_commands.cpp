@@ -14,6 +14,7 @@
 #include "browser/controller.h"
 #include "browser/info_window_commands.h"
 #include "browser/step_dispatcher.h"
+#include "browser/target_selection.h"
 #include "integration/qt/integration_commands.h"
 #include "panes/classes_pane.h"
 #include "panes/pane_base.h"
@@ -148,10 +149,8 @@ void TMainForm::OpenTargetOrWorkspace1Click() {
   // Several libraries chosen at once are opened as one library list, in the order chosen.
   const QString file = targetFileChooser_
                            ? targetFileChooser_(start)
-                           : QFileDialog::getOpenFileNames(
-                                 this, QStringLiteral("Open Target or Workspace"), start,
-                                 QStringLiteral("PowerBuilder Workspaces, Targets and Libraries (*.pbw *.pbt *.pbl "
-                                                "*.pbd);;PowerBuilder Libraries (*.pbl *.pbd)"))
+                           : QFileDialog::getOpenFileNames(this, QStringLiteral("Open Target or Workspace"), start,
+                                                           QString::fromUtf8(kOpenTargetFilter))
                                  .join(QLatin1Char(';'));
   if (file.isEmpty()) return;
   guarded([this, &file] { dispatcher_->openTargetCommand(fromQString(file)); });

@@ -1,9 +1,8 @@
 #include "shell/single_instance.h"
 
-#include <QDir>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
+#include <cstdlib>
 
 #include "platform/profile_file.h"
 
@@ -16,13 +15,10 @@ constexpr const char* kSingleInstanceCaption = "Tavimor Already Running";
 constexpr const char* kNotFoundText = "Unable to find Tavimor.";
 constexpr const char* kNotFoundCaption = "Tavm6e32";
 
-QString runtimeDirectory() {
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) dir = QDir::tempPath();
-  return dir;
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
 }
-
-QString instanceName(const std::string& exeBaseName) { return QString::fromStdString(exeBaseName) + ".exe"; }
 
 // The requests, one line each: "activate", or "open " and the file, percent-encoded so that
 // no character of a path can end the line.
@@ -34,6 +30,7 @@ constexpr qint64 kLongestRequest = qint64{64} * 1024;
 bool sendRequest(const QString& serverPath, const QByteArray& request, int timeoutMs) {
   constexpr int kRetryMs = 100;
   for (int waited = 0; waited <= timeoutMs; waited += kRetryMs) {
+    if (!absentOrOurs(serverPath.toStdString())) return false;
     QLocalSocket socket;
     socket.connectToServer(serverPath);
     if (socket.waitForConnected(kRetryMs)) {
@@ -75,21 +72,21 @@ void switchToRunningInstance(StartMode mode, UiHost& host, const std::function<b
   }
 }
 
-QString instanceLockPath(const std::string& exeBaseName) {
-  return runtimeDirectory() + "/" + instanceName(exeBaseName) + ".lock";
+std::optional<InstancePaths> instancePathsFor(const std::string& exeBaseName, const std::string& settingsPath) {
+  const std::optional<std::string> directory =
+      instanceDirectory(environment("XDG_RUNTIME_DIR"), environment("XDG_CACHE_HOME"), environment("HOME"));
+  if (!directory) return std::nullopt;
+  return instancePaths(*directory, exeBaseName, settingsPath);
 }
 
-QString instanceServerPath(const std::string& exeBaseName) {
-  return runtimeDirectory() + "/" + instanceName(exeBaseName) + ".socket";
-}
-
-InstanceLock::InstanceLock(const QString& path) : lock_(path) {
+InstanceLock::InstanceLock(const QString& path) : path_(path.toStdString()), lock_(path) {
   // Never stale by age: the first copy holds it for its whole life. A lock whose process
   // has died is still recognised as stale and taken over.
   lock_.setStaleLockTime(0);
 }
 
 LockOutcome InstanceLock::acquire() {
+  if (!absentOrOurs(path_)) return LockOutcome::Unavailable;
   if (lock_.tryLock(0)) return LockOutcome::Acquired;
   return lock_.error() == QLockFile::LockFailedError ? LockOutcome::HeldByAnother : LockOutcome::Unavailable;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The single-instance rule. A per-user lock file named after the executable decides
-// whether another copy runs; a per-user local socket carries a second copy's request that
-// the first come to the front, and open the target or workspace the second copy was given.
-// The settings file decides what a second copy does.
+// The single-instance rule. A lock file of the user's, named after the executable and the
+// settings location, decides whether another copy runs; a local socket beside it carries a
+// second copy's request that the first come to the front, and open the target or workspace
+// the second copy was given. The settings file decides what a second copy does.
 
 #include <QLocalServer>
 #include <QLockFile>
@@ -10,8 +10,10 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/instance_place.h"
 #include "platform/ui_host.h"
 
 namespace tavimor {
@@ -35,19 +37,22 @@ StartMode decideStartMode(bool anotherInstanceRuns, const InstanceSettings& sett
 // message, then the request to the first copy; when no copy answers, "Unable to find Tavimor.".
 void switchToRunningInstance(StartMode mode, UiHost& host, const std::function<bool()>& bringFirstToFront);
 
-// Per-user paths of the lock file and of the activation socket, named after the executable.
-QString instanceLockPath(const std::string& exeBaseName);
-QString instanceServerPath(const std::string& exeBaseName);
+// The lock file and activation socket of this executable and settings file, in a directory
+// that is the user's alone (instance_place.h, from $XDG_RUNTIME_DIR, $XDG_CACHE_HOME and
+// $HOME); nullopt when there is no such place, and then every copy runs on its own.
+std::optional<InstancePaths> instancePathsFor(const std::string& exeBaseName, const std::string& settingsPath);
 
 enum class LockOutcome { Acquired, HeldByAnother, Unavailable };
 
-// The lock a first copy holds until it ends. A lock left by a copy that died is taken over.
+// The lock a first copy holds until it ends. A lock left by a copy that died is taken over;
+// a lock file of another user is never used (Unavailable).
 class InstanceLock {
  public:
   explicit InstanceLock(const QString& path);
   LockOutcome acquire();
 
  private:
+  std::string path_;
   QLockFile lock_;
 };
 
@@ -72,7 +77,7 @@ class ActivationServer : public QObject {
 
 // The second copy's request; true when the first copy answered that it came forward. The
 // connection is retried for up to timeoutMs, since the first copy may hold the lock before
-// it listens.
+// it listens; a socket of another user is never connected to.
 bool requestActivation(const QString& serverPath, int timeoutMs = 5000);
 // The same request, with the target or workspace the first copy is to open.
 bool requestOpen(const QString& serverPath, const QString& file, int timeoutMs = 5000);

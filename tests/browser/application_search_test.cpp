@@ -231,6 +231,37 @@ TEST_F(ApplicationSearchTest, HitsCarryTheirEntryAndLibraryAndMatchTheScriptPane
   }
 }
 
+// Each entry's hits reach the sink before the next entry is read (the status names the
+// entry being read), in one batch per entry that has hits, the same hits as the list gets.
+TEST_F(ApplicationSearchTest, HandsEachEntrysHitsOverBeforeTheNextEntryIsRead) {
+  loadWindow();
+  std::vector<SearchHit> all;
+  ASSERT_EQ(SearchApplication(controller, "target", {}, all), SearchOutcome::Completed);
+  struct Batch {
+    std::vector<std::string> entries;
+    std::string statusWhenHanded;
+  };
+  std::vector<Batch> batches;
+  std::vector<SearchHit> handed;
+  ASSERT_EQ(SearchApplication(controller, "target", {},
+                              [&](std::vector<SearchHit>& hits) {
+                                Batch batch{{}, host.statusHistory.back()};
+                                for (SearchHit& hit : hits) {
+                                  batch.entries.push_back(hit.EntryName);
+                                  handed.push_back(std::move(hit));
+                                }
+                                batches.push_back(batch);
+                              }),
+            SearchOutcome::Completed);
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[0].entries, std::vector<std::string>(13, "w_main"));
+  EXPECT_EQ(batches[0].statusWhenHanded, "Searching... 75%");  // app, globals, w_main, w_other
+  EXPECT_EQ(batches[1].entries, std::vector<std::string>(2, "w_other"));
+  EXPECT_EQ(batches[1].statusWhenHanded, "Searching... 100%");
+  ASSERT_EQ(handed.size(), all.size());
+  for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(handed[i].Text, all[i].Text);
+}
+
 TEST_F(ApplicationSearchTest, AnInvalidPatternIsReportedAndSearchesNothing) {
   loadWindow();
   host.statusHistory.clear();

@@ -1,5 +1,6 @@
 // Opening libraries without PB.INI: PBL files and folders of exported source become the
-// library list in the order chosen, the first application entry found the application.
+// library list in the order chosen, the first application entry found the application, else
+// a stand-in application; a list that cannot be opened changes nothing.
 
 #include "browser/library_list_opening.h"
 
@@ -10,9 +11,11 @@
 #include <vector>
 
 #include "browser/application_selection.h"
+#include "browser/info_window_texts.h"
 #include "browser/step_dispatcher.h"
 #include "browser/target_selection.h"
 #include "load_fixture.h"
+#include "platform/command_names.h"
 #include "settings/settings_store.h"
 
 namespace tavimor::testing {
@@ -64,7 +67,7 @@ TEST_F(LibraryListOpeningTest, TheLastStartUpOptionOpensTheRememberedListAgain) 
   EXPECT_EQ(host.postedSteps, std::vector<int>{kStepLoadApplication});
 }
 
-TEST_F(LibraryListOpeningTest, LibrariesWithoutAnApplicationOrAMissingOneLoadNothing) {
+TEST_F(LibraryListOpeningTest, AMissingOrUnreadableLibraryLoadsNothing) {
   writeLibraries();
   struct Case {
     const char* what;
@@ -72,17 +75,76 @@ TEST_F(LibraryListOpeningTest, LibrariesWithoutAnApplicationOrAMissingOneLoadNot
     std::string expected;
   };
   const std::string gone = dir.file("gone.pbl");
+  const std::string foreign = dir.write("foreign.pbl", std::string(600, 'x'));
   const Case cases[] = {
-      {"no application entry", {common}, "Open Libraries: None of the chosen libraries holds an application object."},
       {"a missing library", {app, gone}, "Library Missing: " + libraryMissingText(gone)},
+      {"a library that cannot be read", {app, foreign}, "ORCA LibraryDirectory Error: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host.messages.clear();
     EXPECT_FALSE(OpenLibraries(controller, c.libraries));
-    EXPECT_EQ(host.messageLines(), std::vector<std::string>{c.expected});
+    ASSERT_EQ(host.messageLines().size(), 1u);
+    EXPECT_TRUE(host.messageLines()[0].starts_with(c.expected)) << host.messageLines()[0];
     EXPECT_TRUE(host.postedSteps.empty());
     EXPECT_TRUE(controller.state.CurrentAppName.empty());
+  }
+}
+
+TEST_F(LibraryListOpeningTest, LibrariesWithoutAnApplicationOpenAsAStandInNamedAfterTheFirst) {
+  writeLibraries();
+  const std::string more = library("more", {sourceEntry("u_tool.sru", classSource("u_tool", "nonvisualobject"))});
+  ASSERT_TRUE(OpenLibraries(controller, {common, more}));
+  ASSERT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
+  EXPECT_EQ(controller.state.CurrentAppName, "common");
+  EXPECT_TRUE(controller.state.StandInApplication);
+  EXPECT_EQ(controller.Libraries, (std::vector<std::string>{common, common, more}));
+
+  LoadApplication(controller);
+  ASSERT_TRUE(host.messages.empty()) << ::testing::PrintToString(host.messageLines());
+  EXPECT_EQ(host.classTree, "globals\r\n\tglobals\r\nnonvisualobject\r\n\tu_tool\r\nwindow\r\n\tw_base\r\n");
+  EXPECT_EQ(controller.state.LastStatusText, "Objects = 3" + standInNote("common"));
+  EXPECT_EQ(libraryListCaption(2, "common"),
+            "Library List : 2 PBLs (no application object: stand-in application common)");
+
+  // An application of its own makes the next open an ordinary one again.
+  ASSERT_TRUE(OpenLibraries(controller, {app, common}));
+  EXPECT_FALSE(controller.state.StandInApplication);
+}
+
+TEST(StandInApplicationName, IsTheFirstLibrarysNameWithoutExtensions) {
+  EXPECT_EQ(standInApplicationName("/apps/pfcmain.pbl"), "pfcmain");
+  EXPECT_EQ(standInApplicationName("/apps/PFCApsrv.PBD"), "PFCApsrv");
+  EXPECT_EQ(standInApplicationName("/src/pfcmain.pbl.src"), "pfcmain");
+  EXPECT_EQ(standInApplicationName("/src/framework/"), "framework");
+}
+
+TEST_F(LibraryListOpeningTest, AFileThatCannotBeOpenedLeavesTheLoadedApplicationAsItWas) {
+  writeLibraries();
+  StepDispatcher dispatcher(controller);
+  connectStartSteps(dispatcher);
+  ASSERT_TRUE(OpenLibraries(controller, {common, app}));
+  LoadApplication(controller);
+  ASSERT_NE(object("w_main"), nullptr);
+  ASSERT_TRUE(host.classesPaneOpen);
+
+  const std::string foreign = dir.write("foreign.pbl", std::string(600, 'x'));
+  const std::string badTarget = dir.write("broken.pbt", "not a target");
+  const std::string missingTarget = dir.file("missing.pbt");
+  for (const std::string& file :
+       {common + ";" + dir.file("gone.pbl"), foreign, badTarget, missingTarget, dir.file("missing.pbw")}) {
+    SCOPED_TRACE(file);
+    host.messages.clear();
+    host.postedSteps.clear();
+    dispatcher.openTargetCommand(file);
+    for (int step : std::vector<int>(host.postedSteps)) dispatcher.runStep(step);
+    EXPECT_EQ(host.messages.size(), 1u) << ::testing::PrintToString(host.messageLines());
+    EXPECT_TRUE(host.classesPaneOpen);
+    EXPECT_NE(object("w_main"), nullptr);
+    EXPECT_EQ(controller.state.CurrentAppName, "demo");
+    EXPECT_NE(host.commandEnabled[command::RefreshApplication1], false);
+    EXPECT_TRUE(controller.state.PendingTargetFile.empty());
+    EXPECT_EQ(host.selectPaneOpens, 0) << "no selection the user did not ask for";
   }
 }
 

@@ -11,6 +11,7 @@
 #include "browser/operation.h"
 #include "browser/step_dispatcher.h"
 #include "load_fixture.h"
+#include "support/open_descriptors.h"
 
 namespace tavimor::testing {
 namespace {
@@ -110,6 +111,19 @@ TEST_F(LoadPipelineTest, AReloadReplacesTheModelAndDropsEveryReferenceIntoIt) {
   EXPECT_TRUE(controller.ScriptHistory.empty());
   EXPECT_EQ(host.statusCells[0], "Objects = 4");
   EXPECT_EQ(controller.ObjectManager->count(), 4);
+}
+
+// The load reads each library through one descriptor and lets go of it at its end; a
+// library changed since is read as it is now at the next load.
+TEST_F(LoadPipelineTest, ALoadLeavesNoLibraryOpenAndTheNextOneReadsAChangedLibrary) {
+  useDemo();
+  load();
+  for (const std::string& path : controller.Libraries) EXPECT_EQ(openDescriptorsOn(path), 0) << path;
+  library("second", {sourceEntry("w_main.srw", classSource("w_main", "w_base"), "main", 1000000000),
+                     sourceEntry("w_next.srw", classSource("w_next", "w_main"), "next", 1000000000)});
+  load();
+  EXPECT_EQ(host.statusCells[0], "Objects = 5");
+  EXPECT_NE(object("w_next"), nullptr);
 }
 
 TEST_F(LoadPipelineTest, AnEntryInTwoLibrariesIsTakenFromTheFirstAndCountedAsDuplicate) {

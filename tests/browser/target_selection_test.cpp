@@ -13,6 +13,7 @@
 #include "browser/application_selection.h"
 #include "browser/operation.h"
 #include "browser/step_dispatcher.h"
+#include "pbaccess/target_file.h"
 #include "support/selection_fixture.h"
 
 namespace tavimor {
@@ -50,9 +51,25 @@ class TargetSelectionTest : public testing::SelectionTest {
 TEST(TargetFileArgument, TheFirstTargetOrWorkspaceMadeAbsolute) {
   const std::string cwd = fs::current_path().string();
   EXPECT_EQ(targetFileArgument({"/s", "lib.pbl", "ws/All.PBW", "b.pbt"}), cwd + "/ws/All.PBW");
+  EXPECT_EQ(targetFileArgument({"lib.pbl", "ws/all.pbsln"}), cwd + "/ws/all.pbsln");
+  EXPECT_EQ(targetFileArgument({"/w/app.PBPROJ", "b.pbt"}), "/w/app.PBPROJ");
   EXPECT_EQ(targetFileArgument({"/tmp/x/../app.pbt"}), "/tmp/app.pbt");
   EXPECT_EQ(targetFileArgument({"/S", "lib.pbl"}), "");
   EXPECT_EQ(targetFileArgument({}), "");
+}
+
+TEST(OpenTargetFilter, ItsFirstFilterShowsEveryKindOfFileThatOpens) {
+  const std::string filter = kOpenTargetFilter;
+  const std::string first = filter.substr(0, filter.find(";;"));
+  for (const char* file : {"a.pbsln", "a.pbproj", "a.pbw", "a.pbt", "a.pbl", "a.pbd"}) {
+    const std::string pattern = "*" + std::string(file).substr(1);
+    const size_t at = first.find(pattern);
+    ASSERT_NE(at, std::string::npos) << file;
+    EXPECT_TRUE(first[at + pattern.size()] == ' ' || first[at + pattern.size()] == ')') << file;
+  }
+  for (const char* file : {"a.pbsln", "a.pbproj", "a.pbw", "a.pbt"})
+    EXPECT_TRUE(isTargetPath(file) || isWorkspacePath(file)) << file;
+  EXPECT_NE(filter.find("Solutions"), std::string::npos);
 }
 
 TEST_F(TargetSelectionTest, AWorkspaceOffersItsTargetsWithTheDefaultPreselected) {
@@ -166,6 +183,87 @@ TEST_F(TargetSelectionTest, LastOpensTheLastTargetAgain) {
     BeginApplicationSelection(controller, true);
     EXPECT_EQ(host.selectPaneOpens, c.paneOpens) << c.what;
     EXPECT_EQ(controller.state.CurrentAppName, c.application) << c.what;
+  }
+}
+
+// PowerBuilder 2025 keeps the same applications as a solution of projects.
+class SolutionSelectionTest : public TargetSelectionTest {
+ protected:
+  SolutionSelectionTest() {
+    dir.write("ws/pay/pay.pbproj",
+              "<Project><Application Name=\"pay\"/><Libraries AppEntry=\"pay.pbl\"><Library Path=\"pay.pbl\"/>"
+              "<Library Path=\"common.pbl\"/></Libraries></Project>");
+    dir.write("ws/tools/tools.pbproj",
+              "<Project><Application Name=\"tools\"/><Libraries><Library Path=\"tools.pbl\"/>"
+              "<Library Path=\"..\\pay\\gone.pbl\"/></Libraries></Project>");
+    dir.write("ws/all.pbsln",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<Solution><Projects "
+              "Default=\"pay\\pay.pbproj\"><Project Path=\"tools\\tools.pbproj\"/><Project "
+              "Path=\"pay\\pay.pbproj\"/></Projects></Solution>");
+  }
+};
+
+TEST_F(SolutionSelectionTest, ASolutionOffersItsProjectsWithTheDefaultPreselected) {
+  open("ws/all.pbsln");
+  EXPECT_TRUE(host.messages.empty()) << host.messageLines()[0];
+  EXPECT_EQ(host.selectPaneOpens, 1);
+  const SelectAppFill fill = fillSelectApplication(controller);
+  ASSERT_TRUE(fill.ok);
+  EXPECT_EQ(fill.items, (std::vector<std::string>{"pay\tpay/pay.pbproj", "tools\ttools/tools.pbproj"}));
+  EXPECT_EQ(fill.selected, 0);
+
+  ASSERT_TRUE(chooseSelectAppItem(controller, fill.items[0]));
+  EXPECT_EQ(controller.state.CurrentAppName, "pay");
+  EXPECT_EQ(controller.Libraries, (std::vector<std::string>{pay, pay, dir.file("ws/pay/Common.PBL")}));
+  EXPECT_EQ(host.postedSteps, std::vector<int>{kStepLoadApplication});
+  EXPECT_EQ(settingsValue("LastTarget"), dir.file("ws/all.pbsln"));
+
+  // The other project's library is missing: our message, and the projects again.
+  host.postedSteps.clear();
+  ASSERT_TRUE(chooseSelectAppItem(controller, fill.items[1]));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].caption, "Library Missing");
+  EXPECT_EQ(host.postedSteps, std::vector<int>{kStepSelectApplication});
+}
+
+TEST_F(SolutionSelectionTest, AProjectOpensAtOnceAndTheLastProjectOfASolutionOpensAgain) {
+  open("ws/pay/pay.pbproj");
+  EXPECT_EQ(host.selectPaneOpens, 0);
+  EXPECT_EQ(controller.state.CurrentAppTitle, pay + "(pay)");
+  EXPECT_EQ(settingsValue("LastTarget"), dir.file("ws/pay/pay.pbproj"));
+
+  controller.settings.StartUpOption = "last";
+  dir.write("tavimor.ini",
+            "[StartUp]\r\nAppName=pay\r\nAppLib=" + pay + "\r\nLastTarget=" + dir.file("ws/all.pbsln") + "\r\n");
+  controller.state.CurrentAppName.clear();
+  BeginApplicationSelection(controller, true);
+  EXPECT_EQ(host.selectPaneOpens, 0);
+  EXPECT_EQ(controller.state.CurrentAppName, "pay");
+}
+
+TEST_F(SolutionSelectionTest, MalformedFilesAreReportedUnderTheirCaptionAndChangeNothing) {
+  dir.write("ws/bad.pbsln", "<Solution><Projects>");
+  dir.write("ws/bad.pbproj", "<Project><!DOCTYPE x></Project>");
+  struct Case {
+    const char* file;
+    const char* caption;
+    std::string text;
+  } cases[] = {
+      {"ws/bad.pbsln", "Workspace File Error",
+       "The solution file \"" + dir.file("ws/bad.pbsln") +
+           "\" is not a well-formed XML file: line 1, column 21: no element found."},
+      {"ws/bad.pbproj", "Target File Error",
+       "The project file \"" + dir.file("ws/bad.pbproj") +
+           "\" is not a well-formed XML file: line 1, column 12: not well-formed (invalid token)."},
+  };
+  for (const Case& c : cases) {
+    host.messages.clear();
+    open(c.file);
+    ASSERT_EQ(host.messages.size(), 1u) << c.file;
+    EXPECT_EQ(host.messages[0].caption, c.caption);
+    EXPECT_EQ(host.messages[0].text, c.text);
+    EXPECT_TRUE(controller.state.TargetSource.empty()) << c.file;
+    EXPECT_EQ(host.selectPaneOpens, 0);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "browser/controller.h"
 #include "hierarchy/hierarchy_analyser.h"
+#include "model/kind_table.h"
 #include "model/object_manager.h"
 #include "platform/text/names.h"
 
@@ -84,19 +85,34 @@ TEST_F(Hierarchy, OrdersRootsClassesAndDescendantsByName) {
   EXPECT_EQ(entry("w_alpha_1")->AncestorLink, entry("W_Alpha"));
 }
 
-TEST_F(Hierarchy, LeavesOutClassesWithoutAKnownAncestor) {
+TEST_F(Hierarchy, AnAncestorNeitherBuiltInNorLoadedBecomesARootOfItsOwn) {
   load({
       {"w_base", "window"},
-      {"w_orphan", "w_missing"},       // its library is not on the list
-      {"w_orphan_child", "w_orphan"},  // linked, but no root leads to it
-      {"f_calc", "function_object"},
+      {"w_orphan", "w_missing"},        // its library is not on the list
+      {"w_orphan_child", "w_orphan"},   // reached through the new root
+      {"u_other", "W_Missing"},         // one root for both letter cases, named by the first
+      {"u_calendar", "monthcalendar"},  // a built-in class of a later PowerBuilder
+      {"f_calc", "function_object"},    // global functions stay out
       {"w_blank", ""},
   });
-  EXPECT_EQ(build(), "window\r\n\tw_base\r\n");
+  EXPECT_EQ(build(),
+            "monthcalendar\r\n\tu_calendar\r\n"
+            "W_Missing\r\n\tu_other\r\n\tw_orphan\r\n\t\tw_orphan_child\r\n"
+            "window\r\n\tw_base\r\n");
   EXPECT_EQ(entry("w_orphan")->AncestorLink, nullptr);
   EXPECT_FALSE(entry("w_orphan")->Inherited);
   EXPECT_EQ(entry("f_calc")->AncestorLink, nullptr);
   EXPECT_EQ(entry("w_orphan_child")->AncestorLink, entry("w_orphan"));
+}
+
+TEST_F(Hierarchy, EveryLaterBuiltInClassIsARoot) {
+  std::string expected;
+  for (const LaterBuiltInClass& later : laterBuiltInClasses()) {
+    const std::string keyword(later.keyword);
+    add("c_" + keyword, keyword);
+    expected += keyword + "\r\n\tc_" + keyword + "\r\n";
+  }
+  EXPECT_EQ(build(), expected);
 }
 
 TEST_F(Hierarchy, AncestorCyclesAreLinkedButNeverWalked) {

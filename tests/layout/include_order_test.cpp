@@ -25,14 +25,17 @@ const std::string kSettingsRule = "settings may include only platform, settings"
 const std::string kModelRule = "model may include only platform, model";
 const std::string kParserRule = "parser may include only platform, settings, model, parser";
 const std::string kHierarchyRule = "hierarchy may include only platform, model, hierarchy";
+const std::string kDataWindowRule = "datawindow may include only platform, datawindow";
 const std::string kPbaccessRule = "pbaccess may include only platform, settings, model, pbaccess, orca/orca_api.h";
 const std::string kBrowserRule =
-    "browser may include only platform, settings, model, parser, hierarchy, pbaccess, browser, orca/orca_api.h";
+    "browser may include only platform, settings, model, parser, hierarchy, datawindow, pbaccess, browser, "
+    "orca/orca_api.h";
 const std::string kPrintingRule =
-    "printing may include only platform, settings, model, parser, hierarchy, pbaccess, browser, printing, "
+    "printing may include only platform, settings, model, parser, hierarchy, datawindow, pbaccess, browser, printing, "
     "orca/orca_api.h";
 const std::string kIntegrationRule =
-    "integration may include only platform, settings, model, parser, hierarchy, pbaccess, browser, integration, "
+    "integration may include only platform, settings, model, parser, hierarchy, datawindow, pbaccess, browser, "
+    "integration, "
     "orca/orca_api.h";
 const std::string kNoQt = "core files may not include Qt";
 const std::string kNoWindowLayer = "core files may not include the window layer";
@@ -56,8 +59,8 @@ struct FixtureFile {
 void expectBreaches(const std::vector<FixtureFile>& files) {
   ScratchDir root;
   const std::filesystem::path src = root.file("src");
-  for (const char* folder : {"platform", "orca", "settings", "model", "parser", "hierarchy", "pbaccess", "browser",
-                             "printing", "integration", "window", "shell", "panes"})
+  for (const char* folder : {"platform", "orca", "settings", "model", "parser", "hierarchy", "datawindow", "pbaccess",
+                             "browser", "printing", "integration", "window", "shell", "panes"})
     std::filesystem::create_directories(src / folder);
   std::vector<std::string> expected;
   for (const FixtureFile& file : files) {
@@ -98,6 +101,10 @@ TEST(IncludeOrder, CoreFilesIncludeOnlyWhatTheirFoldersRowAllows) {
       {"hierarchy/hierarchy_analyser.cpp",
        "#include \"model/object_model.h\"\n#include \"settings/settings_store.h\"\n",
        {breach("hierarchy/hierarchy_analyser.cpp", 2, "\"settings/settings_store.h\"", kHierarchyRule)}},
+      {"datawindow/datawindow_reader.cpp",
+       "#include \"platform/text/names.h\"\n#include \"model/object_model.h\"\n#include \"browser/controller.h\"\n",
+       {breach("datawindow/datawindow_reader.cpp", 2, "\"model/object_model.h\"", kDataWindowRule),
+        breach("datawindow/datawindow_reader.cpp", 3, "\"browser/controller.h\"", kDataWindowRule)}},
       // From orca only its C interface, however the path is written.
       {"pbaccess/library_orca.cpp",
        "#include \"orca/orca_api.h\"\n#include \"settings/settings_store.h\"\n#include \"orca/session.h\"\n"

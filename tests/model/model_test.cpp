@@ -128,6 +128,45 @@ TEST(KindTable, SystemClassKindMatchesExactly) {
   for (const auto& c : cases) EXPECT_EQ(SystemClassKind(c.name), c.kind) << '"' << c.name << '"';
 }
 
+TEST(KindTable, LaterBuiltInClassesTakeTheKindOfTheirFamily) {
+  struct Case {
+    const char* name;
+    int kind;
+    const char* icon;
+  } cases[] = {
+      {"olecustomcontrol", 39, "UO"}, {"monthcalendar", 15, "EM"},     {"datepicker", 15, "EM"},
+      {"inkpicture", 44, "P"},        {"inkedit", 32, "MLE"},          {"dotnetobject", 37, "UO"},
+      {"hprogressbar", 26, "HSB"},    {"vtrackbar", 67, "VSB"},        {"statichyperlink", 57, "ST"},
+      {"exception", 16, "UO"},        {"treeviewitem", 64, "TV"},      {"ribbonbar", 33, "MENU"},
+      {"httpclient", 27, "UO"},       {"mailmessage", 58, "STRUC"},    {"pbdom_document", 37, "UO"},
+      {"tabbedbar", 59, "TAB"},       {"MonthCalendar", 0, "UNKNOWN"}, {"monthcalenda", 0, "UNKNOWN"},
+      {"zzz", 0, "UNKNOWN"},          {"aaa", 0, "UNKNOWN"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SystemClassKind(c.name), c.kind) << c.name;
+    EXPECT_STREQ(kindInfo(SystemClassKind(c.name)).iconName, c.icon) << c.name;
+  }
+}
+
+TEST(KindTable, LaterBuiltInClassesAreSortedLowerCaseAndNewToTheTable) {
+  const auto later = laterBuiltInClasses();
+  ASSERT_FALSE(later.empty());
+  for (size_t i = 0; i < later.size(); ++i) {
+    const std::string keyword(later[i].keyword);
+    EXPECT_EQ(keyword, asciiLower(keyword));
+    if (i > 0) {
+      EXPECT_LT(later[i - 1].keyword, later[i].keyword) << "sorted and unique at " << keyword;
+    }
+    for (int code = 0; code < kKindCount; ++code) {
+      EXPECT_NE(keyword, kindInfo(static_cast<ObjectKind>(code)).keyword);
+    }
+    // A family is a built-in class of the table, never a code of the system's own.
+    EXPECT_NE(later[i].family, kKindUnknown) << keyword;
+    EXPECT_LT(later[i].family, kKindCount) << keyword;
+    EXPECT_EQ(SystemClassKind(later[i].keyword), later[i].family) << keyword;
+  }
+}
+
 TEST(KindTable, EntryTypesMapToKinds) {
   struct Case {
     int entryType;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/open_descriptors.h"
 #include "support/orca_client.h"
 #include "support/pbl_fixture.h"
 
@@ -169,13 +171,26 @@ TEST_P(PblReaderTest, BufferMustHoldTheTextAndItsTerminator) {
 }
 
 TEST_P(PblReaderTest, DeliversBareLineEndsAsCrLf) {
-  std::string path = write({sourceEntry("w_a.srw", "forward\nglobal type\rend type\r\n\n\r\r\nx")});
-  std::string text;
-  ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK);
-  EXPECT_EQ(text, "forward\r\nglobal type\r\nend type\r\n\r\n\r\n\r\nx");
-  PBORCA_ENTRYINFO info{};
-  ASSERT_EQ(orca.info(path, "w_a", PBORCA_WINDOW, info), PBORCA_OK);
-  EXPECT_EQ(info.lSourceSize, static_cast<int32_t>(text.size()));
+  const struct {
+    std::string stored;
+    std::string delivered;
+  } cases[] = {
+      {"forward\nglobal type\rend type\r\n\n\r\r\nx", "forward\r\nglobal type\r\nend type\r\n\r\n\r\n\r\nx"},
+      {"a\r\nb\r\n", "a\r\nb\r\n"},
+      {"\na", "\r\na"},          // a LF with nothing before it
+      {"a\r", "a\r\n"},          // a CR at the end
+      {"a\n\rb", "a\r\n\r\nb"},  // LF CR is two line ends, not one
+      {"\r\n\r", "\r\n\r\n"},    // as many CRs as LFs, and still a CR of its own
+  };
+  for (const auto& c : cases) {
+    std::string path = write({sourceEntry("w_a.srw", c.stored)});
+    std::string text;
+    ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK);
+    EXPECT_EQ(text, c.delivered) << ::testing::PrintToString(c.stored);
+    PBORCA_ENTRYINFO info{};
+    ASSERT_EQ(orca.info(path, "w_a", PBORCA_WINDOW, info), PBORCA_OK);
+    EXPECT_EQ(info.lSourceSize, static_cast<int32_t>(text.size()));
+  }
 }
 
 TEST_P(PblReaderTest, CompiledOnlyLibraryListsNothing) {
@@ -230,17 +245,37 @@ TEST_P(PblReaderTest, LongCommentsGiveTheSameCutAsTheirWholeText) {
   }
 }
 
+// Whichever way the file changes while the session keeps it open (replaced by a new file, or
+// rewritten in place), the next read sees it as it is now.
 TEST_P(PblReaderTest, SeesTheLibraryAgainAfterItChanged) {
-  std::string path = write({sourceEntry("w_a.srw", "old")});
+  for (const bool inPlace : {false, true}) {
+    std::string path = write({sourceEntry("w_a.srw", "old")});
+    std::string text;
+    ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK);
+    EXPECT_EQ(text, "old");
+    std::string changed =
+        buildFixture({sourceEntry("w_a.srw", "new text"), sourceEntry("w_b.srw", "b")}, options()).bytes;
+    if (inPlace)
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << changed;
+    else
+      dir.write("lib.pbl", changed);
+    ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK) << inPlace;
+    EXPECT_EQ(text, "new text") << inPlace;
+    ASSERT_EQ(orca.exportText(path, "w_b", PBORCA_WINDOW, text), PBORCA_OK) << inPlace;
+  }
+}
+
+TEST_P(PblReaderTest, KeepsOneDescriptorPerLibraryUntilItsFilesAreClosed) {
+  std::string path = write({sourceEntry("w_a.srw", "a"), sourceEntry("w_b.srw", "b")});
+  std::vector<ListedEntry> entries;
+  ASSERT_EQ(orca.list(path, entries), PBORCA_OK);
   std::string text;
-  ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK);
-  EXPECT_EQ(text, "old");
-  std::string replaced =
-      buildFixture({sourceEntry("w_a.srw", "new text"), sourceEntry("w_b.srw", "b")}, options()).bytes;
-  dir.write("lib.pbl", replaced);
-  ASSERT_EQ(orca.exportText(path, "w_a", PBORCA_WINDOW, text), PBORCA_OK);
-  EXPECT_EQ(text, "new text");
+  for (const char* name : {"w_a", "w_b", "w_a"}) ASSERT_EQ(orca.exportText(path, name, PBORCA_WINDOW, text), PBORCA_OK);
+  EXPECT_EQ(openDescriptorsOn(path), 1);
+  orca.closeLibraryFiles();
+  EXPECT_EQ(openDescriptorsOn(path), 0);
   ASSERT_EQ(orca.exportText(path, "w_b", PBORCA_WINDOW, text), PBORCA_OK);
+  EXPECT_EQ(text, "b");
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, PblReaderTest, ::testing::Values(Flavour{"Ansi", false}, Flavour{"Unicode", true}),

@@ -111,6 +111,41 @@ TEST(Utf, Utf16RoundTripAndDamage) {
   EXPECT_EQ(utf16leToUtf8(std::string("A\x00\x42", 3)), "A");  // odd byte
 }
 
+// The conversions take runs of ASCII several units at a time; a character outside ASCII,
+// a surrogate pair, a lone surrogate or a malformed byte at any place of such a run, and at
+// the end of the text, must come out as it does on its own.
+TEST(Utf, EveryCharacterConvertsAlikeWhereverItStandsInARunOfAscii) {
+  struct Piece {
+    std::string utf16;
+    std::string utf8;
+  };
+  const Piece pieces[] = {
+      {std::string("\xE9\x00", 2), "\xC3\xA9"},                                 // é
+      {std::string("\xA9\x03", 2), "\xCE\xA9"},                                 // Ω
+      {std::string("\xAC\x20", 2), "\xE2\x82\xAC"},                             // €
+      {std::string("\x3D\xD8\x00\xDE", 4), "\xF0\x9F\x98\x80"},                 // a surrogate pair
+      {std::string("\x00\xDC", 2), "\xEF\xBF\xBD"},                             // a lone low surrogate
+      {std::string("\x00\xD8", 2) + std::string("x\x00", 2), "\xEF\xBF\xBDx"},  // a lone high one
+  };
+  for (const Piece& piece : pieces) {
+    for (size_t before = 0; before <= 9; ++before) {
+      for (size_t after : {0, 1, 3, 8}) {
+        const std::string asciiBefore(before, 'a'), asciiAfter(after, 'z');
+        std::string utf16;
+        for (char c : asciiBefore) utf16 += std::string{c, '\0'};
+        utf16 += piece.utf16;
+        for (char c : asciiAfter) utf16 += std::string{c, '\0'};
+        const std::string expected = asciiBefore + piece.utf8 + asciiAfter;
+        EXPECT_EQ(utf16leToUtf8(utf16), expected) << before << " " << after;
+        EXPECT_TRUE(isValidUtf8(expected));
+        // The same place for a malformed byte: a stray continuation byte, a cut sequence.
+        for (const char* bad : {"\x80", "\xCE", "\xE2\x82"})
+          EXPECT_FALSE(isValidUtf8(asciiBefore + bad + asciiAfter)) << before << " " << after;
+      }
+    }
+  }
+}
+
 TEST(Names, SortLikeWindowsIgnoringCase) {
   std::vector<std::string> names = {"wa", "w1", "W_A", "w_a2", "Wb", "w", "w10", "w2"};
   std::sort(names.begin(), names.end(), NameLess());

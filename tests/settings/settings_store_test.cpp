@@ -424,7 +424,7 @@ TEST_F(SettingsStore, LastTargetIsWrittenRightAfterTheLastApplicationAndNeverByS
   ASSERT_TRUE(WriteLastApplication(controller.settingsContext(), "pay", "/w/pay.pbl", "/w/all.pbw"));
   EXPECT_EQ(fileText(),
             "[StartUp]\r\nGlobals=1\r\nAppName=pay\r\nAppLib=/w/pay.pbl\r\nLastTarget=/w/all.pbw\r\n"
-            "[TwClasses]\r\nx=1\r\n");
+            "[TwClasses]\r\nx=1\r\n[RecentApplications]\r\nRecent1=\"/w/all.pbw\"\r\n");
   EXPECT_EQ(ReadLastTarget(controller.settingsContext()), "/w/all.pbw");
 
   ASSERT_TRUE(SaveSettings(controller.settingsContext()));

@@ -249,8 +249,9 @@ TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
   TMainForm& w = *f.window;
   EXPECT_EQ(actionNames(topMenu(w, "File1")->actions()),
             (std::vector<std::string>{"SelectApplication1", "OpenTargetOrWorkspace1", "OpenSourceFolder1",
-                                      "RefreshApplication1", "-", "PrintPreview1", "Print1", "PrintSetup1", "SaveAs1",
-                                      "-", "Close1", "Cancel1", "-", "ExitItem", "-", "ResetMRUList1"}));
+                                      "RecentApplications1", "RefreshApplication1", "-", "PrintPreview1", "Print1",
+                                      "PrintSetup1", "SaveAs1", "-", "Close1", "Cancel1", "-", "ExitItem", "-",
+                                      "ResetMRUList1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Window1")->actions()),
             (std::vector<std::string>{"TileHorizontal1", "TileVertical1", "Layer1", "Cascade1", "-", "ZoomPane1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Help1")->actions()),
@@ -412,6 +413,46 @@ TEST(MainWindowCommands, OpenTargetOrWorkspaceHandsTheChosenFileToTheCore) {
   w.commands().action("OpenSourceFolder1")->trigger();
   processEventsUntil([&] { return opened.size() == 2; });
   EXPECT_EQ(opened.back(), "/work/apps/source");
+}
+
+TEST(MainWindowCommands, RecentApplicationsReopenWhatTheyNameAndGreyWhatIsGone) {
+  MainWindowFixture f;
+  const std::string solution = f.dir.write("all.pbsln", "<Solution/>");
+  f.dir.write("tavimor.ini",
+              "[RecentApplications]\r\nRecent1=\"" + solution + "\"\r\nRecent2=\"" + f.dir.file("gone.pbt") + "\"\r\n");
+  f.start();
+  TMainForm& w = *f.window;
+  std::vector<std::string> opened;
+  w.dispatcher().BeginApplicationSelection = [&](TController& c, bool) {
+    opened.push_back(std::exchange(c.state.PendingTargetFile, {}));
+  };
+  w.controller().state.LibraryAccessReady = true;
+
+  QMenu* file = topMenu(w, "File1");
+  auto* recent = file->findChild<QMenu*>(QStringLiteral("RecentApplications1"));
+  ASSERT_NE(recent, nullptr);
+  emit file->aboutToShow();
+  EXPECT_EQ(recent->title(), "Recent &Applications");
+  ASSERT_EQ(recent->actions().size(), 2);
+  EXPECT_EQ(recent->actions()[0]->text(), "&1 all.pbsln");
+  EXPECT_EQ(recent->actions()[0]->toolTip().toStdString(), solution);
+  EXPECT_TRUE(recent->actions()[0]->isEnabled());
+  EXPECT_EQ(recent->actions()[1]->text(), "&2 gone.pbt");
+  EXPECT_FALSE(recent->actions()[1]->isEnabled()) << "its file is gone";
+
+  recent->actions()[0]->trigger();
+  processEventsUntil([&] { return !opened.empty(); });
+  EXPECT_EQ(opened, std::vector<std::string>{solution});
+
+  // While an operation runs, nothing is reopened; with no entries the submenu is disabled.
+  w.controller().state.Busy = true;
+  emit file->aboutToShow();
+  EXPECT_FALSE(recent->actions()[0]->isEnabled());
+  w.controller().state.Busy = false;
+  f.dir.write("tavimor.ini", "");
+  emit file->aboutToShow();
+  EXPECT_TRUE(recent->actions().isEmpty());
+  EXPECT_FALSE(recent->menuAction()->isEnabled());
 }
 
 TEST(MainWindowCommands, CancelAndTheDisplayTogglesChangeTheirState) {

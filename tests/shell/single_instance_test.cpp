@@ -1,9 +1,12 @@
 #include "shell/single_instance.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -98,10 +101,17 @@ TEST(InstanceLock, TheSecondHolderFindsTheFirstAndALockIsFreedWithItsHolder) {
   EXPECT_EQ(nowhere.acquire(), LockOutcome::Unavailable) << "no lock possible: the program runs normally";
 }
 
-TEST(InstanceLock, PathsArePerUserAndNamedAfterTheExecutable) {
-  EXPECT_TRUE(instanceLockPath("tavimor").endsWith("/tavimor.exe.lock"));
-  EXPECT_TRUE(instanceServerPath("tavimor").endsWith("/tavimor.exe.socket"));
-  EXPECT_NE(instanceLockPath("tavimor"), instanceLockPath("other"));
+TEST(InstanceLock, ALockFileOfAnotherUserIsNeverTaken) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tavimor.exe.lock");
+  {
+    QFile left(path);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+  }
+  ASSERT_EQ(::chown(path.toLocal8Bit().constData(), 65534, 65534), 0);
+  InstanceLock lock(path);
+  EXPECT_EQ(lock.acquire(), LockOutcome::Unavailable);
 }
 
 // The second copy's request runs in its own thread, as it would in its own process, while
@@ -292,6 +302,89 @@ TEST(TavimorProcess, ASecondCopyHandsItsTargetToTheFirst) {
   EXPECT_EQ(first.state(), QProcess::Running);
   first.kill();
   first.waitForFinished(5000);
+}
+
+// The environment of a copy of the program: offscreen, its own settings, a private runtime
+// directory.
+QProcessEnvironment copyEnvironment(const QString& configHome, const QString& runtime) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_CONFIG_HOME", configHome);
+  env.insert("XDG_RUNTIME_DIR", runtime);
+  return env;
+}
+
+void writeSettings(const QString& configHome, const QByteArray& text) {
+  QDir(configHome).mkpath("tavimor");
+  QFile ini(configHome + "/tavimor/tavimor.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(text);
+}
+
+// Each settings location is a browser of its own: a copy started with other settings (as the
+// run command starts the demo) runs beside the user's browser instead of handing over.
+TEST(TavimorProcess, ACopyWithOtherSettingsRunsBesideTheFirst) {
+  QTemporaryDir users, demo, runtime;
+  for (const QTemporaryDir* config : {&users, &demo})
+    writeSettings(config->path(), "[StartUp]\r\nSilentSwitch=1\r\nConfirmExit=0\r\n");
+  const QString program = QStringLiteral(TAVIMOR_BIN_DIR "/tavimor");
+  QProcess first, second;
+  first.setProcessEnvironment(copyEnvironment(users.path(), runtime.path()));
+  second.setProcessEnvironment(copyEnvironment(demo.path(), runtime.path()));
+  first.start(program, {"--screenshot", users.filePath("shot.png")});
+  ASSERT_TRUE(first.waitForStarted());
+  QThread::msleep(300);
+  second.start(program, {"--screenshot", demo.filePath("shot.png")});
+  ASSERT_TRUE(second.waitForFinished(20000));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(QFile::exists(demo.filePath("shot.png"))) << "the second copy handed over instead of running";
+  ASSERT_TRUE(first.waitForFinished(20000));
+  EXPECT_TRUE(QFile::exists(users.filePath("shot.png")));
+}
+
+// Without XDG_RUNTIME_DIR, and with the shared temporary directory's fallback runtime
+// directory taken by another user, a lock and socket that other user put in the shared
+// temporary directory get nothing: the copy runs on its own and hands over no file.
+TEST(TavimorProcess, AnotherUsersLockAndSocketInTheSharedTemporaryDirectoryGetNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  testing::guiApplication();
+  QTemporaryDir shared, config, cache, prefix, copy;
+  ASSERT_EQ(::chmod(shared.path().toLocal8Bit().constData(), 01777), 0);
+  const QString otherRuntime = shared.filePath("runtime-root");
+  ASSERT_TRUE(QDir().mkdir(otherRuntime));
+  constexpr uid_t kOtherUser = 65534;  // nobody
+  ASSERT_EQ(::chown(otherRuntime.toLocal8Bit().constData(), kOtherUser, kOtherUser), 0);
+
+  // The other user's copy, as the program used to look for it: lock held, socket listening.
+  QLockFile theirLock(shared.filePath("tavimor.exe.lock"));
+  ASSERT_TRUE(theirLock.tryLock(0));
+  QStringList received;
+  ActivationServer theirServer([] { return true; },
+                               [&](const QString& file) {
+                                 received.push_back(file);
+                                 return true;
+                               });
+  ASSERT_TRUE(theirServer.listen(shared.filePath("tavimor.exe.socket")));
+  for (const char* name : {"tavimor.exe.lock", "tavimor.exe.socket"})
+    ASSERT_EQ(::chown(shared.filePath(name).toLocal8Bit().constData(), kOtherUser, kOtherUser), 0);
+
+  writeSettings(config.path(), "[StartUp]\r\nSilentSwitch=1\r\nConfirmExit=0\r\n");
+  std::filesystem::copy(tavimor::testing::longnames::kDirectory, copy.path().toStdString(),
+                        std::filesystem::copy_options::recursive);
+  QProcessEnvironment env = copyEnvironment(config.path(), QString());
+  env.remove("XDG_RUNTIME_DIR");
+  env.insert("TMPDIR", shared.path());
+  env.insert("XDG_CACHE_HOME", cache.path());
+  env.insert("WINEPREFIX", prefix.path());
+  QProcess victim;
+  victim.setProcessEnvironment(env);
+  victim.start(QStringLiteral(TAVIMOR_BIN_DIR "/tavimor"),
+               {"--screenshot", config.filePath("shot.png"), copy.filePath("longnames.pbt")});
+  ASSERT_TRUE(victim.waitForStarted());
+  processEventsUntil([&] { return victim.state() == QProcess::NotRunning; }, 20000);
+  EXPECT_EQ(victim.exitCode(), 0);
+  EXPECT_TRUE(received.isEmpty()) << received.join(", ").toStdString();
+  EXPECT_TRUE(QFile::exists(config.filePath("shot.png"))) << "the copy did not run on its own";
 }
 
 }  // namespace

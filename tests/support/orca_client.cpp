@@ -19,6 +19,8 @@ OrcaClient::OrcaClient(const std::string& dllName) {
 
 void OrcaClient::setCodePage(int codePage) { api_.setCodePage(session(), codePage); }
 
+void OrcaClient::closeLibraryFiles() { api_.closeLibraryFiles(session()); }
+
 int32_t OrcaClient::list(const std::string& library, std::vector<ListedEntry>& entries, std::string* libraryComment) {
   entries.clear();
   char comment[PBORCA_MAXCOMMENT + 1];

@@ -34,6 +34,7 @@ class OrcaClient {
   const std::string& error() const { return error_; }
 
   void setCodePage(int codePage);
+  void closeLibraryFiles();
   int32_t list(const std::string& library, std::vector<ListedEntry>& entries, std::string* libraryComment = nullptr);
   int32_t info(const std::string& library, const std::string& name, int32_t type, PBORCA_ENTRYINFO& info);
   // Exports into a buffer of `bufferSize` bytes, or (0) of the size the entry information

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/kind_table.h"
 #include "platform/profile_file.h"
 #include "platform/text/names.h"
 #include "run_process.h"
@@ -163,12 +165,43 @@ TEST_F(LoadCommandTest, LibrariesAloneOpenTheFirstApplicationEntryFound) {
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_EQ(hierarchyLines(linesOf(run.out)).size(), 7u) << run.out;
 
-  ProcessResult none = runTool("tavimor-cli", {"load", "--libraries", second, "--", "--no-settings"});
-  EXPECT_EQ(none.exitCode, 1) << none.out << none.err;
-  EXPECT_NE(none.out.find("Open Libraries: None of the chosen libraries holds an application object."),
-            std::string::npos)
-      << none.out << none.err;
+  // A class library alone opens as a stand-in application named after it.
+  ProcessResult standIn = runTool("tavimor-cli", {"load", "--libraries", second, "--", "--no-settings"});
+  EXPECT_EQ(standIn.exitCode, 0) << standIn.out << standIn.err;
+  EXPECT_NE(standIn.out.find("Objects = 2 (no application object: stand-in application second)\n"), std::string::npos)
+      << standIn.out;
+  EXPECT_NE(standIn.out.find("\nw_base\n\tw_main\n"), std::string::npos) << standIn.out;
   EXPECT_EQ(runTool("tavimor-cli", {"load", "--libraries", "--"}).exitCode, 2);
+}
+
+TEST_F(LoadCommandTest, ClassesOfLaterBuiltInOrUnknownAncestorsAreAllInTheTree) {
+  // One class per built-in class of PowerBuilder 7 to 2025, and one whose ancestor comes from
+  // a library that is not on the list.
+  std::vector<PblWriterEntry> entries = {sourceEntry("demo.sra", applicationSource("demo")),
+                                         sourceEntry("u_elsewhere.sru", classSource("u_elsewhere", "u_not_listed"))};
+  // Each ancestor is a root of its own, in name order, with its one class under it.
+  std::vector<std::pair<std::string, std::string>> roots = {{"u_not_listed", "u_elsewhere"}};
+  for (const LaterBuiltInClass& later : laterBuiltInClasses()) {
+    const std::string keyword(later.keyword);
+    entries.push_back(sourceEntry("c_" + keyword + ".sru", classSource("c_" + keyword, keyword)));
+    roots.emplace_back(keyword, "c_" + keyword);
+  }
+  roots.insert(roots.end(), {{"application", "demo"}, {"globals", "globals"}});
+  std::sort(roots.begin(), roots.end(),
+            [](const auto& a, const auto& b) { return compareNames(a.first, b.first) < 0; });
+  std::vector<std::string> expected;
+  for (const auto& [root, member] : roots) expected.insert(expected.end(), {root, "\t" + member});
+  first = writeFixture(dir, "later.pbl", entries, ansiLibrary());
+
+  ProcessResult run = runTool("tavimor-cli", {"load", "--libraries", first, "--", "--no-settings"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(hierarchyLines(linesOf(run.out)), expected);
+
+  // Selecting one of them shows that class, not globals.
+  ProcessResult info = runTool("tavimor-cli", {"load", "--libraries", first, "--", "--no-settings", "--select",
+                                               "c_monthcalendar", "--pane", "object-info"});
+  ASSERT_EQ(info.exitCode, 0) << info.err;
+  EXPECT_NE(info.out.find("c_monthcalendar"), std::string::npos) << info.out;
 }
 
 TEST_F(LoadCommandTest, MaxObjectSizeOverridesTheSettingForTheRun) {

@@ -23,6 +23,7 @@ int runList(CliContext& context);
 int runExport(CliContext& context);
 int runLoad(CliContext& context);
 int runGrep(CliContext& context);
+int runDataWindows(CliContext& context);
 int runExportAll(CliContext& context);
 int runCompare(CliContext& context);
 int runListObjects(CliContext& context);

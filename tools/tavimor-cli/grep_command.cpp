@@ -90,11 +90,15 @@ int runGrep(CliContext& context) {
   if (const int result = loadApplication(context, options.application, browser.host, controller); result != kSuccess)
     return result;
 
-  std::vector<SearchHit> hits;
-  const SearchOutcome outcome = SearchApplication(controller, *options.pattern, options.search, hits);
-  for (const SearchHit& hit : hits) printHit(hit);
+  // Each entry's hits are printed as soon as they are found, so memory does not grow with them.
+  size_t hitCount = 0;
+  const SearchOutcome outcome =
+      SearchApplication(controller, *options.pattern, options.search, [&hitCount](std::vector<SearchHit>& hits) {
+        for (const SearchHit& hit : hits) printHit(hit);
+        hitCount += hits.size();
+      });
   if (std::fflush(stdout) != 0 || outcome != SearchOutcome::Completed) return kFailure;
-  return hits.empty() ? kNoHits : kSuccess;
+  return hitCount == 0 ? kNoHits : kSuccess;
 }
 
 }  // namespace tavimor::cli

@@ -8,6 +8,7 @@ namespace tavimor::cli {
 MsgAnswer HeadlessHost::messageBox(const std::string& text, const std::string& caption, MsgButtons, MsgIcon,
                                    MsgAnswer defaultButton) {
   printLine(caption + ": " + text);
+  std::fflush(out_);
   return defaultButton;
 }
 
@@ -41,6 +42,11 @@ void HeadlessHost::runSteps(StepDispatcher& dispatcher) {
 void HeadlessHost::printLine(const std::string& text) {
   // One line per text: a line end inside it (message boxes have some) becomes a space.
   std::fprintf(out_, "%s\n", outputField(text).c_str());
+}
+
+void bufferStandardError() {
+  static char buffer[64 * 1024];
+  std::setvbuf(stderr, buffer, _IOFBF, sizeof buffer);
 }
 
 }  // namespace tavimor::cli

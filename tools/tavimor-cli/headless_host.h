@@ -61,6 +61,11 @@ class HeadlessHost : public BrowserHost {
   ClassIndex classIndex_;
 };
 
+// Gives standard error a block buffer, so that the status texts of a load or a search go out
+// in a few writes rather than one each. Message boxes flush it (they must be seen when they
+// come), and so does the end of the program. Called first thing in main.
+void bufferStandardError();
+
 // The browser without windows, as the commands that load an application use it: the host,
 // the controller and the panes the host hands to it.
 struct HeadlessBrowser {

@@ -34,7 +34,9 @@ void printInfoWindowPane(const TController& controller, const std::string& pane,
     printWindow(duplicatesCaption(controller.Duplicates.size()), controller.Duplicates, out);
   } else if (pane == kLibraryListPane) {
     const std::vector<std::string> libraries = libraryListLines(controller.Libraries);
-    printWindow(libraryListCaption(libraries.size()), libraries, out);
+    const AppState& state = controller.state;
+    printWindow(libraryListCaption(libraries.size(), state.StandInApplication ? state.CurrentAppName : std::string()),
+                libraries, out);
   }
 }
 

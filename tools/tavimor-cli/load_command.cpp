@@ -9,7 +9,8 @@
 // a node of its Hierarchy pane. With --pane NAME only what that pane shows goes to standard
 // output (pane_output.h), the status texts and message boxes to standard error; with
 // --report NAME [--date "YYYY-MM-DD HH:MM"] that pane's report as laid out for printing
-// (report_output.h).
+// (report_output.h); with --datawindow NAME --pane VIEW one view of that DataWindow object
+// (datawindow_output.h).
 // Reads the browser's settings file and never writes it (settings_options.h).
 // Exits 0 after a completed load, 1 when the work failed, 2 on a usage error, 3 when the
 // open or the load went back to application selection, 4 when the class or item named
@@ -28,6 +29,7 @@
 #include "class_selection.h"
 #include "cli_context.h"
 #include "commands.h"
+#include "datawindow_output.h"
 #include "headless_host.h"
 #include "pane_output.h"
 #include "platform/text/output_field.h"
@@ -42,6 +44,7 @@ struct LoadOptions {
   SelectionOptions selection;
   std::string pane;
   std::string report;
+  std::string dataWindow;              // --datawindow: --pane names one of its views
   std::optional<DateTime> reportDate;  // the report footer's; now when not given
   bool help = false;
   // With --pane or --report standard output carries that output alone.
@@ -50,7 +53,8 @@ struct LoadOptions {
 
 std::string usage() {
   return "usage: tavimor-cli load " + ApplicationOptions::usage() + " " + SelectionOptions::usage() + " [--pane " +
-         paneNames("|") + " | --report " + reportNames("|") + " [--date \"YYYY-MM-DD HH:MM\"]]\n";
+         paneNames("|") + " | --report " + reportNames("|") +
+         " [--date \"YYYY-MM-DD HH:MM\"] | --datawindow NAME --pane " + dataWindowPaneNames("|") + "]\n";
 }
 
 // False with the reason in *error when the arguments are not a valid command.
@@ -77,10 +81,13 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
     };
     if (arg == "--pane") {
       if (!value(options.pane)) return false;
-      if (!findPanePrinter(options.pane)) {
-        *error = "unknown pane " + options.pane + " (panes: " + paneNames(", ") + ")";
+      if (!findPanePrinter(options.pane) && !isDataWindowPane(options.pane)) {
+        *error =
+            "unknown pane " + options.pane + " (panes: " + paneNames(", ") + ", " + dataWindowPaneNames(", ") + ")";
         return false;
       }
+    } else if (arg == "--datawindow") {
+      if (!value(options.dataWindow)) return false;
     } else if (arg == "--report") {
       if (!value(options.report)) return false;
       if (!findReportBuilder(options.report)) {
@@ -106,6 +113,14 @@ bool parseOptions(const std::vector<std::string>& arguments, LoadOptions& option
   if (!options.application.complete(error)) return false;
   if (!options.pane.empty() && !options.report.empty()) {
     *error = "--pane and --report cannot be combined";
+    return false;
+  }
+  if (!options.dataWindow.empty() && !isDataWindowPane(options.pane)) {
+    *error = "--datawindow needs --pane " + dataWindowPaneNames("|");
+    return false;
+  }
+  if (options.dataWindow.empty() && isDataWindowPane(options.pane)) {
+    *error = "--pane " + options.pane + " needs --datawindow NAME";
     return false;
   }
   if (options.reportDate && options.report.empty()) {
@@ -151,6 +166,10 @@ int runLoad(CliContext& context) {
       result != kSuccess)
     return result;
   const bool itemSelected = options.selection.item.has_value();
+  if (!options.dataWindow.empty()) {
+    const int result = printDataWindowPane(controller, options.dataWindow, options.pane, stdout);
+    return std::fflush(stdout) == 0 ? result : kFailure;
+  }
   if (!options.pane.empty()) {
     PaneOutputContext output{controller, panes, itemSelected, stdout};
     findPanePrinter(options.pane)(output);

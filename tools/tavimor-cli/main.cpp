@@ -3,8 +3,9 @@
 //   tavimor-cli list [--code-page N] LIBRARY...
 //   tavimor-cli export [--code-page N] LIBRARY NAME TYPE
 //   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [OPTIONS] (load --help)
-//   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw [--app NAME] [OPTIONS]
+//   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw|FILE.pbproj|FILE.pbsln [--app NAME] [OPTIONS]
 //   tavimor-cli grep APPLICATION [-i] [-w] [-E] PATTERN (grep --help)
+//   tavimor-cli datawindows APPLICATION (datawindows --help)
 //   tavimor-cli load [--code-page N] --libraries LIBRARY... -- [OPTIONS]
 //   tavimor-cli --help, tavimor-cli COMMAND --help
 
@@ -14,6 +15,7 @@
 
 #include "cli_context.h"
 #include "commands.h"
+#include "headless_host.h"
 #include "program_name.h"
 
 namespace {
@@ -32,6 +34,7 @@ constexpr Subcommand kSubcommands[] = {
     {"export", tavimor::cli::runExport},
     {"load", tavimor::cli::runLoad},
     {"grep", tavimor::cli::runGrep},
+    {"datawindows", tavimor::cli::runDataWindows},
     {"export-all", tavimor::cli::runExportAll},
     {"compare", tavimor::cli::runCompare},
     {"list-objects", tavimor::cli::runListObjects},
@@ -68,6 +71,7 @@ int usage(FILE* out, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tavimor::cli::bufferStandardError();
   CliContext context;
   std::string command;
   // Options may stand anywhere; the first other argument names the subcommand.

@@ -132,6 +132,7 @@ int writeReport(CliContext& context, const ReportOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace tavimor::cli;
+  bufferStandardError();
   setProgramName("tavimor-report");
   CliContext context;
   tavimor::report::ReportOptions options;

@@ -142,23 +142,25 @@ bool isSupportedCodePage(int codePage) {
 std::string decodeCodePage(std::string_view bytes, int codePage) {
   if (isAscii(bytes)) return std::string(bytes);
   const CodePageTable& table = tableFor(codePage);
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 4);
+  // A byte or pair gives at most three bytes of UTF-8: converted into room made once.
+  std::string out(bytes.size() * 3, '\0');
+  char* to = out.data();
   for (size_t i = 0; i < bytes.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(bytes[i]);
     if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
+      *to++ = static_cast<char>(c);
     } else if (!table.lead[c]) {
-      appendUtf8(out, table.single[c]);
+      to += encodeUtf8(table.single[c], to);
     } else if (i + 1 < bytes.size() && table.trail[static_cast<unsigned char>(bytes[i + 1])]) {
-      appendUtf8(out, table.pair(c, static_cast<unsigned char>(bytes[i + 1])));
+      to += encodeUtf8(table.pair(c, static_cast<unsigned char>(bytes[i + 1])), to);
       ++i;
     } else {
       // A lead byte at the end, or before a byte that cannot follow it: that byte is read on
       // its own, so a damaged text never loses a line end or a quote.
-      appendUtf8(out, kReplacement);
+      to += encodeUtf8(kReplacement, to);
     }
   }
+  out.resize(static_cast<size_t>(to - out.data()));
   return out;
 }
 

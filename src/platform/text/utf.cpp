@@ -1,24 +1,48 @@
 #include "platform/text/utf.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tavimor {
 
-void appendUtf8(std::string& out, char32_t cp) {
+size_t encodeUtf8(char32_t cp, char* out) {
   if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
   if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    out[0] = static_cast<char>(cp);
+    return 1;
   }
+  if (cp < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (cp >> 6));
+    out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | (cp >> 12));
+    out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xF0 | (cp >> 18));
+  out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+  return 4;
+}
+
+namespace {
+
+// Eight bytes at `p`, in the machine's order.
+uint64_t load64(const char* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+}  // namespace
+
+void appendUtf8(std::string& out, char32_t cp) {
+  char bytes[4];
+  out.append(bytes, encodeUtf8(cp, bytes));
 }
 
 namespace {
@@ -71,25 +95,41 @@ char32_t nextUtf8(std::string_view text, size_t& pos) {
 }
 
 std::string utf16leToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() / 2);
-  size_t units = bytes.size() / 2;
+  const size_t units = bytes.size() / 2;
+  // Each unit gives at most three bytes (a pair of units four), so the text is converted
+  // into room made once and then cut to what it took.
+  std::string out(units * 3, '\0');
+  const char* in = bytes.data();
+  char* to = out.data();
   auto unit = [&](size_t i) {
-    return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                 (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+    return static_cast<char16_t>(static_cast<unsigned char>(in[2 * i]) |
+                                 (static_cast<unsigned char>(in[2 * i + 1]) << 8));
   };
-  for (size_t i = 0; i < units; ++i) {
-    char16_t u = unit(i);
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
-      char16_t low = unit(i + 1);
+  size_t i = 0;
+  while (i < units) {
+    // Four units below U+0080 at a time: the common case of source text.
+    if (i + 4 <= units && (load64(in + 2 * i) & 0xFF80FF80FF80FF80ull) == 0) {
+      for (int k = 0; k < 4; ++k) to[k] = in[2 * (i + k)];
+      to += 4;
+      i += 4;
+      continue;
+    }
+    const char16_t u = unit(i++);
+    if (u < 0x80) {
+      *to++ = static_cast<char>(u);
+      continue;
+    }
+    if (u >= 0xD800 && u <= 0xDBFF && i < units) {
+      const char16_t low = unit(i);
       if (low >= 0xDC00 && low <= 0xDFFF) {
-        appendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (low - 0xDC00));
+        to += encodeUtf8(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (low - 0xDC00), to);
         ++i;
         continue;
       }
     }
-    appendUtf8(out, u);  // lone surrogates become U+FFFD there
+    to += encodeUtf8(u, to);  // lone surrogates become U+FFFD there
   }
+  out.resize(static_cast<size_t>(to - out.data()));
   return out;
 }
 
@@ -118,6 +158,11 @@ bool isValidUtf8(std::string_view text) {
   size_t pos = 0;
   char32_t cp;
   while (pos < text.size()) {
+    // Eight ASCII bytes at a time.
+    if (pos + 8 <= text.size() && (load64(text.data() + pos) & 0x8080808080808080ull) == 0) {
+      pos += 8;
+      continue;
+    }
     size_t len = sequenceLength(text, pos, &cp);
     if (len == 0) return false;
     pos += len;

@@ -9,6 +9,10 @@ namespace tavimor {
 
 // Appends one code point as UTF-8 (invalid code points as U+FFFD).
 void appendUtf8(std::string& out, char32_t cp);
+// Writes one code point as UTF-8 at `out`, which has room for four bytes (invalid code
+// points as U+FFFD); the number of bytes written. For conversions of whole texts into room
+// made once.
+size_t encodeUtf8(char32_t cp, char* out);
 
 // Reads the code point at pos and advances pos; a malformed sequence yields U+FFFD and
 // advances by one byte.

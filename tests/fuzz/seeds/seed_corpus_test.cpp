@@ -14,8 +14,10 @@
 #include "fuzz/fuzz_inputs.h"
 #include "orca/entry_types.h"
 #include "orca/exported_source.h"
+#include "pbaccess/project_file.h"
 #include "platform/profile_file.h"
 #include "platform/text/utf.h"
+#include "support/demo_solution.h"
 #include "support/orca_client.h"
 #include "support/parser_fixture.h"
 #include "support/pbl_fixture.h"
@@ -215,6 +217,35 @@ TEST_F(FuzzSeeds, ProfileFileStartsFromTheDemoSettingsAndIniFixtures) {
     EXPECT_EQ(ProfileDocument(text).text(), text) << name;
     EXPECT_FALSE(ProfileDocument(text).sectionNames().empty()) << name;
     writeSeed(folder, name, text);
+  }
+}
+
+TEST_F(FuzzSeeds, ProjectFileStartsFromTheDemoSolutionAndXmlThatStressesIt) {
+  const fs::path folder = freshSeedFolder("project_file");
+  const DemoSolution solution = writeDemoSolution(dir.file("sln"));
+  std::map<std::string, std::pair<std::string, bool>> seeds{
+      // bytes, and whether they read
+      {"demo_project", {ScratchDir::read(solution.project), true}},
+      {"demo_solution", {ScratchDir::read(solution.solution), true}},
+      {"utf16_project",
+       {"\xFF\xFE" + utf8ToUtf16le("<Project><Application Name=\"\u03b1\"/><Libraries AppEntry=\"a.pbl\">"
+                                   "<Library Path=\"a.pbl\"/></Libraries></Project>"),
+        true}},
+      {"entities_and_references",
+       {"<Project><Application Name=\"a&amp;b&#x3b1;&lt;\"/><Libraries><Library Path=\"&quot;x&quot;\"/>"
+        "</Libraries><!-- comment --><![CDATA[<x>]]></Project>",
+        true}},
+      {"doctype", {"<?xml version=\"1.0\"?><!DOCTYPE p [<!ENTITY e \"eee\">]><Project>&e;</Project>", false}},
+      {"nested", {"<Solution>" + repeated("<Projects>", 40) + "<Project Path=\"a\"/>", false}},
+  };
+  for (const auto& [name, seed] : seeds) {
+    TargetFile project;
+    WorkspaceFile workspace;
+    std::string fault;
+    const bool reads = readProjectXml(seed.first, project, fault) != TargetFileError::NotXml &&
+                       readSolutionXml(seed.first, workspace, fault) != TargetFileError::NotXml;
+    EXPECT_EQ(reads, seed.second) << name << ": " << fault;
+    writeSeed(folder, name, seed.first);
   }
 }
 
