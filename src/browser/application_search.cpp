@@ -5,6 +5,8 @@
 #include "browser/controller.h"
 #include "browser/operation.h"
 #include "browser/progress_shown.h"
+#include "browser/source_rows.h"
+#include "parser/source_tokens.h"
 #include "pbaccess/lib_entry_info.h"
 #include "platform/text/utf.h"
 
@@ -17,64 +19,11 @@ int chars(std::string_view text) { return static_cast<int>(utf8Length(text)); }
 
 }  // namespace
 
-// Counts the line ends before a position, going forward through the source only once.
-class LineCounter {
- public:
-  explicit LineCounter(std::string_view text) : text_(text) {}
-  std::size_t linesBefore(std::size_t position) {
-    lines_ += static_cast<std::size_t>(std::count(text_.begin() + counted_, text_.begin() + position, '\n'));
-    counted_ = position;
-    return lines_;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t counted_ = 0;
-  std::size_t lines_ = 0;
-};
-
-// The rows of the source as the user sees them: its lines, with a line split where a
-// script memo starts within it (after an event header or a prototype) and where the Script
-// pane breaks the line after an ancestor call.
-class SourceRows {
- public:
-  SourceRows(std::string_view text, const std::vector<SourceItem>& items) : text_(text) {
-    for (const SourceItem& item : items)
-      for (std::size_t split : {item.MemoStart, item.BreakAfter})
-        if (split != npos && split > 0 && split < text.size() && text[split - 1] != '\n' && text[split] != '\r' &&
-            text[split] != '\n')
-          splits_.push_back(split);
-    std::sort(splits_.begin(), splits_.end());
-  }
-
-  struct Row {
-    std::size_t Start;
-    std::size_t End;   // without the line end
-    std::size_t Next;  // the next row's start, past the size at the end
-  };
-
-  // The row holding position.
-  Row rowAt(std::size_t position) const {
-    std::size_t lineStart = position == 0 ? npos : text_.rfind('\n', position - 1);
-    lineStart = lineStart == npos ? 0 : lineStart + 1;
-    std::size_t lineEnd = text_.find('\n', position);
-    const std::size_t lineNext = lineEnd == npos ? text_.size() + 1 : lineEnd + 1;
-    if (lineEnd == npos) lineEnd = text_.size();
-    if (lineEnd > lineStart && text_[lineEnd - 1] == '\r') --lineEnd;
-    Row row{lineStart, lineEnd, lineNext};
-    auto after = std::upper_bound(splits_.begin(), splits_.end(), position);
-    if (after != splits_.begin() && *std::prev(after) > lineStart) row.Start = *std::prev(after);
-    if (after != splits_.end() && *after < lineEnd) row.End = row.Next = *after;
-    return row;
-  }
-
- private:
-  std::string_view text_;
-  std::vector<std::size_t> splits_;
-};
-
-void searchSource(std::string_view source, const SearchPattern& pattern, std::vector<SearchHit>& hits) {
+void searchSource(std::string_view source, const SearchPattern& pattern, std::vector<SearchHit>& hits, bool codeOnly) {
   const std::vector<SourceItem> items = sourceItems(source);
+  // With codeOnly a match that begins in a comment or a string is passed over, and the
+  // search goes on after that comment or string.
+  const std::vector<TextSpan> skipped = codeOnly ? commentAndStringSpans(source) : std::vector<TextSpan>();
   const SourceRows rows(source, items);
   std::vector<std::size_t> memoLines;
   {
@@ -89,7 +38,13 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
     SourceRows::Row row{};
     if (pattern.matchesRowByRow()) {
       row = rows.rowAt(from);
-      match = pattern.findInRow(source.substr(row.Start, row.End - row.Start));
+      const std::string_view rowText = source.substr(row.Start, row.End - row.Start);
+      match = pattern.findInRow(rowText);
+      while (match && !skipped.empty()) {
+        const TextSpan* span = spanHolding(skipped, row.Start + match->Offset);
+        if (!span) break;
+        match = pattern.findInRow(rowText, span->End - row.Start);
+      }
       if (!match) {
         from = row.Next;
         continue;
@@ -97,6 +52,11 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
       match->Offset += row.Start;
     } else {
       match = pattern.find(source, from);
+      while (match && !skipped.empty()) {
+        const TextSpan* span = spanHolding(skipped, match->Offset);
+        if (!span) break;
+        match = pattern.find(source, span->End);
+      }
       if (!match) break;
       row = rows.rowAt(match->Offset);
     }
@@ -124,16 +84,10 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
   }
 }
 
-std::string hitLocator(const SearchHit& hit) {
-  switch (hit.ItemKind) {
-    case SourceItemKind::Event:
-    case SourceItemKind::Function: return hit.ControlName.empty() ? hit.ItemName : hit.ControlName + "." + hit.ItemName;
-    case SourceItemKind::Control: return hit.ControlName;
-    case SourceItemKind::Structure: return hit.ItemName;
-    case SourceItemKind::Class:
-    case SourceItemKind::Variables: return {};
-  }
-  return {};
+std::string hitLocator(const SearchHit& hit) { return itemLocator(hit.ItemKind, hit.ControlName, hit.ItemName); }
+
+bool FindInApplicationAvailable(const TController& controller) {
+  return !controller.state.Busy && !controller.Entries.empty();
 }
 
 SearchOutcome SearchApplication(TController& controller, const std::string& patternText, SearchOptions options,
@@ -190,7 +144,7 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
     // A failed export has told the user why and asked for the stop.
     if (!exported || state.CancelRequested) return end(SearchOutcome::Cancelled);
     hits.clear();
-    searchSource(source, *pattern, hits);
+    searchSource(source, *pattern, hits, options.CodeOnly);
     if (hits.empty()) continue;
     const std::int32_t type = record ? record->EntryType : info->EntryType;
     const std::int16_t libraryIndex = record ? record->LibraryIndex : info->LibraryIndex;

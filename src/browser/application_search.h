@@ -35,10 +35,16 @@ struct SearchHit {
   std::string Text;     // the line as the memo shows it (or the source line), without its line end
 };
 
-// The hits of one entry's exported source; the entry fields are left empty.
-void searchSource(std::string_view source, const SearchPattern& pattern, std::vector<SearchHit>& hits);
+// The hits of one entry's exported source; the entry fields are left empty. With codeOnly,
+// matches that begin in a comment or a string are no hits.
+void searchSource(std::string_view source, const SearchPattern& pattern, std::vector<SearchHit>& hits,
+                  bool codeOnly = false);
 
 enum class SearchOutcome { Completed, Cancelled, InvalidPattern, Refused };
+
+// Whether Find in Application opens its dialog: not while an operation runs, and not before
+// an application is loaded.
+bool FindInApplicationAvailable(const TController& controller);
 
 // Searches every library entry of the controller's Entries in entry order, inside the
 // operation bracket with "Searching... n%" in status cell 0, which gets back the text it

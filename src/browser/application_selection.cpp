@@ -161,21 +161,23 @@ SelectAppFill fillSelectApplication(TController& controller) {
     return fill;
   }
   fill.ok = true;
-  fill.items = selectAppItemsFromKeys(keys);
-  fill.selected = preselectedSelectAppItem(controller, fill.items);
+  const std::vector<std::string> items = selectAppItemsFromKeys(keys);
+  fill.selected = preselectedSelectAppItem(controller, items);
+  for (const std::string& item : items) fill.items.push_back(selectAppItemOf(item));
   controller.ShowStatus("Select Application");
   return fill;
 }
 
-bool chooseSelectAppItem(TController& controller, const std::string& item) {
+bool chooseSelectAppItem(TController& controller, const SelectAppItem& item) {
+  if (item.empty()) return false;
   if (!controller.state.TargetSource.empty()) {
     BrowserHost& host = controller.host();
     host.setBusyCursor(true);
-    const bool opened = chooseTargetItem(controller, item);
+    const bool opened = chooseTargetItem(controller, item.text());
     host.setBusyCursor(false);
     return opened;
   }
-  std::optional<ChosenApplication> chosen = applicationOfItem(item);
+  std::optional<ChosenApplication> chosen = applicationOfItem(item.text());
   if (!chosen) return false;
   BrowserHost& host = controller.host();
   host.setBusyCursor(true);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "pbaccess/select_app_items.h"
+
 namespace tavimor {
 
 class StepDispatcher;
@@ -50,7 +52,7 @@ int preselectedSelectAppItem(TController& controller, const std::vector<std::str
 
 struct SelectAppFill {
   bool ok = false;  // false: PB.INI or its section is missing (already reported)
-  std::vector<std::string> items;
+  std::vector<SelectAppItem> items;
   int selected = -1;  // the item to select and scroll to the top, or -1
 };
 
@@ -61,7 +63,7 @@ SelectAppFill fillSelectApplication(TController& controller);
 
 // The choice of an item (double-click or Enter): opens its application under the hourglass
 // cursor. False when the item gives no application (nothing happened; the pane stays);
-// true when the pane is to close.
-bool chooseSelectAppItem(TController& controller, const std::string& item);
+// true when the pane is to close. An empty item chooses nothing.
+bool chooseSelectAppItem(TController& controller, const SelectAppItem& item);
 
 }  // namespace tavimor

@@ -25,6 +25,7 @@ void TController::discardObjectModel() {
   ScriptHistory.clear();
   HistoryPosition = 0;
   HistoryDepth = 0;
+  References.reset();
   ObjectManager.reset();
   DataWindows.clear();
   DataWindowUses.reset();

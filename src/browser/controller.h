@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "browser/app_state.h"
+#include "browser/application_index.h"
 #include "browser/browser_host.h"
 #include "browser/datawindow_catalog.h"
 #include "browser/datawindow_users.h"
@@ -88,6 +89,8 @@ class TController : public SettingsRecord {
   std::unique_ptr<TObjectManager> ObjectManager;
   // The "globals" entry object of the current load (owned by ObjectManager), or none.
   TpLibObject* GlobalsObject = nullptr;
+  // The reference index of the current load, built on first use; null until then.
+  std::unique_ptr<ApplicationIndex> References;
   // The class hierarchy analyser, created with the controller and kept.
   std::unique_ptr<TcAnalyser> Analyser = std::make_unique<TcAnalyser>();
   // The parser of exported entry source, created with the controller and kept.

@@ -22,8 +22,15 @@ std::vector<std::string> findClassNames(const std::vector<EntryRef>& entries);
 // "Find a Class (12 Objects)".
 std::string findClassCaption(size_t nameCount);
 
-// The position of the first name, in list order, that is not less than `text` when compared
-// by character codes (so letter case counts); none when every name is less.
+// The position of the first name that does not sort before `text` in the list's own order
+// (letter case ignored, punctuation before digits before letters); none when every name
+// sorts before it.
 std::optional<size_t> firstNameNotLess(const std::vector<std::string>& names, std::string_view text);
+
+// The names the list shows for a typed text: every name when the text is empty; else the
+// names that begin with it, then those that contain it elsewhere, each in list order (letter
+// case ignored); every name again when none contains it, so that typing still moves the
+// selection on.
+std::vector<std::string> filteredClassNames(const std::vector<std::string>& names, std::string_view text);
 
 }  // namespace tavimor

@@ -50,10 +50,11 @@ std::optional<SearchPattern> SearchPattern::compile(const std::string& text, Sea
   return pattern;
 }
 
-std::optional<PatternMatch> SearchPattern::findInRow(std::string_view line) const {
+std::optional<PatternMatch> SearchPattern::findInRow(std::string_view line, std::size_t from) const {
   re2::StringPiece groups[2];
   const int group = wholeWord_ ? 1 : 0;
-  if (!regex_->Match(line, 0, line.size(), RE2::UNANCHORED, groups, group + 1)) return std::nullopt;
+  if (from > line.size() || !regex_->Match(line, from, line.size(), RE2::UNANCHORED, groups, group + 1))
+    return std::nullopt;
   return PatternMatch{static_cast<std::size_t>(groups[group].data() - line.data()), groups[group].size()};
 }
 

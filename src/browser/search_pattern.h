@@ -19,6 +19,7 @@ struct SearchOptions {
   bool MatchCase = false;
   bool WholeWord = false;
   bool RegularExpression = false;
+  bool CodeOnly = false;  // matches that begin inside a comment or a string do not count
 };
 
 // One match: byte offset into the searched text and byte length.
@@ -45,8 +46,9 @@ class SearchPattern {
   // optionally preceded by CR, which is never part of a match.
   std::optional<PatternMatch> find(std::string_view text, std::size_t from) const;
 
-  // The first match in one row, a line or part of one, without its line end.
-  std::optional<PatternMatch> findInRow(std::string_view row) const;
+  // The first match in one row, a line or part of one, without its line end, at or after
+  // from (what comes before it is the match's context only).
+  std::optional<PatternMatch> findInRow(std::string_view row, std::size_t from = 0) const;
 
  private:
   SearchPattern() = default;

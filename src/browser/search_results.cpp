@@ -77,4 +77,11 @@ void OpenSearchHit(TController& controller, const SearchHit& hit) {
     script->selectScriptText(hit.Line, hit.Column - 1, hit.MatchLength);
 }
 
+std::optional<std::size_t> neighbourHit(std::size_t hitCount, std::optional<std::size_t> current, int step) {
+  if (hitCount == 0) return std::nullopt;
+  const long last = static_cast<long>(hitCount) - 1;
+  const long from = current && *current < hitCount ? static_cast<long>(*current) : (step > 0 ? -1 : last + 1);
+  return static_cast<std::size_t>(std::clamp<long>(from + step, 0, last));
+}
+
 }  // namespace tavimor

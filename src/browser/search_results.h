@@ -3,6 +3,8 @@
 // one does: the class selected, its item selected in the Hierarchy pane, and the hit's
 // line and column selected in the Script pane when its script memo shows the line.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +34,10 @@ struct HitLineParts {
 HitLineParts hitLineParts(const SearchHit& hit);
 
 void OpenSearchHit(TController& controller, const SearchHit& hit);
+
+// The hit F3 (step 1) or Shift+F3 (step -1) opens among `hitCount` hits: `step` places after
+// the current one, never past the first or the last; without a current hit F3 takes the
+// first and Shift+F3 the last. None without hits.
+std::optional<std::size_t> neighbourHit(std::size_t hitCount, std::optional<std::size_t> current, int step);
 
 }  // namespace tavimor

@@ -202,4 +202,16 @@ ScriptPosition scriptPosition(const SourceItem& item, std::size_t position, std:
   return where;
 }
 
+std::string itemLocator(SourceItemKind kind, const std::string& controlName, const std::string& itemName) {
+  switch (kind) {
+    case SourceItemKind::Event:
+    case SourceItemKind::Function: return controlName.empty() ? itemName : controlName + "." + itemName;
+    case SourceItemKind::Control: return controlName;
+    case SourceItemKind::Structure: return itemName;
+    case SourceItemKind::Class:
+    case SourceItemKind::Variables: return {};
+  }
+  return {};
+}
+
 }  // namespace tavimor

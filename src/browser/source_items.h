@@ -47,4 +47,8 @@ const SourceItem* itemAt(const std::vector<SourceItem>& items, std::size_t posit
 ScriptPosition scriptPosition(const SourceItem& item, std::size_t position, std::size_t lineOfPosition,
                               std::size_t lineOfMemoStart);
 
+// The --item locator of an item: "EVENT", "FUNCTION", "CONTROL.EVENT", "CONTROL", a
+// structure's name, or empty for the class itself and its variable sections.
+std::string itemLocator(SourceItemKind kind, const std::string& controlName, const std::string& itemName);
+
 }  // namespace tavimor

@@ -44,8 +44,14 @@ std::vector<std::string> workspaceTargets(TController& controller, const std::st
   }
   const std::string directory = directoryOf(workspacePath);
   std::vector<std::string> targets;
-  for (const std::string& written : workspace.Targets)
+  for (const std::string& written : workspace.Targets) {
     targets.push_back(targetPathFrom(directory, written, controller.Prefix));
+    std::error_code ignored;
+    if (fs::equivalent(targets.back(), workspacePath, ignored)) {
+      reportTargetFile(controller, TargetFileError::NamesItself, workspacePath, fault);
+      return {};
+    }
+  }
   if (defaultTarget)
     *defaultTarget = workspace.DefaultTarget.empty()
                          ? std::string()
@@ -192,7 +198,7 @@ SelectAppFill fillTargetSelection(TController& controller) {
   fill.ok = true;
   for (const ListedTarget& target : listed) {
     if (target.isDefault && fill.selected < 0) fill.selected = static_cast<int>(fill.items.size());
-    fill.items.push_back(target.item);
+    fill.items.push_back(selectAppItemOf(target.item));
   }
   controller.ShowStatus("Select Application");
   return fill;

@@ -42,4 +42,14 @@ ApplicationSources readApplicationSources(LibrarySource& source, const std::vect
   return result;
 }
 
+void showLibrariesAs(ApplicationSources& sources, const std::vector<std::string>& localPaths,
+                     const std::vector<std::string>& shownNames) {
+  for (ObjectSource& object : sources.Objects)
+    for (std::size_t i = 0; i < localPaths.size() && i < shownNames.size(); ++i)
+      if (object.Entry.Library == localPaths[i]) {
+        object.Entry.Library = shownNames[i];
+        break;
+      }
+}
+
 }  // namespace tavimor

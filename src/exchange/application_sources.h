@@ -29,4 +29,9 @@ ApplicationSources readApplicationSources(LibrarySource& source, const std::vect
                                           const std::function<bool(const SourceEntry&)>& wanted = {},
                                           const std::function<bool(std::size_t, std::size_t)>& progress = {});
 
+// Names each object's library as the application configures it (a path of PB.INI or the
+// target, "C:\\APP\\MAIN.PBL"), where the sources were read from its local path.
+void showLibrariesAs(ApplicationSources& sources, const std::vector<std::string>& localPaths,
+                     const std::vector<std::string>& shownNames);
+
 }  // namespace tavimor

@@ -45,6 +45,20 @@ void middleEdits(const std::vector<std::string_view>& a, const std::vector<std::
   }
 }
 
+std::vector<Edit> lineEdits(const std::vector<std::string_view>& left, const std::vector<std::string_view>& right) {
+  std::size_t prefix = 0;
+  while (prefix < left.size() && prefix < right.size() && left[prefix] == right[prefix]) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < left.size() - prefix && suffix < right.size() - prefix &&
+         left[left.size() - 1 - suffix] == right[right.size() - 1 - suffix])
+    ++suffix;
+  std::vector<Edit> edits;
+  for (std::size_t i = 0; i < prefix; ++i) edits.push_back({Op::Same, i, i});
+  middleEdits(left, right, prefix, left.size() - suffix, prefix, right.size() - suffix, edits);
+  for (std::size_t k = suffix; k > 0; --k) edits.push_back({Op::Same, left.size() - k, right.size() - k});
+  return edits;
+}
+
 std::string range(std::size_t start, std::size_t count) {
   // A hunk that holds no line of a side names the line before it, as diff does.
   return std::to_string(count == 0 ? start : start + 1) + "," + std::to_string(count);
@@ -68,19 +82,7 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 
 std::vector<std::string> unifiedDiff(const std::vector<std::string_view>& left,
                                      const std::vector<std::string_view>& right) {
-  std::size_t prefix = 0;
-  while (prefix < left.size() && prefix < right.size() && left[prefix] == right[prefix]) ++prefix;
-  if (prefix == left.size() && prefix == right.size()) return {};
-  std::size_t suffix = 0;
-  while (suffix < left.size() - prefix && suffix < right.size() - prefix &&
-         left[left.size() - 1 - suffix] == right[right.size() - 1 - suffix])
-    ++suffix;
-
-  std::vector<Edit> edits;
-  for (std::size_t i = 0; i < prefix; ++i) edits.push_back({Op::Same, i, i});
-  middleEdits(left, right, prefix, left.size() - suffix, prefix, right.size() - suffix, edits);
-  for (std::size_t k = suffix; k > 0; --k) edits.push_back({Op::Same, left.size() - k, right.size() - k});
-
+  const std::vector<Edit> edits = lineEdits(left, right);
   std::vector<std::string> out;
   std::size_t e = 0;
   while (e < edits.size()) {
@@ -113,6 +115,15 @@ std::vector<std::string> unifiedDiff(const std::vector<std::string_view>& left,
     e = end;
   }
   return out;
+}
+
+LineMarks changedLineMarks(const std::vector<std::string_view>& left, const std::vector<std::string_view>& right) {
+  LineMarks marks{std::vector<bool>(left.size(), false), std::vector<bool>(right.size(), false)};
+  for (const Edit& edit : lineEdits(left, right)) {
+    if (edit.op == Op::Removed) marks.Left[edit.left] = true;
+    if (edit.op == Op::Added) marks.Right[edit.right] = true;
+  }
+  return marks;
 }
 
 }  // namespace tavimor

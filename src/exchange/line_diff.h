@@ -15,4 +15,11 @@ std::vector<std::string_view> splitLines(std::string_view text);
 std::vector<std::string> unifiedDiff(const std::vector<std::string_view>& left,
                                      const std::vector<std::string_view>& right);
 
+// Which lines of each side the diff removes (left) or adds (right).
+struct LineMarks {
+  std::vector<bool> Left;
+  std::vector<bool> Right;
+};
+LineMarks changedLineMarks(const std::vector<std::string_view>& left, const std::vector<std::string_view>& right);
+
 }  // namespace tavimor

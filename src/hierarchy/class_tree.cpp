@@ -79,4 +79,10 @@ ClassNodeChoice chooseClassNode(const ClassIndex& index, std::string_view name, 
   return choice;
 }
 
+std::optional<std::string> classOfNode(const ClassIndex& index, int node) {
+  if (node < 0 || static_cast<size_t>(node) >= index.size()) return std::nullopt;
+  const ClassTreeNode& entry = index[node];
+  return entry.Depth == 0 ? std::string() : entry.Text;
+}
+
 }  // namespace tavimor

@@ -4,6 +4,7 @@
 // and which node a class selection lands on. The pane only draws the nodes.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,5 +53,10 @@ struct ClassNodeChoice {
 // "Internal Error" when there is no such entry. A "globals" entry with no node after it
 // chooses itself.
 ClassNodeChoice chooseClassNode(const ClassIndex& index, std::string_view name, UiHost& host);
+
+// The class a selection of node `node` asks SelectClass for: the node's whole name, or empty
+// for a root (depth 0: a built-in class), which empties the other panes; none for a position
+// outside the tree.
+std::optional<std::string> classOfNode(const ClassIndex& index, int node);
 
 }  // namespace tavimor

@@ -24,6 +24,10 @@ struct LibraryEntry {
   uint32_t dataOffset = 0;
   uint32_t commentBytes = 0;
   std::string fileName;
+
+  // The size of the source as the library records it: the stored bytes less the comment
+  // (in the library's own encoding), or a source file's size.
+  int32_t sourceSize() const { return storedSize - static_cast<int32_t>(commentBytes); }
 };
 
 class Library {

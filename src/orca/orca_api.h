@@ -57,7 +57,7 @@ struct PBORCA_ENTRYINFO {
   char szComments[PBORCA_MAXCOMMENT + 1];
   int32_t lCreateTime;
   int32_t lObjectSize;  // size of the compiled entry, 0 when there is none
-  int32_t lSourceSize;  // size of the source text in bytes of UTF-8
+  int32_t lSourceSize;  // size of the source as the library records it (its encoding), or the file's size
 };
 
 using PBORCA_LISTPROC = void (*)(PBORCA_DIRENTRY* entry, void* userData);

@@ -117,12 +117,12 @@ int32_t Session::entryInformation(const char* path, const char* name, int32_t ty
     std::shared_ptr<const Library> lib = library(path, false, signature);
     const LibraryEntry* entry = lib->find(name, type);
     if (!entry) return PBORCA_OBJNOTFOUND;
-    const std::string& text = exportedText(path, signature, *lib, *entry);
+    exportedText(path, signature, *lib, *entry);  // an entry that cannot be read fails here as well
     PBORCA_ENTRYINFO result{};
     copyCut(entry->comment, result.szComments, sizeof result.szComments);
     result.lCreateTime = entry->modified;
     result.lObjectSize = entry->objectSize;
-    result.lSourceSize = static_cast<int32_t>(text.size());
+    result.lSourceSize = entry->sourceSize();
     *info = result;
     return PBORCA_OK;
   });

@@ -111,12 +111,10 @@ void TwClasses::CollapseAll() { TreeView1->collapseAll(); }
 
 void TwClasses::ExpandAll() { TreeView1->expandAll(); }
 
-// A root stands for a built-in class: selecting it empties the other panes.
 void TwClasses::TreeView1Change(const QModelIndex& current) {
-  const int index = model_->positionOf(current);
-  if (index < 0) return;
-  const std::string name = ClassIndex[index].Depth == 0 ? std::string() : ClassIndex[index].Text;
-  host().guarded([this, &name] { SelectClass(host().controller(), name); });
+  const std::optional<std::string> name = classOfNode(ClassIndex, model_->positionOf(current));
+  if (!name) return;
+  host().guarded([this, &name] { SelectClass(host().controller(), *name); });
 }
 
 void TwClasses::TreeView1MouseDown(const QPoint& pos) {

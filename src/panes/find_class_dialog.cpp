@@ -1,5 +1,6 @@
 #include "panes/find_class_dialog.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 
 #include "browser/find_class.h"
 #include "panes/name_list_model.h"
@@ -47,10 +49,12 @@ TwFind::TwFind(std::vector<std::string> names, const std::string& currentClassNa
   setObjectName(QStringLiteral("TwFind"));
   // Above the information windows, which stay on top of the others.
   setWindowFlag(Qt::WindowStaysOnTopHint);
-  setWindowTitle(QString::fromStdString(findClassCaption(names.size())));
+  const QString caption = QString::fromStdString(findClassCaption(names.size()));
+  setWindowTitle(caption);
   setFont(toQFont(font));
 
-  names_ = new NameListModel(std::move(names), this);
+  allNames_ = std::move(names);
+  names_ = new NameListModel(allNames_, this);
   ListBox1 = new QListView(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setModel(names_);
@@ -86,8 +90,9 @@ TwFind::TwFind(std::vector<std::string> names, const std::string& currentClassNa
   if (const std::optional<size_t> row = firstNameNotLess(names_->names(), currentClassName)) selectRow(*row);
   Edit1->setFocus();
 
-  // Centred on the screen; where it stood last is not kept.
-  resize(260, 340);
+  // Centred on the screen; where it stood last is not kept. Wide enough for the whole caption
+  // beside the title bar's buttons.
+  resize(std::max(260, QFontMetrics(QGuiApplication::font()).horizontalAdvance(caption) + 140), 340);
   if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }
@@ -103,9 +108,24 @@ void TwFind::selectRow(size_t row) {
   ListBox1->scrollTo(index);
 }
 
-// A text greater than every name leaves the selection where it was.
+// The list shows the classes the text matches, those beginning with it first. A text that no
+// class contains shows them all, and one greater than every name leaves the selection where it
+// was.
 void TwFind::Edit1Change(const QString& text) {
-  if (const std::optional<size_t> row = firstNameNotLess(names_->names(), text.toStdString())) selectRow(*row);
+  const std::string typed = text.toStdString();
+  const int before = selectedRow();
+  const std::string selected = before < 0 ? std::string() : names_->names()[static_cast<size_t>(before)];
+  std::vector<std::string> shown = filteredClassNames(allNames_, typed);
+  const bool filtered = shown.size() != allNames_.size();
+  names_->setNames(std::move(shown));
+  const std::vector<std::string>& names = names_->names();
+  // A filtered list starts with the best match; the whole list takes the type-ahead's choice.
+  std::optional<size_t> row = filtered ? std::optional<size_t>(0) : firstNameNotLess(names, typed);
+  if (!row && !selected.empty()) {
+    if (auto kept = std::find(names.begin(), names.end(), selected); kept != names.end())
+      row = static_cast<size_t>(kept - names.begin());
+  }
+  if (row) selectRow(*row);
 }
 
 void TwFind::SelectBtnClick() {

@@ -45,6 +45,7 @@ class TwFind : public QDialog {
   void ListBox1DblClick(const QModelIndex& index);
 
   NameListModel* names_ = nullptr;
+  std::vector<std::string> allNames_;  // every class, in list order; the list shows those the text matches
   QListView* ListBox1 = nullptr;
   QLineEdit* Edit1 = nullptr;
   QPushButton* SelectBtn = nullptr;

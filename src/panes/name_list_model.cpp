@@ -5,6 +5,13 @@ namespace tavimor {
 NameListModel::NameListModel(std::vector<std::string> names, QObject* parent)
     : QAbstractListModel(parent), names_(std::move(names)) {}
 
+void NameListModel::setNames(std::vector<std::string> names) {
+  if (names == names_) return;
+  beginResetModel();
+  names_ = std::move(names);
+  endResetModel();
+}
+
 int NameListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(names_.size());
 }

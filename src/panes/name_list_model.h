@@ -18,6 +18,8 @@ class NameListModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
 
   const std::vector<std::string>& names() const { return names_; }
+  // Shows other names; the views lose their selection unless the names stay the same.
+  void setNames(std::vector<std::string> names);
 
  private:
   std::vector<std::string> names_;

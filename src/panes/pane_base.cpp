@@ -15,11 +15,6 @@
 
 namespace tavimor {
 
-void clampPanePlacement(PaneSettings& placement, int32_t screenWidth, int32_t screenHeight) {
-  if (placement.Top > screenHeight - 50) placement.Top = screenHeight - 50;
-  if (placement.Left > screenWidth - 50) placement.Left = screenWidth - 50;
-}
-
 int lineHeightFor(int pointSize, bool smallFontsDisplay) {
   static constexpr int kSmallFonts[12] = {5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 18, 19};
   static constexpr int kLargeFonts[12] = {7, 8, 9, 10, 11, 12, 13, 16, 17, 19, 21, 24};
@@ -63,7 +58,7 @@ void TwSheet::applyPlacement() {
   QWidget& frame = frameWidget();
   WidgetGeometry geometry(frame, className_, true, Placement, [this] { return Zoomed; });
   host_.guarded([&] { ReadFormPlacement(host_.controller().settingsContext(), geometry, false, Placement); });
-  clampPanePlacement(Placement, screenWidthOf(host_.hostWidget()), screenHeightOf(host_.hostWidget()));
+  clampPlacement(Placement, geometry.screenArea());
   frame.move(Placement.Left, Placement.Top);
   frame.resize(Placement.Width, Placement.Height);
   setFont(toQFont(Placement));

@@ -24,10 +24,6 @@ struct PaneBounds {
   int16_t Left = 0, Top = 0, Height = 0, Width = 0;
 };
 
-// A stored position beyond the screen is pulled back so that at least 50 pixels of the
-// window stay on it: top first, then left. Width and height are taken as stored.
-void clampPanePlacement(PaneSettings& placement, int32_t screenWidth, int32_t screenHeight);
-
 // Line height in pixels of a font size of 1 to 12 points (the font-size tables of small
 // and large screen fonts); other sizes scale from the nearest end of the table.
 int lineHeightFor(int pointSize, bool smallFontsDisplay);

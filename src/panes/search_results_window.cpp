@@ -109,12 +109,13 @@ void TwSearchResults::openItem(QTreeWidgetItem* item) {
 
 void TwSearchResults::openNeighbour(int step) {
   if (hitItems_.empty()) return;
-  QTreeWidgetItem* current = tree_->currentItem();
-  auto at = std::find(hitItems_.begin(), hitItems_.end(), current);
-  long index = at == hitItems_.end() ? (step > 0 ? -1 : static_cast<long>(hitItems_.size())) : at - hitItems_.begin();
-  index = std::clamp<long>(index + step, 0, static_cast<long>(hitItems_.size()) - 1);
-  tree_->setCurrentItem(hitItems_[static_cast<std::size_t>(index)]);
-  openItem(hitItems_[static_cast<std::size_t>(index)]);
+  const auto at = std::find(hitItems_.begin(), hitItems_.end(), tree_->currentItem());
+  std::optional<std::size_t> current;
+  if (at != hitItems_.end()) current = static_cast<std::size_t>(at - hitItems_.begin());
+  const std::optional<std::size_t> index = neighbourHit(hitItems_.size(), current, step);
+  if (!index) return;
+  tree_->setCurrentItem(hitItems_[*index]);
+  openItem(hitItems_[*index]);
 }
 
 }  // namespace tavimor

@@ -145,7 +145,8 @@ bool isPowerScriptKeyword(std::u16string_view word) {
   return false;
 }
 
-void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<ScriptToken>& tokens) {
+void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<ScriptToken>& tokens,
+                   bool withIdentifiers) {
   auto add = [&tokens](std::size_t start, std::size_t end, ScriptTokenKind kind) {
     tokens.push_back({start, end - start, kind});
   };
@@ -186,7 +187,10 @@ void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<S
         i = qualifier;
         continue;
       }
-      if (isPowerScriptKeyword(line.substr(i, end - i))) add(i, end, ScriptTokenKind::Keyword);
+      if (isPowerScriptKeyword(line.substr(i, end - i)))
+        add(i, end, ScriptTokenKind::Keyword);
+      else if (withIdentifiers)
+        add(i, end, ScriptTokenKind::Identifier);
       i = end;
     } else if (isDigit(c) || (c == u'.' && i + 1 < line.size() && isDigit(line[i + 1]))) {
       std::size_t end = numberEnd(line, i);

@@ -15,7 +15,7 @@
 
 namespace tavimor {
 
-enum class ScriptTokenKind : std::uint8_t { Keyword, Comment, String, Number, AncestorCall };
+enum class ScriptTokenKind : std::uint8_t { Keyword, Comment, String, Number, AncestorCall, Identifier };
 
 struct ScriptToken {
   std::size_t Start = 0;   // in UTF-16 code units from the line's start
@@ -26,8 +26,10 @@ struct ScriptToken {
 
 // Appends the tokens of one line (without its line end) to `tokens`, in order.
 // `inBlockComment` says whether a "/*" of an earlier line is still open, and is left saying
-// whether one is open at the end of this line.
-void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<ScriptToken>& tokens);
+// whether one is open at the end of this line. With `withIdentifiers` the names that are no
+// reserved word come as Identifier tokens too (the colouring needs none of them).
+void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<ScriptToken>& tokens,
+                   bool withIdentifiers = false);
 
 // Whether the word is a reserved word of PowerScript, letter case ignored.
 bool isPowerScriptKeyword(std::u16string_view word);

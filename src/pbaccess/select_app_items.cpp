@@ -6,6 +6,12 @@
 
 namespace tavimor {
 
+SelectAppItem selectAppItemOf(std::string_view text) {
+  const size_t tab = text.find('\t');
+  if (tab == std::string_view::npos) return {std::string(text), {}};
+  return {std::string(text.substr(0, tab)), std::string(text.substr(tab + 1))};
+}
+
 std::string selectAppItemText(const std::string& application, const std::string& library) {
   return application + "\t" + library + "(" + application + ")";
 }

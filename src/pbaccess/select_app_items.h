@@ -9,9 +9,23 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavimor {
+
+// One line of the Select Application pane as the window draws it: the name in the first
+// column, the rest (the library and application, or the target file) in the second.
+struct SelectAppItem {
+  std::string Name;
+  std::string Path;
+  // The item as one text, Name TAB Path: what the list sorts by and a choice is matched by.
+  std::string text() const { return Name + "\t" + Path; }
+  bool empty() const { return Name.empty() && Path.empty(); }
+};
+
+// The two columns of an item text: before the first TAB, and after it (none without a TAB).
+SelectAppItem selectAppItemOf(std::string_view text);
 
 // The item text of an application in its library (letter case as given).
 std::string selectAppItemText(const std::string& application, const std::string& library);

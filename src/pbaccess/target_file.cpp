@@ -103,27 +103,35 @@ const std::string* topLevelValue(const std::vector<Statement>& statements, std::
 
 bool isTextByte(unsigned char c) { return c >= 0x20 || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == 0x1A; }
 
-// The file's bytes; an error when there are none to be had.
-TargetFileError readBytes(const std::string& path, std::string& bytes) {
+// The file's bytes; an error when there are none to be had, with *fault saying why a file
+// that is there cannot be read (a loop of symbolic links, no permission).
+TargetFileError readBytes(const std::string& path, std::string& bytes, std::string* fault) {
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+    if (fault) *fault = ec.message();
+    return TargetFileError::Unreadable;
+  }
   if (!std::filesystem::exists(status)) return TargetFileError::Missing;
   // Only a regular file is read: a pipe or a device would block or never end.
   if (!std::filesystem::is_regular_file(status)) return TargetFileError::Unreadable;
   // Real target and workspace files hold a few kilobytes; anything this large is no such file.
   if (std::filesystem::file_size(path, ec) > kLargestTextFile) return TargetFileError::NotText;
-  switch (readWholeFile(path, bytes)) {
+  std::string error;
+  switch (readWholeFile(path, bytes, &error)) {
     case ReadStatus::Missing: return TargetFileError::Missing;
-    case ReadStatus::Failed: return TargetFileError::Unreadable;
+    case ReadStatus::Failed:
+      if (fault) *fault = error.substr(error.find(": ") == std::string::npos ? 0 : error.find(": ") + 2);
+      return TargetFileError::Unreadable;
     case ReadStatus::Ok: break;
   }
   return TargetFileError::None;
 }
 
 // The file's text, decoded; an error when there is none to be had.
-TargetFileError readText(const std::string& path, int codePage, std::string& text) {
+TargetFileError readText(const std::string& path, int codePage, std::string& text, std::string* fault) {
   std::string bytes;
-  if (TargetFileError error = readBytes(path, bytes); error != TargetFileError::None) return error;
+  if (TargetFileError error = readBytes(path, bytes, fault); error != TargetFileError::None) return error;
   text = decodeTextFile(bytes, codePage);
   for (unsigned char c : text)
     if (!isTextByte(c)) return TargetFileError::NotText;
@@ -152,7 +160,7 @@ template <class Record>
 TargetFileError readXmlFile(const std::string& path, Record& record, std::string* fault,
                             TargetFileError (*read)(std::string_view, Record&, std::string&)) {
   std::string bytes;
-  if (TargetFileError error = readBytes(path, bytes); error != TargetFileError::None) return error;
+  if (TargetFileError error = readBytes(path, bytes, fault); error != TargetFileError::None) return error;
   std::string xmlFault;
   const TargetFileError error = read(bytes, record, xmlFault);
   if (fault) *fault = std::move(xmlFault);
@@ -165,7 +173,7 @@ TargetFileError readTargetFile(const std::string& path, int codePage, TargetFile
   target = {};
   if (isProjectPath(path)) return readXmlFile(path, target, fault, readProjectXml);
   std::string text;
-  if (TargetFileError error = readText(path, codePage, text); error != TargetFileError::None) return error;
+  if (TargetFileError error = readText(path, codePage, text, fault); error != TargetFileError::None) return error;
   const std::vector<Statement> statements = parseStatements(text);
   const std::string* appName = topLevelValue(statements, "appname");
   if (!appName || appName->empty()) return TargetFileError::NoAppName;
@@ -183,7 +191,7 @@ TargetFileError readWorkspaceFile(const std::string& path, int codePage, Workspa
   workspace = {};
   if (isSolutionPath(path)) return readXmlFile(path, workspace, fault, readSolutionXml);
   std::string text;
-  if (TargetFileError error = readText(path, codePage, text); error != TargetFileError::None) return error;
+  if (TargetFileError error = readText(path, codePage, text, fault); error != TargetFileError::None) return error;
   const std::vector<Statement> statements = parseStatements(text);
   std::vector<std::string> targets;
   for (const Statement& s : statements) {
@@ -214,7 +222,9 @@ std::string targetFileErrorText(TargetFileError error, const std::string& path, 
   switch (error) {
     case TargetFileError::None: return {};
     case TargetFileError::Missing: return file + " was not found.";
-    case TargetFileError::Unreadable: return file + " cannot be read.";
+    case TargetFileError::Unreadable: return file + " cannot be read" + (fault.empty() ? "." : ": " + fault + ".");
+    case TargetFileError::NamesItself:
+      return file + (solution ? " names itself as one of its projects." : " names itself as one of its targets.");
     case TargetFileError::NotText: return file + " is not a text file, so it is no PowerBuilder target or workspace.";
     case TargetFileError::NoAppName:
       return file + (project ? " names no application (Application Name)." : " names no application (appname).");

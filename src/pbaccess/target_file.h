@@ -33,17 +33,19 @@ struct WorkspaceFile {
 
 enum class TargetFileError {
   None,
-  Missing,     // no such file
-  Unreadable,  // not a regular file, or it cannot be read
-  NotText,     // it holds bytes no text file holds, or it is far too large for one
-  NoAppName,   // a target without appname
-  NoLibList,   // a target without LibList (or with an empty one)
-  NoTargets,   // a workspace that lists no target
-  NotXml,      // a project or solution that is no well-formed XML, or declares a DTD
+  Missing,      // no such file
+  Unreadable,   // not a regular file, or it cannot be read
+  NotText,      // it holds bytes no text file holds, or it is far too large for one
+  NoAppName,    // a target without appname
+  NoLibList,    // a target without LibList (or with an empty one)
+  NoTargets,    // a workspace that lists no target
+  NotXml,       // a project or solution that is no well-formed XML, or declares a DTD
+  NamesItself,  // a workspace that lists itself as one of its targets
 };
 
 // Reads a target, or a project when the path ends in ".pbproj"; on failure `target` is left
-// empty and, for NotXml, *fault says what is wrong where.
+// empty and *fault says, for NotXml, what is wrong where, and for Unreadable, why (when it
+// is known).
 TargetFileError readTargetFile(const std::string& path, int codePage, TargetFile& target, std::string* fault = nullptr);
 // Reads a workspace, or a solution when the path ends in ".pbsln"; likewise.
 TargetFileError readWorkspaceFile(const std::string& path, int codePage, WorkspaceFile& workspace,
@@ -58,7 +60,7 @@ bool isSolutionPath(const std::string& path);
 bool isProjectPath(const std::string& path);
 
 // The message box of a failure to read the file at `path` as a target or a workspace;
-// `fault` is the XML fault of NotXml.
+// `fault` is the XML fault of NotXml, or why the file is Unreadable.
 inline constexpr const char* kTargetErrorCaption = "Target File Error";
 inline constexpr const char* kWorkspaceErrorCaption = "Workspace File Error";
 std::string targetFileErrorText(TargetFileError error, const std::string& path, const std::string& fault = {});

@@ -18,6 +18,8 @@ inline constexpr const char* Close1 = "Close1";
 inline constexpr const char* Cancel1 = "Cancel1";
 inline constexpr const char* ExitItem = "ExitItem";
 inline constexpr const char* ResetMRUList1 = "ResetMRUList1";
+inline constexpr const char* ExportApplication1 = "ExportApplication1";
+inline constexpr const char* CompareWith1 = "CompareWith1";
 
 // Edit
 inline constexpr const char* Undo1 = "Undo1";
@@ -50,6 +52,7 @@ inline constexpr const char* TileVertical1 = "TileVertical1";
 inline constexpr const char* Layer1 = "Layer1";
 inline constexpr const char* Cascade1 = "Cascade1";
 inline constexpr const char* ZoomPane1 = "ZoomPane1";
+inline constexpr const char* Lists1 = "Lists1";
 
 // Help
 inline constexpr const char* HelpContents1 = "HelpContents1";

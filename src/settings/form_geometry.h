@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/placement_limits.h"
 #include "settings/settings.h"
 
 namespace tavimor {
@@ -34,6 +35,8 @@ class FormGeometry {
   // Size of the screen the window is on.
   virtual int32_t screenWidth() const = 0;
   virtual int32_t screenHeight() const = 0;
+  // The part of the desktop a stored placement is held to (placement_limits.h).
+  virtual ScreenArea screenArea() const { return {0, 0, screenWidth(), screenHeight()}; }
 
   virtual void setLeft(int32_t left) = 0;
   virtual void setTop(int32_t top) = 0;

@@ -43,4 +43,14 @@ bool WriteSearchHistory(const SettingsContext& store, const std::vector<std::str
   });
 }
 
+const std::vector<std::string>& SearchTextHistory::texts(const SettingsContext& store) {
+  if (!texts_) texts_ = ReadSearchHistory(store);
+  return *texts_;
+}
+
+void SearchTextHistory::remember(const SettingsContext& store, const std::string& text) {
+  texts_ = rememberSearchText(texts(store), text);
+  WriteSearchHistory(store, *texts_);
+}
+
 }  // namespace tavimor

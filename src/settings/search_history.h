@@ -8,6 +8,7 @@
 // break or another control character cannot stand on one line of the file: it is
 // remembered for the session but not written.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,17 @@ std::vector<std::string> ReadSearchHistory(const SettingsContext& store);
 // Writes the storable texts of the history as Find1, Find2, ... and removes the keys after
 // them, in one safe replacement. Returns false (after the message) when the write was refused.
 bool WriteSearchHistory(const SettingsContext& store, const std::vector<std::string>& history);
+
+// The texts Find in Application offers during a session: read from the settings file at the
+// first search and kept from then on; each text searched comes first and the list is written
+// back at once.
+class SearchTextHistory {
+ public:
+  const std::vector<std::string>& texts(const SettingsContext& store);
+  void remember(const SettingsContext& store, const std::string& text);
+
+ private:
+  std::optional<std::vector<std::string>> texts_;
+};
 
 }  // namespace tavimor

@@ -21,6 +21,10 @@ struct SettingsLocation {
   // The file is read and never written: every write leaves it as it is, without a message
   // (tavimor-cli uses the browser's settings without changing them).
   bool readOnly = false;
+  // While a SettingsSave runs: its depth, and whether one of its writes has been refused and
+  // reported already.
+  int saveDepth = 0;
+  bool saveRefusalReported = false;
 };
 
 // The settings, the recent classes and the three font records.

@@ -8,6 +8,7 @@
 #include "platform/text/code_page.h"
 #include "platform/text/names.h"
 #include "platform/text/utf.h"
+#include "settings/placement_limits.h"
 #include "settings/recent_applications.h"
 
 namespace tavimor {
@@ -78,8 +79,17 @@ bool updateSettingsFile(const SettingsContext& store, const std::function<void(P
   }
   std::string error;
   if (updateProfileFile(path, edit, &error)) return true;
-  showMessage(store.host, settingsWriteFailedText(path), kSettingsWriteCaption, MsgIcon::Error);
+  SettingsLocation& location = store.location;
+  if (location.saveDepth == 0 || !location.saveRefusalReported)
+    showMessage(store.host, settingsWriteFailedText(path), kSettingsWriteCaption, MsgIcon::Error);
+  if (location.saveDepth > 0) location.saveRefusalReported = true;
   return false;
+}
+
+SettingsSave::SettingsSave(const SettingsContext& store) : location_(store.location) { ++location_.saveDepth; }
+
+SettingsSave::~SettingsSave() {
+  if (--location_.saveDepth == 0) location_.saveRefusalReported = false;
 }
 
 std::string settingsWriteFailedText(const std::string& path) {
@@ -229,9 +239,8 @@ void ReadFormPlacement(const SettingsContext& store, FormGeometry& form, bool ap
   }
 
   if (apply) {
-    // Keep a window stored for a larger screen reachable; nothing is clamped from below.
-    record.Left = std::min(record.Left, form.screenWidth() - 50);
-    record.Top = std::min(record.Top, form.screenHeight() - 50);
+    // Keep a window stored for a larger screen, or by hand, on this one and reachable.
+    clampPlacement(record, form.screenArea());
     form.setLeft(record.Left);
     form.setTop(record.Top);
     form.setHeight(record.Height);

@@ -21,6 +21,20 @@ class ProfileDocument;
 inline constexpr const char* kSettingsWriteCaption = "Settings File Error";
 std::string settingsWriteFailedText(const std::string& path);  // "Unable to write the settings file <path>."
 
+// One save of the settings made of several writes (the placements of every window and the
+// settings on exit): while it lives, only its first refused write is reported, so the user
+// sees one box for the save, not one per write. Saves nest.
+class SettingsSave {
+ public:
+  explicit SettingsSave(const SettingsContext& store);
+  ~SettingsSave();
+  SettingsSave(const SettingsSave&) = delete;
+  SettingsSave& operator=(const SettingsSave&) = delete;
+
+ private:
+  SettingsLocation& location_;
+};
+
 // Applies `edit` to the settings file in one safe replacement, creating the settings
 // directory on the first write; a read-only settings location writes nothing and succeeds.
 // A refused write is reported once, naming the file, and

@@ -27,6 +27,9 @@ CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
       nullptr, true);
   add(command::OpenSourceFolder1, "Open Source &Folder...", "Open a folder of exported source", nullptr, true);
   add(command::RefreshApplication1, "&Refresh Application", "Refresh Application", "Ctrl+E", false);
+  add(command::ExportApplication1, "&Export Application...", "Export every object of the application to a folder",
+      nullptr, true);
+  add(command::CompareWith1, "Co&mpare With...", "Compare the application with another one", nullptr, true);
   add(command::PrintPreview1, "Print Pre&view", nullptr, nullptr, false);
   add(command::Print1, "&Print", nullptr, nullptr, false);
   add(command::PrintSetup1, "Pri&nt Setup...", nullptr, nullptr, true);
@@ -63,6 +66,7 @@ CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
   add(command::Layer1, "&Layer", nullptr, nullptr, true);
   add(command::Cascade1, "&Cascade", nullptr, nullptr, true);
   add(command::ZoomPane1, "&Zoom Pane", nullptr, "Alt+Z", true);
+  add(command::Lists1, "L&ists", "Objects, scripts, external functions and controls as lists", nullptr, true);
   // Help
   add(command::HelpContents1, "Help &Contents...", nullptr, "F1", true);
   add(command::PowerBuilderHelp1, "&PowerBuilder Help", "PowerBuilder Help", "Shift+F1", true);
@@ -171,10 +175,11 @@ void CommandSet::fill(QMenu* menu, std::initializer_list<const char*> names) {
 void CommandSet::buildMainMenu(QMenuBar* bar) {
   fileMenu_ = bar->addMenu(QStringLiteral("&File"));
   fileMenu_->setObjectName(QStringLiteral("File1"));
-  fill(fileMenu_, {command::SelectApplication1, command::OpenTargetOrWorkspace1, command::OpenSourceFolder1,
-                   command::RefreshApplication1, kSeparator, command::PrintPreview1, command::Print1,
-                   command::PrintSetup1, command::SaveAs1, kSeparator, command::Close1, command::Cancel1, kSeparator,
-                   command::ExitItem, kSeparator, command::ResetMRUList1});
+  fill(fileMenu_,
+       {command::SelectApplication1, command::OpenTargetOrWorkspace1, command::OpenSourceFolder1,
+        command::RefreshApplication1, kSeparator, command::ExportApplication1, command::CompareWith1, kSeparator,
+        command::PrintPreview1, command::Print1, command::PrintSetup1, command::SaveAs1, kSeparator, command::Close1,
+        command::Cancel1, kSeparator, command::ExitItem, kSeparator, command::ResetMRUList1});
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("Edit1"));
   fill(edit, {command::Undo1, kSeparator, command::Cut1, command::Copy1, command::Paste1, command::Clear1, kSeparator,
@@ -188,7 +193,7 @@ void CommandSet::buildMainMenu(QMenuBar* bar) {
   windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
   windowMenu_->setObjectName(QStringLiteral("Window1"));
   fill(windowMenu_, {command::TileHorizontal1, command::TileVertical1, command::Layer1, command::Cascade1, kSeparator,
-                     command::ZoomPane1});
+                     command::ZoomPane1, kSeparator, command::Lists1});
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
   fill(help, {command::HelpContents1, kSeparator, command::PowerBuilderHelp1, command::PFCHelp1, kSeparator,

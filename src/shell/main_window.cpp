@@ -298,6 +298,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::FormClose() {
   guarded([this] {
+    // Every window's placement and the settings are one save: one box should it be refused.
+    const SettingsSave save(controller_->settingsContext());
     closeClassesPane();
     for (TwSheet* pane : findChildren<TwSheet*>()) {
       if (!pane->isClosed()) pane->closePane();

@@ -26,6 +26,7 @@
 #include "browser/browser_host.h"
 #include "browser/search_pattern.h"
 #include "panes/pane_base.h"
+#include "settings/search_history.h"
 #include "settings/settings.h"
 #include "shell/status_cells.h"
 #include "window/kind_icons.h"
@@ -51,6 +52,7 @@ class ScriptMemoPane;
 class StepDispatcher;
 class TController;
 class TextCommands;
+class ExchangeCommands;
 class IntegrationCommands;
 class TwInfoWindow;
 
@@ -86,6 +88,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   CommandSet& commands() { return *commands_; }
   TextCommands& textCommands() { return *textCommands_; }
   IntegrationCommands& integrationCommands() { return *integrationCommands_; }
+  ExchangeCommands& exchangeCommands() { return *exchangeCommands_; }
 
   // Message boxes go through this function (tests answer them without showing a box).
   using MessageBoxFunction = std::function<MsgAnswer(const std::string& text, const std::string& caption,
@@ -237,6 +240,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   RecentApplicationsMenu* recentApplications_ = nullptr;
   TextCommands* textCommands_ = nullptr;
   IntegrationCommands* integrationCommands_ = nullptr;
+  ExchangeCommands* exchangeCommands_ = nullptr;
   MessageBoxFunction messageBoxFunction_;
   DialogFunction dialogFunction_;
   TargetFileChooser targetFileChooser_;
@@ -261,7 +265,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   std::unique_ptr<QPrinter> printer_;
   // Find in Application: the last ten texts (read from the settings file at the first
   // search), the options last used, the results window.
-  std::optional<std::vector<std::string>> searchHistory_;
+  SearchTextHistory searchHistory_;
   SearchOptions searchOptions_;
   QPointer<class TwSearchResults> searchResults_;
 

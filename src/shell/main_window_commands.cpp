@@ -15,6 +15,7 @@
 #include "browser/info_window_commands.h"
 #include "browser/step_dispatcher.h"
 #include "browser/target_selection.h"
+#include "exchange/qt/exchange_commands.h"
 #include "integration/qt/integration_commands.h"
 #include "panes/classes_pane.h"
 #include "panes/pane_base.h"
@@ -100,6 +101,11 @@ void TMainForm::implementCommands() {
   both({command::HelpContents1, command::ToolButton27}, [&integration] { integration.HelpContents1Click(); });
   both({command::PowerBuilderHelp1}, [&integration] { integration.PowerBuilderHelp1Click(); });
   both({command::PFCHelp1}, [&integration] { integration.PFCHelp1Click(); });
+  exchangeCommands_ = new ExchangeCommands(*this);
+  ExchangeCommands& exchange = *exchangeCommands_;
+  both({command::ExportApplication1}, [&exchange] { exchange.ExportApplication1Click(); });
+  both({command::CompareWith1}, [&exchange] { exchange.CompareWith1Click(); });
+  both({command::Lists1}, [&exchange] { exchange.Lists1Click(); });
   integration.watchHelpMenu(findChild<QMenu*>(QStringLiteral("Help1")), c.action(command::HelpContents1));
 }
 

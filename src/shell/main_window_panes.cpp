@@ -16,6 +16,7 @@
 #include "panes/variables_pane.h"
 #include "pbaccess/qt/select_application_pane.h"
 #include "platform/command_names.h"
+#include "settings/settings_store.h"
 #include "shell/main_commands.h"
 #include "shell/main_window.h"
 #include "window/qt_font.h"
@@ -29,7 +30,9 @@ constexpr const char* kClassesPaneClass = "TwClasses";
 
 bool TMainForm::classesPaneExists() { return pane<TwClasses>() != nullptr; }
 
+// Closing the Classes pane closes the others, and each saves its placement: one save.
 void TMainForm::closeClassesPane() {
+  const SettingsSave save(controller_->settingsContext());
   if (TwClasses* classes = pane<TwClasses>()) classes->closePane();
 }
 

@@ -21,13 +21,11 @@ constexpr int kSmallestResultsHeight = 300;
 
 void TMainForm::FindInApplication1Click() {
   TController& controller = *controller_;
-  if (controller.state.Busy || controller.Entries.empty()) return;
-  if (!searchHistory_) searchHistory_ = ReadSearchHistory(controller.settingsContext());
-  FindInApplicationDialog dialog(*searchHistory_, searchOptions_, this);
+  if (!FindInApplicationAvailable(controller)) return;
+  FindInApplicationDialog dialog(searchHistory_.texts(controller.settingsContext()), searchOptions_, this);
   if (runDialog(dialog) != QDialog::Accepted || dialog.text().isEmpty()) return;
   const std::string text = dialog.text().toStdString();
-  searchHistory_ = rememberSearchText(*searchHistory_, text);
-  WriteSearchHistory(controller.settingsContext(), *searchHistory_);
+  searchHistory_.remember(controller.settingsContext(), text);
   searchOptions_ = dialog.options();
 
   std::vector<SearchHit> hits;

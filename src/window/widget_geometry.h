@@ -30,6 +30,7 @@ class WidgetGeometry : public FormGeometry {
   bool isZoomed() const override { return zoomed_ && zoomed_(); }
   int32_t screenWidth() const override;
   int32_t screenHeight() const override;
+  ScreenArea screenArea() const override;
   void setLeft(int32_t left) override;
   void setTop(int32_t top) override;
   void setHeight(int32_t height) override;
@@ -46,5 +47,7 @@ class WidgetGeometry : public FormGeometry {
 // Size of the screen a widget is on (the primary screen when it is on none yet).
 int32_t screenWidthOf(const QWidget& widget);
 int32_t screenHeightOf(const QWidget& widget);
+// The part of the desktop that windows may use: every screen, less panels and docks.
+ScreenArea availableScreenAreaOf(const QWidget& widget);
 
 }  // namespace tavimor

@@ -289,10 +289,18 @@ TEST_F(ApplicationSearchTest, IsRefusedWhileBusy) {
   loadWindow();
   BeginOperation(controller);
   std::vector<SearchHit> hits;
+  EXPECT_FALSE(FindInApplicationAvailable(controller)) << "the dialog does not open either";
   EXPECT_EQ(SearchApplication(controller, "target", {}, hits), SearchOutcome::Refused);
   EXPECT_TRUE(hits.empty());
   EXPECT_TRUE(controller.state.Busy);
   EndOperation(controller);
+  EXPECT_TRUE(FindInApplicationAvailable(controller));
+}
+
+TEST_F(ApplicationSearchTest, TheDialogWaitsForAnApplication) {
+  EXPECT_FALSE(FindInApplicationAvailable(controller));
+  loadWindow();
+  EXPECT_TRUE(FindInApplicationAvailable(controller));
 }
 
 TEST_F(ApplicationSearchTest, CancelStopsTheSearchAndKeepsTheHitsFoundSoFar) {

@@ -185,7 +185,7 @@ class FindClassSearch : public ::testing::TestWithParam<SearchCase> {};
 // In the entries' order: letter case ignored, punctuation before digits before letters.
 const std::vector<std::string> kNames = {"d_orders", "f_calc", "globals", "w_about", "w_main", "w1", "wa_x", "x_last"};
 
-TEST_P(FindClassSearch, SelectsTheFirstNameNotLessByCharacterCodes) {
+TEST_P(FindClassSearch, SelectsTheFirstNameNotBeforeTheTextInTheListsOwnOrder) {
   const std::optional<size_t> found = firstNameNotLess(kNames, GetParam().text);
   EXPECT_EQ(found ? static_cast<int>(*found) : -1, GetParam().expected);
 }
@@ -195,14 +195,38 @@ const SearchCase kSearchCases[] = {
     {"w_", 3},       // the first name beginning with w_
     {"w_m", 4},      // the first beginning with w_m
     {"w_main", 4},   // the name itself
-    {"w_mz", 6},     // past the names beginning with w_m, and w1 has a smaller code
+    {"w_mz", 5},     // past the names beginning with w_m: w1, since "_" sorts before "1"
     {"y", -1},       // greater than every name
-    {"W_MAIN", 0},   // capitals come before every lower-case letter
-    {"w1", 3},       // "_" has a greater code than "1", though the list sorts it first
+    {"W_MAIN", 4},   // letter case ignored, as in the list
+    {"w1", 5},       // the name itself, not the first name beginning with "w_"
+    {"w10", 6},      // past w1
     {"globals", 2},  // a name in the middle
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindClassSearch, ::testing::ValuesIn(kSearchCases));
+
+TEST(FindClassSearchText, TypingAWholeNameSelectsItWhereCharacterCodesWouldNot) {
+  // "step1_seasons" has a greater code than "step_..." but sorts after it in the list.
+  const std::vector<std::string> names = {"step_kratapod_form", "step_z", "step1_seasons", "step2"};
+  EXPECT_EQ(firstNameNotLess(names, "step1_seasons"), 2u);
+  EXPECT_EQ(firstNameNotLess(names, "step1"), 2u);
+}
+
+TEST(FindClassSearchText, TheFilterShowsNamesBeginningWithTheTextFirstThenThoseContainingIt) {
+  const std::vector<std::string> names = {"d_customer", "n_cust", "u_x", "w_cust_list", "w_Customer"};
+  struct Case {
+    const char* text;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"", names},
+      {"cust", {"d_customer", "n_cust", "w_cust_list", "w_Customer"}},
+      {"w_c", {"w_cust_list", "w_Customer"}},
+      {"N_", {"n_cust"}},
+      {"ust", {"d_customer", "n_cust", "w_cust_list", "w_Customer"}},  // none begins with it: list order
+      {"zzz", names},  // nothing contains it: every name, so the type-ahead still moves
+  };
+  for (const Case& c : cases) EXPECT_EQ(filteredClassNames(names, c.text), c.shown) << c.text;
+}
 
 TEST(FindClassSearchText, WithoutNameStartingLikeTheTextTheNextNameIsChosen) {
   EXPECT_EQ(firstNameNotLess({"d_x", "u_x", "wa", "x"}, "w_"), 2u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,30 @@ TEST(SearchResults, TheCaptionCountsHitsAndClasses) {
   EXPECT_EQ(searchResultsCaption({}), "Search Results : 0 hits in 0 classes");
   EXPECT_EQ(searchResultsCaption({hitIn("w_a")}), "Search Results : 1 hit in 1 class");
   EXPECT_EQ(searchResultsCaption({hitIn("w_a"), hitIn("w_b"), hitIn("w_a")}), "Search Results : 3 hits in 2 classes");
+}
+
+TEST(SearchResults, F3AndShiftF3StepThroughTheHitsAndStopAtTheEnds) {
+  struct Case {
+    std::size_t count;
+    std::optional<std::size_t> current;
+    int step;
+    std::optional<std::size_t> opened;
+  };
+  for (const Case& c : {
+           Case{3, std::nullopt, 1, 0},   // F3 without a current hit: the first
+           Case{3, std::nullopt, -1, 2},  // Shift+F3 without one: the last
+           Case{3, 0, 1, 1},
+           Case{3, 1, -1, 0},
+           Case{3, 2, 1, 2},   // F3 on the last hit stays there
+           Case{3, 0, -1, 0},  // Shift+F3 on the first likewise
+           Case{3, 7, 1, 0},   // a current hit beyond the list counts as none
+           Case{1, 0, 1, 0},
+           Case{0, std::nullopt, 1, std::nullopt},
+           Case{0, std::nullopt, -1, std::nullopt},
+       }) {
+    EXPECT_EQ(neighbourHit(c.count, c.current, c.step), c.opened)
+        << c.count << " hits, current " << (c.current ? std::to_string(*c.current) : "none") << ", step " << c.step;
+  }
 }
 
 TEST(SearchResults, TheLineIsShownCutAroundItsMatchWithoutIndentAndWithTabsAsSpaces) {

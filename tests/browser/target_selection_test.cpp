@@ -5,6 +5,7 @@
 #include "browser/target_selection.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -82,7 +83,7 @@ TEST_F(TargetSelectionTest, AWorkspaceOffersItsTargetsWithTheDefaultPreselected)
 
   const SelectAppFill fill = fillSelectApplication(controller);
   ASSERT_TRUE(fill.ok);
-  EXPECT_EQ(fill.items, (std::vector<std::string>{"pay\tpay/pay.pbt", "tools\ttools/tools.pbt"}));
+  EXPECT_EQ(testing::itemTexts(fill.items), (std::vector<std::string>{"pay\tpay/pay.pbt", "tools\ttools/tools.pbt"}));
   EXPECT_EQ(fill.selected, 0);
   EXPECT_EQ(host.statusCells[0], "Select Application");
 
@@ -115,7 +116,7 @@ TEST_F(TargetSelectionTest, ATargetOpensAtOnce) {
 TEST_F(TargetSelectionTest, AMissingLibraryIsReportedWithoutAnyPbIniStepAndTheTargetsAreOfferedAgain) {
   const std::string pbIni = writeOnC("pb6/pb.ini", "[Application]\r\n$x.pbl(x)=x.pbl\r\n");
   open("ws/all.pbw");
-  ASSERT_TRUE(chooseSelectAppItem(controller, "tools\ttools/tools.pbt"));
+  ASSERT_TRUE(chooseSelectAppItem(controller, {"tools", "tools/tools.pbt"}));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].caption, "Library Missing");
   EXPECT_EQ(host.messages[0].text, "The PBL named \"" + dir.file("ws/pay/gone.pbl") +
@@ -133,6 +134,8 @@ TEST_F(TargetSelectionTest, AMissingLibraryIsReportedWithoutAnyPbIniStepAndTheTa
 TEST_F(TargetSelectionTest, BadFilesAreReportedAndChangeNothing) {
   dir.write("ws/empty.pbw", "Save Format v3.0(19990112)\r\n");
   dir.write("ws/broken.pbt", "appname \"x\";\r\n");
+  dir.write("ws/self.pbw", "@begin Targets\r\n 0 \"self.pbw\";\r\n@end;\r\nDefaultTarget \"self.pbw\";\r\n");
+  ASSERT_EQ(::symlink("loop.pbt", dir.file("ws/loop.pbt").c_str()), 0);
   struct Case {
     const char* file;
     const char* caption;
@@ -141,6 +144,8 @@ TEST_F(TargetSelectionTest, BadFilesAreReportedAndChangeNothing) {
       {"ws/gone.pbt", "Target File Error", "\" was not found."},
       {"ws/broken.pbt", "Target File Error", "\" has no library list (LibList)."},
       {"ws/empty.pbw", "Workspace File Error", "\" lists no targets."},
+      {"ws/self.pbw", "Workspace File Error", "\" names itself as one of its targets."},
+      {"ws/loop.pbt", "Target File Error", "\" cannot be read: Too many levels of symbolic links."},
   };
   for (const Case& c : cases) {
     host.messages.clear();
@@ -156,7 +161,7 @@ TEST_F(TargetSelectionTest, BadFilesAreReportedAndChangeNothing) {
   dir.write("ws/all.pbw", "@begin Targets\r\n 0 \"broken.pbt\";\r\n@end;\r\n");
   open("ws/all.pbw");
   const SelectAppFill fill = fillSelectApplication(controller);
-  ASSERT_EQ(fill.items, std::vector<std::string>{"broken\tbroken.pbt"});
+  ASSERT_EQ(testing::itemTexts(fill.items), std::vector<std::string>{"broken\tbroken.pbt"});
   host.messages.clear();
   EXPECT_FALSE(chooseSelectAppItem(controller, fill.items[0]));
   EXPECT_EQ(host.messageLines().size(), 1u);
@@ -209,7 +214,8 @@ TEST_F(SolutionSelectionTest, ASolutionOffersItsProjectsWithTheDefaultPreselecte
   EXPECT_EQ(host.selectPaneOpens, 1);
   const SelectAppFill fill = fillSelectApplication(controller);
   ASSERT_TRUE(fill.ok);
-  EXPECT_EQ(fill.items, (std::vector<std::string>{"pay\tpay/pay.pbproj", "tools\ttools/tools.pbproj"}));
+  EXPECT_EQ(testing::itemTexts(fill.items),
+            (std::vector<std::string>{"pay\tpay/pay.pbproj", "tools\ttools/tools.pbproj"}));
   EXPECT_EQ(fill.selected, 0);
 
   ASSERT_TRUE(chooseSelectAppItem(controller, fill.items[0]));

@@ -100,7 +100,7 @@ inline void readLibrary(const std::string& path, int codePage) {
                                           static_cast<int32_t>(text.size()));
       if (rc == PBORCA_OK && text.back() != '\0') fail("an export without its terminator");
       char tooSmall[1];
-      if (info.lSourceSize > 0 &&
+      if (rc == PBORCA_OK && text[0] != '\0' &&
           orca.entryExport(session, path.c_str(), entry.name.c_str(), entry.type, tooSmall, 1) == PBORCA_OK)
         fail("an export into a buffer too small");
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -136,6 +137,18 @@ TEST_P(ClassNodeSelection, Choice) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClassNodeSelection, ::testing::ValuesIn(kChoiceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClassNodeSelection, ARootSelectsNoClassAndAPositionOutsideTheTreeNothingAtAll) {
+  RecordingUiHost host;
+  const ClassIndex nodes = parseClassHierarchy(kFiveLines, host);
+  EXPECT_EQ(classOfNode(nodes, 0), "") << "globals, the root";
+  EXPECT_EQ(classOfNode(nodes, 1), "globals") << "the globals object under it";
+  EXPECT_EQ(classOfNode(nodes, 2), "") << "window, a built-in class";
+  EXPECT_EQ(classOfNode(nodes, 4), "w_child");
+  EXPECT_EQ(classOfNode(nodes, 5), std::nullopt);
+  EXPECT_EQ(classOfNode(nodes, -1), std::nullopt);
+  EXPECT_EQ(classOfNode({}, 0), std::nullopt);
+}
 
 // The recording host with the three information windows.
 class InfoWindowHost : public RecordingUiHost {

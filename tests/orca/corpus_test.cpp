@@ -67,7 +67,7 @@ TEST_F(CorpusTest, ListsEverySourceObjectOnceByType) {
 }
 
 TEST_F(CorpusTest, ExportsEachTextWhole) {
-  int checked = 0, mended = 0;
+  int checked = 0, mended = 0, greek = 0;
   for (const std::string& library : libraries) {
     std::vector<ListedEntry> entries;
     ASSERT_EQ(orca.list(library, entries), PBORCA_OK) << library;
@@ -82,11 +82,17 @@ TEST_F(CorpusTest, ExportsEachTextWhole) {
       size_t chars = utf8Length(text);
       if (chars != stored) ++mended;
       EXPECT_EQ(chars, stored) << e.name;
+      // The source size is the one the library records, not that of the UTF-8 text.
+      PBORCA_ENTRYINFO info{};
+      ASSERT_EQ(orca.info(library, e.name, e.type, info), PBORCA_OK) << e.name;
+      EXPECT_EQ(info.lSourceSize, static_cast<int32_t>(stored)) << e.name;
+      if (text.size() > stored) ++greek;
       ++checked;
     }
   }
   EXPECT_EQ(checked, 422);
   EXPECT_EQ(mended, 0);
+  EXPECT_GT(greek, 0) << "entries whose UTF-8 text is longer than their stored source";
 }
 
 TEST_F(CorpusTest, DecodesGreekCommentsAndTextsWithTheCodePage) {
@@ -106,7 +112,6 @@ TEST_F(CorpusTest, DecodesGreekCommentsAndTextsWithTheCodePage) {
   PBORCA_ENTRYINFO info{};
   ASSERT_EQ(orca.info(kCorpus + "/openpay.pbl", "openpay", PBORCA_APPLICATION, info), PBORCA_OK);
   EXPECT_STREQ(info.szComments, "Generated Application Object");
-  EXPECT_EQ(info.lSourceSize, static_cast<int32_t>(text.size()));
   EXPECT_GT(info.lObjectSize, 0);  // openpay.apl
 }
 

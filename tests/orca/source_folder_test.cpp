@@ -123,7 +123,7 @@ TEST_F(SourceFolderTest, ExportsTheTextWithoutHeaderLinesOrBinaryData) {
     PBORCA_ENTRYINFO info{};
     ASSERT_EQ(orca.info(folder, f.name, f.type, info), PBORCA_OK);
     EXPECT_EQ(info.szComments, f.comment);
-    EXPECT_EQ(info.lSourceSize, static_cast<int32_t>(f.text.size()));
+    EXPECT_EQ(info.lSourceSize, static_cast<int32_t>(f.bytes.size()));  // the file's size
     EXPECT_EQ(info.lObjectSize, 0);
   }
   std::string text;

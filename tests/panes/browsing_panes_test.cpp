@@ -3,6 +3,7 @@
 // Script pane, and the caret, the pop-up menu, Busy and closing behave as the panes promise.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -21,6 +22,7 @@
 #include "panes/hierarchy_pane.h"
 #include "panes/script_pane.h"
 #include "platform/command_names.h"
+#include "settings/settings_store.h"
 #include "shell/main_commands.h"
 #include "support/entry_sources.h"
 #include "support/pbl_fixture.h"
@@ -271,6 +273,18 @@ TEST_F(BrowsingPanes, ClosingTheClassesPaneClosesThePanesAndSwitchesTheEditComma
   EXPECT_EQ(form->scriptPane(), nullptr);
   EXPECT_FALSE(form->commands().action(command::Copy1)->isEnabled());
   EXPECT_FALSE(form->commands().action(command::SaveAs2)->isEnabled());
+}
+
+TEST_F(BrowsingPanes, ExitWithAReadOnlySettingsFileGivesOneBox) {
+  ASSERT_TRUE(SaveSettings(controller().settingsContext()));
+  ASSERT_EQ(::chmod(controller().state.SettingsPath.c_str(), 0444), 0);
+  controller().settings.ConfirmExit = false;
+  messages.clear();
+  // Every pane's placement, the main window's and the settings: one save, one box.
+  EXPECT_TRUE(form->close());
+  settle();
+  EXPECT_EQ(messages, std::vector<std::string>{"Settings File Error: " +
+                                               settingsWriteFailedText(controller().state.SettingsPath)});
 }
 
 TEST_F(BrowsingPanes, WithSyntaxHighlightOffTheScriptIsNotColoured) {

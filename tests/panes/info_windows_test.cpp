@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -289,6 +291,26 @@ TEST_F(FindDialog, PreselectsTheCurrentClassAndSearchesAsTheUserTypes) {
 
   // A current class greater than every name preselects nothing.
   EXPECT_EQ(selectedName(*open("zzz")), "<none>");
+}
+
+TEST_F(FindDialog, TheTextFiltersTheListAndTheCaptionFitsTheWindow) {
+  auto dialog = open("", {"d_main_orders", "globals", "w_about", "w_main", "x_last"});
+  QTest::keyClicks(dialog->edit(), "main");
+  QAbstractItemModel* list = dialog->list()->model();
+  ASSERT_EQ(list->rowCount(), 2);
+  EXPECT_EQ(list->index(0, 0).data().toString(), "d_main_orders");
+  EXPECT_EQ(list->index(1, 0).data().toString(), "w_main");
+  EXPECT_EQ(selectedName(*dialog), "d_main_orders");
+  QTest::keyClick(dialog->edit(), Qt::Key_Return);
+  EXPECT_EQ(dialog->chosenName(), "d_main_orders");
+
+  dialog = open("");
+  QTest::keyClicks(dialog->edit(), "w_m");
+  EXPECT_EQ(dialog->list()->model()->rowCount(), 1);
+  dialog->edit()->clear();
+  EXPECT_EQ(dialog->list()->model()->rowCount(), 5) << "an empty text shows every class";
+
+  EXPECT_GE(dialog->width(), QFontMetrics(QGuiApplication::font()).horizontalAdvance(dialog->windowTitle()));
 }
 
 TEST_F(FindDialog, SelectDoubleClickAndEnterChooseTheNameCancelAndEscapeDoNot) {

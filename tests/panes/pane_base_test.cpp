@@ -24,23 +24,6 @@ using testing::FakePaneHost;
 using testing::MainWindowFixture;
 using testing::processEventsUntil;
 
-TEST(PanePlacement, APositionBeyondTheScreenIsPulledBack) {
-  struct Case {
-    int left, top, wantLeft, wantTop;
-  };
-  for (const Case& c :
-       {Case{5000, 10, 974, 10}, Case{10, 2000, 10, 718}, Case{974, 718, 974, 718}, Case{-300, -20, -300, -20}}) {
-    PaneSettings p;
-    p.Left = c.left;
-    p.Top = c.top;
-    p.Width = 3000;
-    clampPanePlacement(p, 1024, 768);
-    EXPECT_EQ(p.Left, c.wantLeft) << c.left;
-    EXPECT_EQ(p.Top, c.wantTop) << c.top;
-    EXPECT_EQ(p.Width, 3000) << "sizes are taken as stored";
-  }
-}
-
 TEST(PanePlacement, LineHeightsFollowTheFontSizeTables) {
   EXPECT_EQ(lineHeightFor(8, true), 14);
   EXPECT_EQ(lineHeightFor(8, false), 16);

@@ -47,6 +47,26 @@ TEST(SelectAppItems, GiveBackApplicationAndLibrary) {
   }
 }
 
+TEST(SelectAppItems, SplitIntoTheirTwoColumnsAtTheFirstTab) {
+  struct Case {
+    std::string text, name, path;
+  } cases[] = {
+      {"myapp\tc:\\a.pbl(myapp)", "myapp", "c:\\a.pbl(myapp)"},
+      {"\tc:\\e.pbl()", "", "c:\\e.pbl()"},
+      {"a\tb\tc", "a", "b\tc"},
+      {"no tab", "no tab", ""},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    const SelectAppItem item = selectAppItemOf(c.text);
+    EXPECT_EQ(item.Name, c.name) << c.text;
+    EXPECT_EQ(item.Path, c.path) << c.text;
+    if (c.text.find('\t') != std::string::npos) EXPECT_EQ(item.text(), c.text);
+  }
+  EXPECT_TRUE(selectAppItemOf("").empty());
+  EXPECT_FALSE(selectAppItemOf("\tx").empty());
+}
+
 class SelectAppPaneTest : public testing::SelectionTest {};
 
 TEST_F(SelectAppPaneTest, MissingPbIniIsReportedAndOpensPreferences) {
@@ -73,7 +93,10 @@ TEST_F(SelectAppPaneTest, FillsAndPreselectsTheLastApplication) {
   dir.write("tavimor.ini", "[StartUp]\r\nAppName=BETA\r\nAppLib=C:\\B.PBL\r\n");
   SelectAppFill fill = fillSelectApplication(controller);
   ASSERT_TRUE(fill.ok);
-  EXPECT_EQ(fill.items, (std::vector<std::string>{"alpha\tc:\\a.pbl(alpha)", "beta\tc:\\b.pbl(beta)"}));
+  EXPECT_EQ(testing::itemTexts(fill.items),
+            (std::vector<std::string>{"alpha\tc:\\a.pbl(alpha)", "beta\tc:\\b.pbl(beta)"}));
+  EXPECT_EQ(fill.items[0].Name, "alpha") << "the core hands the two columns apart";
+  EXPECT_EQ(fill.items[0].Path, "c:\\a.pbl(alpha)");
   EXPECT_EQ(fill.selected, 1);
   EXPECT_EQ(host.statusCells[0], "Select Application");
   EXPECT_TRUE(host.messages.empty());
@@ -85,10 +108,10 @@ TEST_F(SelectAppPaneTest, FillsAndPreselectsTheLastApplication) {
 TEST_F(SelectAppPaneTest, ChoosingAnItemOpensItsApplication) {
   writeOnC("A.PBL", "pbl");
   controller.state.PbIniPath = writeOnC("pb6/pb.ini", "[Application]\r\n$c:\\a.pbl(Alpha)=c:\\a.pbl\r\n");
-  EXPECT_FALSE(chooseSelectAppItem(controller, ""));
+  EXPECT_FALSE(chooseSelectAppItem(controller, {}));
   EXPECT_TRUE(host.postedSteps.empty());
 
-  std::vector<std::string> items = fillSelectApplication(controller).items;
+  std::vector<SelectAppItem> items = fillSelectApplication(controller).items;
   ASSERT_EQ(items.size(), 1u);
   EXPECT_TRUE(chooseSelectAppItem(controller, items[0]));
   EXPECT_FALSE(host.busyCursor);
@@ -106,8 +129,8 @@ TEST_F(SelectAppPaneTest, AnAnsiPbIniIsListedAndOpenedInItsCodePage) {
   controller.state.PbIniPath = writeOnC(
       "pb6/pb.ini",
       "[Application]\r\n$c:\\\xCC\xE9\xF3\xE8\xEF\xDF\\\xE1.pbl(pay)=c:\\\xCC\xE9\xF3\xE8\xEF\xDF\\\xE1.pbl\r\n");
-  std::vector<std::string> items = fillSelectApplication(controller).items;
-  ASSERT_EQ(items, std::vector<std::string>{"pay\tc:\\" + folder + "\\\u03b1.pbl(pay)"});
+  std::vector<SelectAppItem> items = fillSelectApplication(controller).items;
+  ASSERT_EQ(testing::itemTexts(items), std::vector<std::string>{"pay\tc:\\" + folder + "\\\u03b1.pbl(pay)"});
   EXPECT_TRUE(chooseSelectAppItem(controller, items[0]));
   EXPECT_EQ(controller.Libraries.back(), "c:\\" + folder + "\\\u03b1.pbl");
   EXPECT_EQ(host.postedSteps, std::vector<int>{kStepLoadApplication});  // the library was found

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text/code_page.h"
@@ -49,6 +50,12 @@ TEST(TargetFile, ReadsTheApplicationItsLibraryAndTheLibraryListAsWritten) {
             (std::vector<std::string>{"payroll.pbl", "shared\\base.pbl", "..\\common\\util.pbd", "C:\\libs\\x.pbl"}));
 }
 
+// UTF-16LE bytes as UTF-16BE.
+std::string byteSwapped(std::string bytes) {
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+  return bytes;
+}
+
 TEST(TargetFile, KeywordsIgnoreCaseAndTheTextMayBeInAnyOfItsEncodings) {
   const std::string greek = "\u03bc\u03b9\u03c3\u03b8\u03bf\u03af";  // the library's name
   const std::string lower = "appname \"pay\";\r\nliblist \"a.pbl;;" + greek + ".pbl;\";\r\n";
@@ -59,6 +66,7 @@ TEST(TargetFile, KeywordsIgnoreCaseAndTheTextMayBeInAnyOfItsEncodings) {
       {"UTF-8", lower},
       {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + lower},
       {"UTF-16 with a byte-order mark", "\xFF\xFE" + utf8ToUtf16le(lower)},
+      {"UTF-16BE with a byte-order mark", "\xFE\xFF" + byteSwapped(utf8ToUtf16le(lower))},
       {"code page 1253", encodeCodePage(lower, 1253)},
       {"LF line ends", "appname \"pay\";\nLIBLIST \"a.pbl;;" + greek + ".pbl;\";\n"},
   };

@@ -28,6 +28,25 @@ TEST(SearchHistory, TheLatestTextComesFirstOnceAndTenAreKept) {
 
 class SearchHistoryStore : public SettingsStore {};
 
+// The file is read at the first search only; each search then writes the list it keeps.
+TEST_F(SearchHistoryStore, ASessionReadsTheFileOnceAndWritesEachSearchFirst) {
+  writeFile("[TwSearchResults]\r\nFind1=\"b\"\r\nFind2=\"a\"\r\n");
+  SearchTextHistory history;
+  const SettingsContext store = controller.settingsContext();
+  EXPECT_EQ(history.texts(store), (Texts{"b", "a"}));
+  writeFile("[TwSearchResults]\r\nFind1=\"changed meanwhile\"\r\n");
+  EXPECT_EQ(history.texts(store), (Texts{"b", "a"}));
+  history.remember(store, "a");
+  EXPECT_EQ(history.texts(store), (Texts{"a", "b"}));
+  EXPECT_EQ(ReadSearchHistory(store), (Texts{"a", "b"}));
+  history.remember(store, "c");
+  EXPECT_EQ(ReadSearchHistory(store), (Texts{"c", "a", "b"}));
+
+  SearchTextHistory fresh;
+  fresh.remember(store, "d");
+  EXPECT_EQ(ReadSearchHistory(store), (Texts{"d", "c", "a", "b"})) << "the first search reads what is stored";
+}
+
 TEST_F(SearchHistoryStore, TextsAnIniLineCouldMistakeComeBackAsTheyWere) {
   writeFile("[StartUp]\r\nMDI=1\r\n[TwSearchResults]\r\nx=5\r\nwidth=600\r\n");
   const Texts texts = {"  both ends  ",

@@ -234,7 +234,9 @@ TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing)
     std::string original = "[StartUp]\r\nGlobals=0\r\n";
     if (tooLarge) original.resize(kLargestTextFile + 1, ' ');
     writeFile(original);
-    if (!tooLarge) ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
+    if (!tooLarge) {
+      ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
+    }
     for (const auto& [name, write] : writes) {
       host.messages.clear();
       EXPECT_FALSE(write()) << name;
@@ -242,6 +244,32 @@ TEST_F(SettingsStore, ARefusedWriteIsReportedOnceNamingTheFileAndChangesNothing)
       EXPECT_TRUE(fileText() == original) << name;
     }
   }
+}
+
+TEST_F(SettingsStore, ASaveOfSeveralWritesReportsItsFirstRefusalOnly) {
+  FakeForm mainForm("TMainForm", false);
+  writeFile("[StartUp]\r\nGlobals=0\r\n");
+  ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
+  const SettingsContext store = controller.settingsContext();
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE(save);
+    host.messages.clear();
+    {
+      const SettingsSave outer(store);
+      EXPECT_FALSE(WriteFormPlacement(store, mainForm));
+      {
+        const SettingsSave inner(store);  // a save within a save is part of it
+        EXPECT_FALSE(WriteFontSection(store, controller.DefaultFont, "DefaultFont"));
+      }
+      EXPECT_FALSE(SaveSettings(store));
+    }
+    expectOneWriteRefusal();  // and the next save reports again
+  }
+  // Writes outside a save are reported each.
+  host.messages.clear();
+  EXPECT_FALSE(SaveSettings(store));
+  EXPECT_FALSE(SaveSettings(store));
+  EXPECT_EQ(host.messages.size(), 2u);
 }
 
 TEST_F(SettingsStore, AReadOnlyFileIsNeverWrittenNorCreated) {
@@ -331,7 +359,10 @@ TEST_F(SettingsStore, ApplyingAPlacementKeepsTheWindowOnTheScreen) {
     std::vector<std::string> calls;
   } cases[] = {
       {"x=5000\r\ny=5000\r\nwidth=640\r\nheight=480\r\n", {"left=974", "top=718", "height=480", "width=640"}},
-      {"x=-30\r\ny=-40\r\nwidth=9999\r\nheight=9999\r\n", {"left=-30", "top=-40", "height=9999", "width=9999"}},
+      {"x=-30\r\ny=-40\r\nwidth=640\r\nheight=480\r\n", {"left=-30", "top=-40", "height=480", "width=640"}},
+      // Sizes beyond the screen, and a window left far off it.
+      {"x=-30000\r\ny=-30000\r\nwidth=30000\r\nheight=30000\r\n",
+       {"left=-974", "top=-718", "height=768", "width=1024"}},
       {"", {"left=100", "top=100", "height=200", "width=200"}},
   };
   for (const auto& c : cases) {

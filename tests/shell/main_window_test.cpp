@@ -88,6 +88,25 @@ TEST(MainWindowStart, MdiPanesGoIntoThePaneAreaAndFollowTheStoredPlacement) {
   EXPECT_FALSE(pane->Zoomed);
 }
 
+// A placement edited by hand (or stored for another screen) is held to the screen before it
+// is applied: a window of 30000 by 30000 pixels cost gigabytes at every start.
+TEST(MainWindowStart, AStoredPlacementLargerThanTheScreenIsHeldToIt) {
+  MainWindowFixture f(
+      "[TMainForm]\r\nx=-30000\r\ny=-30000\r\nwidth=30000\r\nheight=30000\r\n"
+      "[StartUp]\r\nMDI=0\r\n[TwTest]\r\nx=40000\r\ny=0\r\nwidth=30000\r\nheight=100\r\n");
+  f.start();
+  const QRect area = f.window->screen()->availableVirtualGeometry();
+  EXPECT_LE(f.window->width(), area.width());
+  EXPECT_LE(f.window->height(), area.height());
+  EXPECT_TRUE(f.window->frameGeometry().intersects(area)) << "reachable";
+
+  auto* pane = new TwSheet(*f.window, "TwTest");
+  pane->showPane();
+  EXPECT_LE(pane->width(), area.width());
+  EXPECT_EQ(pane->pos().x(), area.right() + 1 - 50);
+  pane->closePane();
+}
+
 TEST(MainWindowStatus, CellsTakeTheirShareOfThePaneAreaAndAMaximisedCellStays) {
   MainWindowFixture f("[TMainForm]\r\nx=0\r\ny=0\r\nwidth=640\r\nheight=480\r\n");
   f.start();
@@ -247,13 +266,29 @@ TEST(MainWindowCommands, CaptionsShortcutsAndHints) {
 TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
   MainWindowFixture f;
   TMainForm& w = *f.window;
-  EXPECT_EQ(actionNames(topMenu(w, "File1")->actions()),
-            (std::vector<std::string>{"SelectApplication1", "OpenTargetOrWorkspace1", "OpenSourceFolder1",
-                                      "RecentApplications1", "RefreshApplication1", "-", "PrintPreview1", "Print1",
-                                      "PrintSetup1", "SaveAs1", "-", "Close1", "Cancel1", "-", "ExitItem", "-",
-                                      "ResetMRUList1"}));
+  EXPECT_EQ(actionNames(topMenu(w, "File1")->actions()), (std::vector<std::string>{"SelectApplication1",
+                                                                                   "OpenTargetOrWorkspace1",
+                                                                                   "OpenSourceFolder1",
+                                                                                   "RecentApplications1",
+                                                                                   "RefreshApplication1",
+                                                                                   "-",
+                                                                                   "ExportApplication1",
+                                                                                   "CompareWith1",
+                                                                                   "-",
+                                                                                   "PrintPreview1",
+                                                                                   "Print1",
+                                                                                   "PrintSetup1",
+                                                                                   "SaveAs1",
+                                                                                   "-",
+                                                                                   "Close1",
+                                                                                   "Cancel1",
+                                                                                   "-",
+                                                                                   "ExitItem",
+                                                                                   "-",
+                                                                                   "ResetMRUList1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Window1")->actions()),
-            (std::vector<std::string>{"TileHorizontal1", "TileVertical1", "Layer1", "Cascade1", "-", "ZoomPane1"}));
+            (std::vector<std::string>{"TileHorizontal1", "TileVertical1", "Layer1", "Cascade1", "-", "ZoomPane1", "-",
+                                      "Lists1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Help1")->actions()),
             (std::vector<std::string>{"HelpContents1", "-", "PowerBuilderHelp1", "PFCHelp1", "-", "About1"}));
   std::vector<std::string> pane = actionNames(w.paneMenu()->actions());

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "panes/variables_pane.h"
 #include "platform/command_names.h"
@@ -109,6 +110,18 @@ TEST(PrintCommands, APrinterThatFailsShowsWhyAndTheProgramGoesOn) {
   EXPECT_TRUE(f.boxes[0].text.ends_with(".")) << f.boxes[0].text;
   EXPECT_EQ(f.boxes[0].caption, "Print Failed");
   EXPECT_TRUE(w.isVisible());
+}
+
+TEST(PrintCommands, WithoutAPrinterThePrintSaysNoneIsInstalled) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+  VariablesPaneWindow f(kNoMdi);
+  TMainForm& w = *f.window;
+  w.printer().setOutputFormat(QPrinter::NativeFormat);
+  w.printer().setOutputFileName({});
+  trigger(w, command::Print1);
+  ASSERT_EQ(f.boxes.size(), 1u);
+  EXPECT_EQ(f.boxes[0].text, "No printers are installed.");
+  EXPECT_EQ(f.boxes[0].caption, "Print");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ int32_t OrcaClient::exportText(const std::string& library, const std::string& na
     PBORCA_ENTRYINFO entry{};
     int32_t rc = info(library, name, type, entry);
     if (rc != PBORCA_OK) return rc;
-    bufferSize = entry.lSourceSize + 1;
+    bufferSize = 3 * entry.lSourceSize + 1;  // each stored byte gives at most three of UTF-8
   }
   std::string buffer(static_cast<size_t>(std::max(bufferSize, 1)), '\x7f');
   int32_t rc = api_.entryExport(session(), library.c_str(), name.c_str(), type, buffer.data(), bufferSize);

@@ -37,8 +37,8 @@ class OrcaClient {
   void closeLibraryFiles();
   int32_t list(const std::string& library, std::vector<ListedEntry>& entries, std::string* libraryComment = nullptr);
   int32_t info(const std::string& library, const std::string& name, int32_t type, PBORCA_ENTRYINFO& info);
-  // Exports into a buffer of `bufferSize` bytes, or (0) of the size the entry information
-  // gives; the text is set on success.
+  // Exports into a buffer of `bufferSize` bytes, or (0) of one that the size the entry
+  // information gives always fills; the text is set on success.
   int32_t exportText(const std::string& library, const std::string& name, int32_t type, std::string& text,
                      int32_t bufferSize = 0);
 

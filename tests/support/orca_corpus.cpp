@@ -61,7 +61,8 @@ bool readCorpusEntries(const std::string& directory, const std::vector<std::stri
         ok = false;
         break;
       }
-      std::vector<char> buffer(static_cast<size_t>(info.lSourceSize) + 1);
+      // Each stored byte gives at most three bytes of UTF-8.
+      std::vector<char> buffer(3 * static_cast<size_t>(info.lSourceSize) + 1);
       if (api.entryExport(session, path.c_str(), name.c_str(), type, buffer.data(),
                           static_cast<int32_t>(buffer.size())) != PBORCA_OK) {
         *error = "cannot export " + name;

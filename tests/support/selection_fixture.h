@@ -6,13 +6,22 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "browser/controller.h"
+#include "pbaccess/select_app_items.h"
 #include "platform/profile_file.h"
 #include "support/recording_ui_host.h"
 #include "support/scratch_dir.h"
 
 namespace tavimor::testing {
+
+// The Select Application items as one text each (name TAB path), for compact assertions.
+inline std::vector<std::string> itemTexts(const std::vector<SelectAppItem>& items) {
+  std::vector<std::string> texts;
+  for (const SelectAppItem& item : items) texts.push_back(item.text());
+  return texts;
+}
 
 // Records the windows the selection asks for.
 class SelectionUiHost : public RecordingUiHost {

@@ -115,6 +115,21 @@ TEST_F(SelectCommandTest, PaneHierarchyPrintsTheTreeAloneOnStandardOutput) {
   EXPECT_EQ(run.out, "23\tglobals\n\t22\tf_calc\n");
 }
 
+TEST_F(SelectCommandTest, ANameWithoutANodeOfItsOwnShowsTheGlobalsAsTheTreeSelectsThem) {
+  // The Classes tree selects the "globals" node for a global function, and that node selects
+  // the globals object: the Functions and Variables panes show the globals' view.
+  for (const char* pane : {"functions", "variables"}) {
+    SCOPED_TRACE(pane);
+    const ProcessResult function = load({"--select", "f_calc", "--pane", pane});
+    const ProcessResult globals = load({"--select", "globals", "--pane", pane});
+    ASSERT_EQ(function.exitCode, 0) << function.err;
+    ASSERT_EQ(globals.exitCode, 0) << globals.err;
+    EXPECT_EQ(function.out, globals.out);
+  }
+  const ProcessResult hierarchy = load({"--select", "f_calc", "--pane", "hierarchy"});
+  EXPECT_EQ(hierarchy.out, "23\tglobals\n\t22\tf_calc\n");
+}
+
 TEST_F(SelectCommandTest, PaneScriptPrintsTheNodeTheItemNamesOrEveryNode) {
   struct Case {
     const char* item;

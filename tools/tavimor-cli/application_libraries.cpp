@@ -5,6 +5,7 @@
 
 #include "cli_context.h"
 #include "commands.h"
+#include "exchange/browser_application.h"
 #include "headless_host.h"
 #include "program_name.h"
 
@@ -20,16 +21,13 @@ int applicationLibraries(const CliContext& context, const ApplicationOptions& op
     return kSuccess;
   }
   if (const int result = loadApplication(context, options, browser.host, controller); result != kSuccess) return result;
-  // Position 0 repeats the application's library, which the search path starts with.
-  for (std::size_t i = 1; i < controller.Libraries.size(); ++i)
-    libraries.push_back(controller.Prefix.toLocalPath(controller.Libraries[i]));
+  libraries = loadedLibraryPaths(controller);
   return kSuccess;
 }
 
 std::unique_ptr<LibrarySource> openLibrarySource(HeadlessBrowser& browser) {
-  const Settings& settings = browser.controller.settings;
   std::string error;
-  std::unique_ptr<LibrarySource> source = openOrcaLibrarySource(settings.OrcaName, settings.CodePage, &error);
+  std::unique_ptr<LibrarySource> source = tavimor::openLibrarySource(browser.controller, &error);
   if (!source) std::fprintf(stderr, "%s: %s\n", programName(), error.c_str());
   return source;
 }

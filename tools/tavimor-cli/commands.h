@@ -16,7 +16,7 @@ inline constexpr int kFailure = 1;
 inline constexpr int kUsageError = 2;
 inline constexpr int kBackToSelection = 3;  // the load went back to application selection
 inline constexpr int kNotFound = 4;         // the named class or item does not exist
-inline constexpr int kNoHits = 5;           // grep found no hit
+inline constexpr int kNoHits = 5;           // grep, refs, overrides or unused found nothing
 inline constexpr int kDifferent = 6;        // compare: the two applications differ
 
 int runList(CliContext& context);
@@ -24,6 +24,9 @@ int runExport(CliContext& context);
 int runLoad(CliContext& context);
 int runGrep(CliContext& context);
 int runDataWindows(CliContext& context);
+int runRefs(CliContext& context);
+int runOverrides(CliContext& context);
+int runUnused(CliContext& context);
 int runExportAll(CliContext& context);
 int runCompare(CliContext& context);
 int runListObjects(CliContext& context);

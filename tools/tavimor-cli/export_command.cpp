@@ -55,7 +55,8 @@ int runExport(CliContext& context) {
   const std::string& library = context.arguments[0];
   const std::string& name = context.arguments[1];
 
-  // The entry information gives the text's size; the buffer grows should it still be short.
+  // The entry information gives the size the library records; its UTF-8 text takes at most
+  // three bytes per stored byte. The buffer grows should it still be short.
   int32_t size = 64 * 1024;
   PBORCA_ENTRYINFO info{};
   int32_t rc = orca->entryInformation(orca->session(), library.c_str(), name.c_str(), type, &info);
@@ -63,7 +64,7 @@ int runExport(CliContext& context) {
     reportOrcaFailure("cannot read the entry information of " + name + " in " + library, rc);
     return kFailure;
   }
-  if (info.lSourceSize >= 0 && info.lSourceSize < kMaxBuffer) size = info.lSourceSize + 1;
+  if (info.lSourceSize >= 0 && info.lSourceSize < kMaxBuffer / 3) size = 3 * info.lSourceSize + 1;
   std::vector<char> buffer;
   for (;;) {
     buffer.assign(static_cast<size_t>(size), '\0');

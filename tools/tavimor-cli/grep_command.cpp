@@ -1,5 +1,6 @@
-// tavimor-cli grep APPLICATION [-i] [-w] [-E] PATTERN: loads the application as load does
-// and searches the source of every entry as Find in Application does. Prints one line per
+// tavimor-cli grep APPLICATION [-i] [-w] [-E] [--code-only] PATTERN: loads the application as
+// load does and searches the source of every entry as Find in Application does (with
+// --code-only, matches in comments and strings do not count). Prints one line per
 // matching line: entry, item locator (empty for the class itself), line as the Script pane
 // counts it (empty where no script memo shows the line), column, text, separated by TABs.
 // The load's status texts and message boxes go to standard error.
@@ -30,7 +31,9 @@ struct GrepOptions {
   bool help = false;
 };
 
-std::string usage() { return "usage: tavimor-cli grep " + ApplicationOptions::usage() + " [-i] [-w] [-E] PATTERN\n"; }
+std::string usage() {
+  return "usage: tavimor-cli grep " + ApplicationOptions::usage() + " [-i] [-w] [-E] [--code-only] PATTERN\n";
+}
 
 bool parseOptions(const std::vector<std::string>& arguments, GrepOptions& options, std::string* error) {
   for (size_t i = 0; i < arguments.size(); ++i) {
@@ -46,6 +49,8 @@ bool parseOptions(const std::vector<std::string>& arguments, GrepOptions& option
       options.search.WholeWord = true;
     } else if (arg == "-E") {
       options.search.RegularExpression = true;
+    } else if (arg == "--code-only") {
+      options.search.CodeOnly = true;
     } else if (arg == "--help") {
       options.help = true;
     } else if (arg.starts_with("-") && arg.size() > 1) {

@@ -1,5 +1,6 @@
 #include "headless_host.h"
 
+#include "browser/class_selection.h"
 #include "browser/step_dispatcher.h"
 #include "platform/text/output_field.h"
 
@@ -24,11 +25,20 @@ void HeadlessHost::fillClassTree(const std::string& hierarchyText) {
   classTree_ = hierarchyText;
   classIndex_ = parseClassHierarchy(hierarchyText, *this);
   classTreeFilled_ = true;
+  selectedNode_ = -1;
 }
 
-// The node the Classes pane would select; only whether the class has one of its own matters.
+// Selects the node the Classes pane would select. As in the tree, a node other than the one
+// selected reports itself to the controller (a class without a node of its own selects the
+// "globals" node, so the globals object is selected again); while Busy the tree refuses.
 bool HeadlessHost::selectClassNode(const std::string& name) {
-  return classTreeFilled_ && chooseClassNode(classIndex_, name, *this).Found;
+  if (!classTreeFilled_) return false;
+  const ClassNodeChoice choice = chooseClassNode(classIndex_, name, *this);
+  if (choice.Node < 0 || choice.Node == selectedNode_ || !controller || controller->state.Busy) return choice.Found;
+  selectedNode_ = choice.Node;
+  const ClassTreeNode& node = classIndex_[static_cast<size_t>(choice.Node)];
+  SelectClass(*controller, node.Depth == 0 ? std::string() : node.Text);
+  return choice.Found;
 }
 
 void HeadlessHost::runSteps(StepDispatcher& dispatcher) {

@@ -38,6 +38,8 @@ class HeadlessHost : public BrowserHost {
 
   // The panes handed to the controller, once set.
   HeadlessPanes* panes = nullptr;
+  // The controller a selected node reports to, as the Classes tree's handler does; once set.
+  TController* controller = nullptr;
   HierarchyPaneView* hierarchyPane() override { return panes ? &panes->hierarchy : nullptr; }
   ScriptPaneView* scriptPane() override { return panes ? &panes->script : nullptr; }
 
@@ -59,6 +61,7 @@ class HeadlessHost : public BrowserHost {
   bool mainWindowClosed_ = false;
   std::string classTree_;
   ClassIndex classIndex_;
+  int selectedNode_ = -1;  // the node of the Classes tree that is selected; -1 for none
 };
 
 // Gives standard error a block buffer, so that the status texts of a load or a search go out
@@ -69,7 +72,10 @@ void bufferStandardError();
 // The browser without windows, as the commands that load an application use it: the host,
 // the controller and the panes the host hands to it.
 struct HeadlessBrowser {
-  explicit HeadlessBrowser(std::FILE* out) : host(out), controller(host), panes(controller) { host.panes = &panes; }
+  explicit HeadlessBrowser(std::FILE* out) : host(out), controller(host), panes(controller) {
+    host.panes = &panes;
+    host.controller = &controller;
+  }
   HeadlessHost host;
   TController controller;
   HeadlessPanes panes;

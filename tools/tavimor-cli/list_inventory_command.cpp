@@ -12,6 +12,7 @@
 #include "application_libraries.h"
 #include "cli_context.h"
 #include "commands.h"
+#include "exchange/browser_application.h"
 #include "exchange/inventories.h"
 #include "headless_host.h"
 #include "platform/text/output_field.h"
@@ -52,7 +53,8 @@ int runInventory(CliContext& context, const char* command, InventoryKind kind) {
     return result;
   std::unique_ptr<LibrarySource> source = openLibrarySource(browser);
   if (!source) return kFailure;
-  const ApplicationSources sources = readApplicationSources(*source, libraries);
+  ApplicationSources sources = readApplicationSources(*source, libraries);
+  if (application.libraries.empty()) showLibrariesAs(sources, libraries, loadedLibraryNames(browser.controller));
   const InventoryTable table = inventory(kind, sources.Objects);
   if (csv) {
     const std::string text = csvText(table);

@@ -4,8 +4,10 @@
 //   tavimor-cli export [--code-page N] LIBRARY NAME TYPE
 //   tavimor-cli load [--code-page N] --pbini FILE --app NAME --applib LIBRARY [OPTIONS] (load --help)
 //   tavimor-cli load [--code-page N] --target FILE.pbt|FILE.pbw|FILE.pbproj|FILE.pbsln [--app NAME] [OPTIONS]
-//   tavimor-cli grep APPLICATION [-i] [-w] [-E] PATTERN (grep --help)
+//   tavimor-cli grep APPLICATION [-i] [-w] [-E] [--code-only] PATTERN (grep --help)
 //   tavimor-cli datawindows APPLICATION (datawindows --help)
+//   tavimor-cli refs APPLICATION NAME [--item LOCATOR], overrides APPLICATION CLASS --item LOCATOR,
+//   tavimor-cli unused APPLICATION
 //   tavimor-cli load [--code-page N] --libraries LIBRARY... -- [OPTIONS]
 //   tavimor-cli --help, tavimor-cli COMMAND --help
 
@@ -35,6 +37,9 @@ constexpr Subcommand kSubcommands[] = {
     {"load", tavimor::cli::runLoad},
     {"grep", tavimor::cli::runGrep},
     {"datawindows", tavimor::cli::runDataWindows},
+    {"refs", tavimor::cli::runRefs},
+    {"overrides", tavimor::cli::runOverrides},
+    {"unused", tavimor::cli::runUnused},
     {"export-all", tavimor::cli::runExportAll},
     {"compare", tavimor::cli::runCompare},
     {"list-objects", tavimor::cli::runListObjects},
@@ -58,7 +63,7 @@ constexpr const char* kUsageDetails =
     "  2  usage error: unknown option, missing argument, bad value\n"
     "  3  the load went back to application selection\n"
     "  4  the named class or item does not exist in the loaded application\n"
-    "  5  grep found nothing\n"
+    "  5  grep, refs, overrides or unused found nothing\n"
     "  6  compare: the two applications differ\n";
 
 int usage(FILE* out, int status) {

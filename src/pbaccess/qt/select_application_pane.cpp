@@ -28,10 +28,8 @@ void SelectAppItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
   painter->setPen(selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text));
   painter->setFont(option.font);
 
-  const QString text = index.data(Qt::DisplayRole).toString();
-  const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-  const QString first = tab < 0 ? text : text.left(tab);
-  const QString second = tab < 0 ? QString() : text.mid(tab + 1);
+  const QString first = index.data(Qt::DisplayRole).toString();
+  const QString second = index.data(kPathRole).toString();
   const QRect& r = option.rect;
   painter->drawText(QRect(r.left() + kFirstColumn, r.top(), kSecondColumn - kFirstColumn, r.height()),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, first);
@@ -104,7 +102,11 @@ void TwSelapp::fillList() {
   const SelectAppFill fill = fillSelectApplication(host().controller());
   if (!fill.ok) return;  // reported; the pane stays open and empty
   ListBox1->clear();
-  for (const std::string& item : fill.items) ListBox1->addItem(QString::fromStdString(item));
+  items_ = fill.items;
+  for (const SelectAppItem& item : items_) {
+    auto* row = new QListWidgetItem(QString::fromStdString(item.Name), ListBox1);
+    row->setData(SelectAppItemDelegate::kPathRole, QString::fromStdString(item.Path));
+  }
   if (QListWidgetItem* item = ListBox1->item(fill.selected)) {
     ListBox1->setCurrentItem(item);
     ListBox1->scrollToItem(item, QAbstractItemView::PositionAtTop);
@@ -114,8 +116,9 @@ void TwSelapp::fillList() {
 void TwSelapp::ListBox1DblClick() {
   const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
   if (selected.isEmpty()) return;
-  const std::string item = selected.front()->text().toStdString();
-  if (item.empty()) return;
+  const int row = ListBox1->row(selected.front());
+  if (row < 0 || row >= static_cast<int>(items_.size())) return;
+  const SelectAppItem item = items_[row];
   bool chosen = false;
   host().guarded([&] { chosen = chooseSelectAppItem(host().controller(), item); });
   if (chosen) closePane();

@@ -7,17 +7,21 @@
 
 #include <QListWidget>
 #include <QStyledItemDelegate>
+#include <vector>
 
 #include "panes/pane_base.h"
+#include "pbaccess/select_app_items.h"
 
 namespace tavimor {
 
-// Paints an item "application TAB library(application)" in two columns: the part before
-// the TAB 2 pixels from the left, the rest at 180 pixels; every row has the same height.
+// Paints an item in two columns: its name (the display text) 2 pixels from the left, its
+// path (kPathRole) at 180 pixels; every row has the same height.
 class SelectAppItemDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
+  static constexpr int kPathRole = Qt::UserRole;
+
   explicit SelectAppItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
   void setItemHeight(int height) { itemHeight_ = height; }
@@ -57,6 +61,7 @@ class TwSelapp : public TwSheet {
 
   QListWidget* ListBox1 = nullptr;
   SelectAppItemDelegate* delegate_ = nullptr;
+  std::vector<SelectAppItem> items_;  // the core's item of each row
 };
 
 }  // namespace tavimor

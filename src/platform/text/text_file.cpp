@@ -19,6 +19,7 @@ std::string wellFormedUtf8(std::string_view bytes) {
 
 std::string decodeTextFile(std::string_view bytes, int codePage) {
   if (bytes.starts_with("\xFF\xFE")) return utf16leToUtf8(bytes.substr(2));
+  if (bytes.starts_with("\xFE\xFF")) return utf16beToUtf8(bytes.substr(2));
   if (bytes.starts_with("\xEF\xBB\xBF")) return wellFormedUtf8(bytes.substr(3));
   if (!isValidUtf8(bytes)) return decodeCodePage(bytes, codePage);
   return std::string(bytes);

@@ -1,6 +1,6 @@
 #pragma once
 // The text of a file that Windows programs wrote (exported sources, target and workspace
-// files): UTF-16LE or UTF-8 when a byte-order mark says so, UTF-8 when the bytes are
+// files): UTF-16LE, UTF-16BE or UTF-8 when a byte-order mark says so, UTF-8 when the bytes are
 // well-formed UTF-8, else text in a Windows code page.
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace tavimor {
 
@@ -92,6 +93,12 @@ char32_t nextUtf8(std::string_view text, size_t& pos) {
   }
   pos += len;
   return cp;
+}
+
+std::string utf16beToUtf8(std::string_view bytes) {
+  std::string swapped(bytes.substr(0, bytes.size() & ~size_t{1}));
+  for (size_t i = 0; i + 1 < swapped.size(); i += 2) std::swap(swapped[i], swapped[i + 1]);
+  return utf16leToUtf8(swapped);
 }
 
 std::string utf16leToUtf8(std::string_view bytes) {

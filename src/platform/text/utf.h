@@ -22,6 +22,9 @@ char32_t nextUtf8(std::string_view text, size_t& pos);
 // become U+FFFD).
 std::string utf16leToUtf8(std::string_view bytes);
 
+// Converts UTF-16BE bytes to UTF-8, as utf16leToUtf8 does.
+std::string utf16beToUtf8(std::string_view bytes);
+
 // Converts UTF-8 text to UTF-16LE bytes.
 std::string utf8ToUtf16le(std::string_view utf8);
 

@@ -36,6 +36,10 @@ void runPaneReport(PaneHost& host, const ReportBuilder& build) {
       host.runDialog(preview);
       return;
     }
+    if (printerMissing(printer)) {
+      host.uiHost().messageBox(kNoPrintersText, kNoPrintersCaption, MsgButtons::Ok, MsgIcon::Warning, MsgAnswer::Ok);
+      return;
+    }
     if (const std::string error = printReport(stream, printer); !error.empty()) reportFailure(host, error);
   } catch (const std::exception& e) {
     reportFailure(host, e.what());

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui_host.h"
 #include "printing/qt/report_renderer.h"
@@ -217,9 +218,13 @@ void TPreviewForm::PageEditExit() {
 void TPreviewForm::SBPrintClick() {
   int from = 0;
   int to = 0;
+  bool told = false;
+  auto tellNoPrinter = [&] {
+    if (!std::exchange(told, true))
+      host_.messageBox(kNoPrintersText, kNoPrintersCaption, MsgButtons::Ok, MsgIcon::Warning, MsgAnswer::Ok);
+  };
   if (PrintDialogBox->isChecked()) {
-    if (QPrinterInfo::availablePrinters().isEmpty())
-      host_.messageBox("No printers are installed.", "Print", MsgButtons::Ok, MsgIcon::Warning, MsgAnswer::Ok);
+    if (QPrinterInfo::availablePrinters().isEmpty()) tellNoPrinter();
     QPrintDialog dialog(&printer_, this);
     dialog.setMinMax(1, pageCount());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -229,6 +234,7 @@ void TPreviewForm::SBPrintClick() {
       to = printer_.toPage();
     }
   }
+  if (printerMissing(printer_)) return tellNoPrinter();
   const std::string error = printReport(stream_, printer_, from, to);
   if (!error.empty())
     host_.messageBox("Printing failed: " + error + ".", "Print Failed", MsgButtons::Ok, MsgIcon::Error, MsgAnswer::Ok);

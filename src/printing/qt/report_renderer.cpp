@@ -4,6 +4,7 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <algorithm>
 #include <map>
 
@@ -52,6 +53,11 @@ void paintReportPage(QPainter& painter, const ReportPage& page, double dotsPerIn
     }
   }
   painter.restore();
+}
+
+bool printerMissing(const QPrinter& printer) {
+  return printer.outputFileName().isEmpty() &&
+         (printer.printerName().isEmpty() || QPrinterInfo::availablePrinters().isEmpty());
 }
 
 std::string printReport(const ReportStream& stream, QPrinter& printer, int fromPage, int toPage, int copies) {

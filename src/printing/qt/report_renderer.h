@@ -15,6 +15,12 @@ namespace tavimor::printing {
 // the origin.
 void paintReportPage(QPainter& painter, const ReportPage& page, double dotsPerInch);
 
+// Whether the printer names no printer to print to (none is installed) and no file either.
+bool printerMissing(const QPrinter& printer);
+// The box of a print with no printer to go to.
+inline constexpr const char* kNoPrintersText = "No printers are installed.";
+inline constexpr const char* kNoPrintersCaption = "Print";
+
 // Prints pages `fromPage` to `toPage` (from 1; 0 and 0 for all) `copies` times. Returns
 // the reason when the printer could not be used, else an empty text.
 std::string printReport(const ReportStream& stream, QPrinter& printer, int fromPage = 0, int toPage = 0,

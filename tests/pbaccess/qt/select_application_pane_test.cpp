@@ -36,7 +36,8 @@ class SelectApplicationPane : public testing::PaneTest {
 
   static QStringList texts(QListWidget* list) {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    for (int i = 0; i < list->count(); ++i)
+      out << list->item(i)->text() + "\t" + list->item(i)->data(SelectAppItemDelegate::kPathRole).toString();
     return out;
   }
 

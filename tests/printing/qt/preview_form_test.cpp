@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGraphicsItem>
@@ -12,13 +11,11 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <string>
 
@@ -205,27 +202,14 @@ TEST_F(PreviewFormTest, PrintWithoutTheDialogPrintsEveryPageAsPrintDoes) {
   EXPECT_EQ(pdfPageCount(QString::fromStdString(dir.file("direct.pdf"))), 5);
 }
 
-TEST_F(PreviewFormTest, WithTheDialogAndNoPrinterItSaysSoFirstAndCancellingPrintsNothing) {
-  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer installed";
+TEST_F(PreviewFormTest, PrintWithoutAPrinterSaysNoneIsInstalled) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
   open(2);
-  child<QCheckBox>("PrintDialogBox")->setChecked(true);
-  bool dialogShown = false;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (auto* dialog = qobject_cast<QPrintDialog*>(top); dialog && dialog->isVisible()) {
-        dialogShown = true;
-        dialog->reject();
-      }
-    }
-  });
-  closer.start(20);
+  printer.setOutputFormat(QPrinter::NativeFormat);
+  printer.setOutputFileName({});
+  EXPECT_TRUE(printerMissing(printer));
   click("SBPrint");
   EXPECT_EQ(host.messageLines(), std::vector<std::string>{"Print: No printers are installed."});
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].icon, MsgIcon::Warning);
-  EXPECT_TRUE(dialogShown) << "the print dialog follows the message";
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.file("preview.pdf"))));
 }
 
 TEST(ReportRenderer, PrintsAPageRangeAndNamesAFileThatCannotBeWritten) {

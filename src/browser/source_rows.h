@@ -1,0 +1,71 @@
+#pragma once
+// The rows of an entry's exported source as the user sees them, and a counter of the lines
+// before a place in it, shared by the searches that give a place of the source its line and
+// column in the Script pane.
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "browser/source_items.h"
+
+namespace tavimor {
+
+// Counts the line ends before a position, going forward through the source only once.
+class LineCounter {
+ public:
+  explicit LineCounter(std::string_view text) : text_(text) {}
+  std::size_t linesBefore(std::size_t position) {
+    lines_ += static_cast<std::size_t>(std::count(text_.begin() + counted_, text_.begin() + position, '\n'));
+    counted_ = position;
+    return lines_;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t counted_ = 0;
+  std::size_t lines_ = 0;
+};
+
+// The rows of the source as the user sees them: its lines, with a line split where a
+// script memo starts within it (after an event header or a prototype) and where the Script
+// pane breaks the line after an ancestor call.
+class SourceRows {
+ public:
+  SourceRows(std::string_view text, const std::vector<SourceItem>& items) : text_(text) {
+    for (const SourceItem& item : items)
+      for (std::size_t split : {item.MemoStart, item.BreakAfter})
+        if (split != std::string_view::npos && split > 0 && split < text.size() && text[split - 1] != '\n' &&
+            text[split] != '\r' && text[split] != '\n')
+          splits_.push_back(split);
+    std::sort(splits_.begin(), splits_.end());
+  }
+
+  struct Row {
+    std::size_t Start;
+    std::size_t End;   // without the line end
+    std::size_t Next;  // the next row's start, past the size at the end
+  };
+
+  // The row holding position.
+  Row rowAt(std::size_t position) const {
+    std::size_t lineStart = position == 0 ? std::string_view::npos : text_.rfind('\n', position - 1);
+    lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+    std::size_t lineEnd = text_.find('\n', position);
+    const std::size_t lineNext = lineEnd == std::string_view::npos ? text_.size() + 1 : lineEnd + 1;
+    if (lineEnd == std::string_view::npos) lineEnd = text_.size();
+    if (lineEnd > lineStart && text_[lineEnd - 1] == '\r') --lineEnd;
+    Row row{lineStart, lineEnd, lineNext};
+    auto after = std::upper_bound(splits_.begin(), splits_.end(), position);
+    if (after != splits_.begin() && *std::prev(after) > lineStart) row.Start = *std::prev(after);
+    if (after != splits_.end() && *after < lineEnd) row.End = row.Next = *after;
+    return row;
+  }
+
+ private:
+  std::string_view text_;
+  std::vector<std::size_t> splits_;
+};
+
+}  // namespace tavimor

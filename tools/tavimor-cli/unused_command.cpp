@@ -1,0 +1,65 @@
+// tavimor-cli unused APPLICATION: loads the application as load does, builds the reference
+// index and prints one line per candidate for removal: kind, name, owner (a class's library,
+// a member's class), why, separated by TABs. Exits 0 with candidates, 5 without.
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "application_load.h"
+#include "browser/controller.h"
+#include "browser/headless_panes.h"
+#include "cli_context.h"
+#include "commands.h"
+#include "headless_host.h"
+#include "program_name.h"
+#include "references/index_build.h"
+#include "references/unused_code.h"
+
+namespace tavimor::cli {
+namespace {
+
+std::string usage() { return "usage: tavimor-cli unused " + ApplicationOptions::usage() + "\n"; }
+
+bool parseOptions(const std::vector<std::string>& arguments, ApplicationOptions& options, bool& help,
+                  std::string* error) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    switch (options.take(arguments, i, error)) {
+      case ApplicationOptions::Take::Taken: continue;
+      case ApplicationOptions::Take::Invalid: return false;
+      case ApplicationOptions::Take::NotOurs: break;
+    }
+    if (arguments[i] == "--help") {
+      help = true;
+      continue;
+    }
+    *error = arguments[i].starts_with("-") ? "unknown option " + arguments[i] : "unexpected argument " + arguments[i];
+    return false;
+  }
+  return help || options.complete(error);
+}
+
+}  // namespace
+
+int runUnused(CliContext& context) {
+  ApplicationOptions options;
+  bool help = false;
+  std::string error;
+  const bool parsed = parseOptions(context.arguments, options, help, &error);
+  if (const std::optional<int> answer = answerBeforeWork(parsed, help, error, usage())) return *answer;
+
+  HeadlessBrowser browser(stderr);
+  TController& controller = browser.controller;
+  if (const int result = loadApplication(context, options, browser.host, controller); result != kSuccess) return result;
+  const ReferenceIndex* index = referenceIndex(controller);
+  if (!index) return kFailure;
+  const std::vector<UnusedCandidate> candidates = unusedCode(*index);
+  for (const UnusedCandidate& candidate : candidates)
+    std::fprintf(stdout, "%s\t%s\t%s\t%s\n", candidate.Kind.c_str(), candidate.Name.c_str(), candidate.Owner.c_str(),
+                 candidate.Why.c_str());
+  if (std::fflush(stdout) != 0) return kFailure;
+  return candidates.empty() ? kNoHits : kSuccess;
+}
+
+}  // namespace tavimor::cli
