@@ -1,4 +1,4 @@
-// Loads one generated application of 2000 entries in 20 libraries both ways in one run:
+// Loads the large generated application (1850 classes in 105 libraries) both ways in one run:
 // headless, as bench_load_generated does, and in the main window on the offscreen platform
 // (every status text and pump, the progress bar, the class tree, up to the painted window),
 // and prints the best time of each over a few rounds and their ratio. The window's load
@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_window.h"
 #include "browser/application_load.h"
 #include "browser/controller.h"
 #include "browser/start_steps.h"
@@ -24,8 +25,6 @@ namespace {
 using namespace tavimor;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLibraries = 20;
-constexpr int kEntriesPerLibrary = 100;
 constexpr double kTargetRatio = 1.5;
 
 double seconds(Clock::time_point from, Clock::time_point to) {
@@ -48,23 +47,17 @@ double headlessLoad(const bench::GeneratedApplication& application) {
   return host.messages == 0 && host.paneOpen ? time : -1;
 }
 
-void settle() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
 // From the start of the load to the painted window with the filled class tree.
 double windowLoad(TMainForm& window) {
   TController& controller = window.controller();
   if (!bindLibraryAccess(controller)) return -1;
   const auto start = Clock::now();
   LoadApplication(controller);
-  settle();
+  bench::settle();
   window.repaint();
   const double time = seconds(start, Clock::now());
   window.closeClassesPane();
-  settle();
+  bench::settle();
   return time;
 }
 
@@ -81,24 +74,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   bench::GeneratedApplication application;
-  if (!bench::writeGeneratedApplication(directory, kLibraries, kEntriesPerLibrary, application)) return 1;
+  bench::GeneratedShape shape = bench::largeApplicationShape();
+  shape.exportedSource = false;
+  if (!bench::writeGeneratedApplication(directory, shape, application)) return 1;
 
-  AppState start;
-  start.ExeBaseName = "tavimor";
-  start.SettingsDirectory = directory + "/";
-  start.SettingsPath = directory + "/tavimor.ini";
   int messages = 0;
-  auto window = std::make_unique<TMainForm>(start);
-  window->setMessageBoxFunction(
-      [&messages](const std::string& text, const std::string& caption, MsgButtons, MsgIcon, MsgAnswer answer) {
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        ++messages;
-        return answer;
-      });
-  window->resize(1000, 700);
-  window->show();
-  // Start step 0 reads the settings and the kind icons; step 1 stops without a library access.
-  while (window->kindImages().count() == 0) settle();
+  auto window = bench::openBenchWindow(directory, messages);
   prepare(window->controller(), application);
 
   double headless = 1e9;
@@ -115,8 +96,8 @@ int main(int argc, char** argv) {
     windowed = std::min(windowed, w);
   }
   const double ratio = windowed / headless;
-  std::printf("%d entries: headless %.3f s, window %.3f s, ratio %.2f (target at most %.1f)\n",
-              kLibraries * kEntriesPerLibrary, headless, windowed, ratio, kTargetRatio);
+  std::printf("%d entries: headless %.3f s, window %.3f s, ratio %.2f (target at most %.1f)\n", shape.entries, headless,
+              windowed, ratio, kTargetRatio);
 
   window->hide();
   window.reset();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "corpus_folder.h"
 #include "orca/orca_api.h"
 #include "pbaccess/orca_functions.h"
 #include "pbaccess/orca_session.h"
@@ -31,7 +32,8 @@ void collect(PBORCA_DIRENTRY* entry, void* data) {
 
 int main(int argc, char** argv) {
   using namespace tavimor;
-  std::string folder = argc > 1 ? argv[1] : std::string(TAVIMOR_CORPUS_DIR) + "/openpay";
+  const std::string folder = argc > 1 ? argv[1] : bench::corpusOpenpayFolder();
+  if (folder.empty()) return 0;
   std::vector<std::string> libraries;
   std::error_code ec;
   for (const auto& item : std::filesystem::directory_iterator(folder, ec))

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "browser/controller.h"
+#include "corpus_folder.h"
 #include "orca/orca_api.h"
 #include "parser/parser.h"
 #include "pbaccess/orca_functions.h"
@@ -123,7 +124,8 @@ long parseAll(const std::vector<const Entry*>& entries, bool full) {
 
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
-  const std::string corpus = std::string(TAVIMOR_CORPUS_DIR) + "/openpay";
+  const std::string corpus = bench::corpusOpenpayFolder();
+  if (corpus.empty()) return 0;
   std::vector<Entry> entries;
   size_t allBytes = 0;
   std::string error;

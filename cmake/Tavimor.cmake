@@ -2,7 +2,22 @@
 
 # The real PowerBuilder libraries the corpus tests and benchmarks read; they skip when the
 # folder is absent.
-set(TAVIMOR_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../shared/corpus" CACHE PATH "Folder of real PowerBuilder libraries")
+# They are looked for as shared/corpus beside the source tree or beside any folder above it,
+# so a clone finds them wherever it lies (a worktree one level deeper too).
+set(corpus_default "${PROJECT_SOURCE_DIR}/../shared/corpus")
+set(corpus_search "${PROJECT_SOURCE_DIR}")
+while(TRUE)
+  get_filename_component(corpus_parent "${corpus_search}" DIRECTORY)
+  if(corpus_parent STREQUAL corpus_search)
+    break()
+  endif()
+  if(IS_DIRECTORY "${corpus_parent}/shared/corpus")
+    set(corpus_default "${corpus_parent}/shared/corpus")
+    break()
+  endif()
+  set(corpus_search "${corpus_parent}")
+endwhile()
+set(TAVIMOR_CORPUS_DIR "${corpus_default}" CACHE PATH "Folder of real PowerBuilder libraries")
 
 include(GoogleTest)
 

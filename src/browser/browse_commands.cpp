@@ -26,6 +26,8 @@ constexpr const char* kBrowseCommands[] = {
     command::tbShowArgumentsBtn,
     command::JumptoPBObject1,
     command::tbJumptoPBObjectBtn,
+    command::DataWindows1,
+    command::tbDataWindowsBtn,
 };
 
 // Off only when the pane closes; the history and list commands come on with a selection.

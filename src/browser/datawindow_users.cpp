@@ -2,6 +2,7 @@
 
 #include "browser/controller.h"
 #include "browser/datawindow_catalog.h"
+#include "browser/search_results.h"
 #include "platform/text/names.h"
 
 namespace tavimor {
@@ -22,16 +23,12 @@ DataWindowUse useOfHit(std::string_view className, const SearchHit& hit, std::st
   use.EntryName = className;
   use.How = isAssignment(hit.Text) ? "assignment" : "dataobject";
   use.Item = hitLocator(hit);
-  use.Locator = ObjectLocator::forClass(className);
-  if (!hit.ControlName.empty() || hit.ItemKind == SourceItemKind::Event || hit.ItemKind == SourceItemKind::Function) {
-    use.Locator.Kind = ObjectLocator::kSelectItem;
-    use.Locator.ObjectName = hit.ControlName;
-    if (hit.ItemKind == SourceItemKind::Event || hit.ItemKind == SourceItemKind::Function)
-      use.Locator.ItemName = hit.ItemName;
-  }
   use.Line = hit.InScript ? hit.Line : hit.SourceLine;
   use.Column = hit.Column;
   use.Text = hit.Text;
+  use.Hit = hit;
+  use.Hit.EntryName = className;
+  use.Locator = hitItemLocator(use.Hit);
   return use;
 }
 

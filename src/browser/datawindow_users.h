@@ -20,10 +20,11 @@ struct DataWindowUse {
   bool ByDataWindow = false;
   std::string How;        // "dataobject", "assignment", "report", "dropdown"
   std::string Item;       // the --item locator in the class; in a DataWindow, the object's name
-  ObjectLocator Locator;  // the Hierarchy pane's node of a class's use
+  ObjectLocator Locator;  // the Hierarchy pane's node of a class's use (hitItemLocator)
   int Line = 0;           // as the Script pane counts it for an assignment, else the source's line
   int Column = 0;         // in characters, from 1; 0 where unknown
   std::string Text;
+  SearchHit Hit;  // a class's use as Find in Application finds it: opening it opens the hit
 };
 
 // The search that finds the DataObject lines of a class's source (a regular expression, letter

@@ -74,6 +74,10 @@ std::vector<ObjectDifference> compareApplications(const std::vector<ObjectSource
     } else if (order > 0) {
       differences.push_back({Difference::OnlyRight, r->first, entryTypeWord(r->second->Entry.EntryType), {}});
       ++r;
+    } else if (l->second->Text == r->second->Text) {
+      // The same text is the same object, item by item: nothing to split.
+      ++l;
+      ++r;
     } else {
       std::vector<ItemDifference> items = compareObjects(l->second->Text, r->second->Text, normalisation);
       if (!items.empty())

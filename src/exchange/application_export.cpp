@@ -95,7 +95,12 @@ ApplicationExportResult exportApplication(LibrarySource& source, const std::vect
       result.Failed.push_back(entry.Name + ": " + folder.string() + " cannot be made: " + ec.message());
       continue;
     }
-    if (!replaceFileContents(path, exportFileBytes(text, fileName, entry.Comment, options.Encoding), &error)) {
+    const std::string bytes = exportFileBytes(text, fileName, entry.Comment, options.Encoding);
+    // A file that already holds these bytes is left as it is, so that a repeated export
+    // changes nothing that source control would see.
+    std::string existing;
+    const bool same = readWholeFile(path, existing, nullptr, bytes.size()) == ReadStatus::Ok && existing == bytes;
+    if (!same && !replaceFileContents(path, bytes, &error, nullptr, FlushToDisk::Later)) {
       result.Failed.push_back(entry.Name + ": " + error);
       continue;
     }
@@ -104,6 +109,7 @@ ApplicationExportResult exportApplication(LibrarySource& source, const std::vect
     result.Written.push_back(path);
   }
 
+  if (!result.Written.empty()) flushFileSystemOf(options.Folder);
   for (const std::string& folder : folders) {
     std::error_code ec;
     std::vector<std::string> stale;

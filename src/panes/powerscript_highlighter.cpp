@@ -12,15 +12,15 @@ namespace {
 constexpr int kInBlockComment = 1;
 constexpr int kWaiting = 2;
 
-QTextCharFormat coloured(const QColor& colour, bool bold = false, bool italic = false) {
+}  // namespace
+
+QTextCharFormat coloured(const QColor& colour, bool bold, bool italic) {
   QTextCharFormat format;
   format.setForeground(colour);
   if (bold) format.setFontWeight(QFont::Bold);
   format.setFontItalic(italic);
   return format;
 }
-
-}  // namespace
 
 PowerScriptHighlighter::PowerScriptHighlighter(QTextDocument* document) : QObject(document), document_(document) {
   formats_[static_cast<size_t>(ScriptTokenKind::Keyword)] = coloured(QColor(0, 0, 192), true);

@@ -27,6 +27,9 @@ class QTextDocument;
 
 namespace tavimor {
 
+// A text format of that colour, bold and italic as asked.
+QTextCharFormat coloured(const QColor& colour, bool bold = false, bool italic = false);
+
 class PowerScriptHighlighter : public QObject {
   Q_OBJECT
 

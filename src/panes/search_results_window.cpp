@@ -39,6 +39,9 @@ TwSearchResults::TwSearchResults(PaneHost& host)
   tree_->setColumnCount(2);
   tree_->setHeaderHidden(true);
   tree_->setRootIsDecorated(true);
+  // Every row is one line of text beside a kind icon: one height for all spares the view
+  // asking each of hundreds of thousands of rows for its size.
+  tree_->setUniformRowHeights(true);
   tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   tree_->setItemDelegateForColumn(1, new SearchHitDelegate(tree_));
   layout->addWidget(tree_);
@@ -49,23 +52,32 @@ void TwSearchResults::showHits(std::vector<SearchHit> hits) {
   hits_ = std::move(hits);
   hitItems_.clear();
   tree_->clear();
+  // The groups are built, icons and all, before the tree gets them, then handed over at once
+  // and expanded in one layout: a group added to, expanded or changed in the shown tree
+  // would lay the whole tree out again, which grows with the square of the hits.
+  QList<QTreeWidgetItem*> groups;
   QTreeWidgetItem* group = nullptr;
+  QString groupName;
   for (std::size_t i = 0; i < hits_.size(); ++i) {
     const SearchHit& hit = hits_[i];
-    if (!group || group->text(0) != QString::fromStdString(hit.EntryName)) {
-      group = new QTreeWidgetItem(tree_, {QString::fromStdString(hit.EntryName)});
-      group->setFirstColumnSpanned(true);
-      group->setExpanded(true);
+    const QString name = QString::fromStdString(hit.EntryName);
+    if (!group || groupName != name) {
+      group = new QTreeWidgetItem(QStringList{name});
+      groupName = name;
+      groups.append(group);
     }
     const QString line = hit.InScript ? QString::number(hit.Line) : QString();
-    auto* item = new QTreeWidgetItem(group, {line});
+    auto* item = new QTreeWidgetItem(group, QStringList{line});
     setLineText(*item, hit);
     item->setData(0, kHitRole, static_cast<qulonglong>(i));
     const std::string locator = hitLocator(hit);
     item->setToolTip(1, QString::fromStdString(locator.empty() ? hit.EntryName : hit.EntryName + "." + locator));
     hitItems_.push_back(item);
   }
-  for (int i = 0; i < tree_->topLevelItemCount(); ++i) showKinds(*tree_->topLevelItem(i));
+  for (QTreeWidgetItem* built : groups) showKinds(*built);
+  tree_->addTopLevelItems(groups);
+  tree_->expandAll();
+  for (QTreeWidgetItem* added : groups) added->setFirstColumnSpanned(true);
   setWindowTitle(QString::fromStdString(searchResultsCaption(hits_)));
 }
 

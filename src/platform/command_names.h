@@ -90,5 +90,8 @@ inline constexpr const char* tbJumptoPBObjectBtn = "tbJumptoPBObjectBtn";
 inline constexpr const char* ToolButton23 = "ToolButton23";
 inline constexpr const char* ToolButton25 = "ToolButton25";
 inline constexpr const char* ToolButton27 = "ToolButton27";
+inline constexpr const char* DataWindows1 = "DataWindows1";
+inline constexpr const char* tbDataWindowsBtn = "tbDataWindowsBtn";
+inline constexpr const char* OpenDataWindowObject1 = "OpenDataWindowObject1";
 
 }  // namespace tavimor::command

@@ -207,7 +207,8 @@ bool writeTarget(const std::string& path, std::string& target, std::string* erro
   return resolveLinks(path, target, WriteFailure{error, reason});
 }
 
-bool replaceFileContents(const std::string& path, std::string_view contents, std::string* error, std::string* reason) {
+bool replaceFileContents(const std::string& path, std::string_view contents, std::string* error, std::string* reason,
+                         FlushToDisk flush) {
   const WriteFailure failure{error, reason};
   std::string target;
   if (!resolveLinks(path, target, failure)) return false;
@@ -262,7 +263,7 @@ bool replaceFileContents(const std::string& path, std::string_view contents, std
     if (::fchmod(fd, st.st_mode & 07777) != 0) return abandon(errno);
   }
   if (!writeAll(fd, contents)) return abandon(errno);
-  if (::fsync(fd) != 0) return abandon(errno);
+  if (flush == FlushToDisk::Now && ::fsync(fd) != 0) return abandon(errno);
   if (::close(fd) != 0) {
     int err = errno;
     ::unlink(tempPath.c_str());
@@ -276,12 +277,21 @@ bool replaceFileContents(const std::string& path, std::string_view contents, std
     return false;
   }
   // Make the rename itself durable; a failure here leaves a complete file either way.
-  int dirFd = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    (void)::fsync(dirFd);
-    ::close(dirFd);
+  if (flush == FlushToDisk::Now) {
+    int dirFd = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+      (void)::fsync(dirFd);
+      ::close(dirFd);
+    }
   }
   return true;
+}
+
+void flushFileSystemOf(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::syncfs(fd);
+  ::close(fd);
 }
 
 }  // namespace tavimor

@@ -38,8 +38,14 @@ ReadStatus readWholeFile(const std::string& path, std::string& contents, std::st
 // The directory must exist. On failure the target is unchanged, false is returned,
 // *error holds a text that names the file and the reason, and *reason the reason alone
 // ("Permission denied", "the file is read-only").
+// A writer of many files at once passes FlushLater and calls flushFileSystemOf once at the
+// end: each file is still replaced whole, and one flush makes them all durable.
+enum class FlushToDisk { Now, Later };
 bool replaceFileContents(const std::string& path, std::string_view contents, std::string* error = nullptr,
-                         std::string* reason = nullptr);
+                         std::string* reason = nullptr, FlushToDisk flush = FlushToDisk::Now);
+
+// Flushes every file written on the file system that holds `path` to disk.
+void flushFileSystemOf(const std::string& path);
 
 // The directory that holds `path` ("." for a bare name).
 std::string directoryOf(const std::string& path);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "browser/controller.h"
+#include "browser/datawindow_catalog.h"
 #include "browser/operation.h"
 #include "browser/progress_shown.h"
 #include "model/object_manager.h"
@@ -60,6 +61,57 @@ std::string libraryOf(const TController& controller, std::int16_t libraryIndex) 
              : std::string();
 }
 
+// The DataWindow objects are classes a DataObject names; they have no PowerScript, but a
+// report or a drop-down column nests another one.
+void addDataWindowClasses(TController& controller, ReferenceIndex& index) {
+  for (const DataWindowEntry& dataWindow : controller.DataWindows) {
+    if (index.findClass(dataWindow.Name) != kNoIndex) continue;
+    IndexedClass cls;
+    cls.Name = dataWindow.Name;
+    cls.EntryType = kDataWindowEntryType;
+    cls.Library = dataWindow.Library;
+    index.addClass(std::move(cls));
+  }
+}
+
+// The position of the start of a line (from 1) in a text.
+std::size_t lineStart(std::string_view text, int line) {
+  std::size_t at = 0;
+  for (int i = 1; i < line && at != std::string_view::npos; ++i) {
+    at = text.find('\n', at);
+    if (at != std::string_view::npos) ++at;
+  }
+  return at == std::string_view::npos ? 0 : at;
+}
+
+// The DataWindows that each DataWindow nests, read as the DataWindow views read them.
+void indexNestedDataWindows(TController& controller, ReferenceIndex& index) {
+  for (std::size_t i = 0; i < controller.DataWindows.size(); ++i) {
+    const std::string name = controller.DataWindows[i].Name;
+    const std::uint32_t user = index.findClass(name);
+    const DataWindowEntry* dataWindow = OpenDataWindow(controller, name);
+    if (!dataWindow || !dataWindow->Exported || user == kNoIndex) continue;
+    for (const DataWindowObject& object : dataWindow->Model.objects) {
+      if (object.dataObject.empty()) continue;
+      Reference reference;
+      reference.User = user;
+      reference.Item = index.internItem(object.name);
+      const std::uint32_t nested = index.findClass(object.dataObject);
+      reference.Target = nested == kNoIndex ? kNoIndex : index.Classes[nested].Symbol;
+      reference.Name = index.internName(asciiLower(object.dataObject));
+      reference.Line = reference.SourceLine = object.line;
+      reference.Position = static_cast<std::uint32_t>(lineStart(dataWindow->Source, object.line));
+      reference.Column = 1;
+      index.References.push_back(reference);
+    }
+  }
+}
+
+void showIndexing(TController& controller, std::size_t percent) {
+  controller.ShowStatus("Indexing... " + std::to_string(percent) + "%");
+  controller.host().showProgress(static_cast<int>(percent));
+}
+
 void linkAncestors(ReferenceIndex& index) {
   for (std::uint32_t i = 0; i < index.Classes.size(); ++i) {
     IndexedClass& cls = index.Classes[i];
@@ -88,43 +140,48 @@ ReferenceIndex* referenceIndex(TController& controller, IndexOutcome* outcome) {
   auto index = std::make_unique<ReferenceIndex>();
   DeclarationReader declarations(controller.settings);
   std::vector<std::uint32_t> classOfEntry;
-  std::string source;
   const std::size_t count = controller.Entries.size();
   bool cancelled = false;
-  // Two passes over the entries: every class's declarations first, so that the references
-  // of the second pass resolve through any ancestor.
-  for (int pass = 0; pass < 2 && !cancelled; ++pass) {
-    for (std::size_t i = 0; i < count; ++i) {
-      host.pumpMessages();
-      if (state.CancelRequested || !controller.Orca) {
-        cancelled = true;
-        break;
-      }
-      const std::string name = controller.Entries[i].Name;
-      TLibEntryInfo* info = controller.Entries[i].Info;
-      if (pass == 0) classOfEntry.push_back(kNoIndex);
-      if (!info) continue;  // the globals object has no source
-      const int percent = static_cast<int>((pass * count + i + 1) * 100 / (2 * count));
-      controller.ShowStatus("Indexing... " + std::to_string(percent) + "%");
-      host.showProgress(percent);
-
-      TLibEntryInfo* record = nullptr;
-      if (!controller.Orca->ExportEntry(name, source, false, record) || state.CancelRequested) {
-        cancelled = true;  // a failed export has told the user why and asked for the stop
-        break;
-      }
-      if (pass == 0) {
-        IndexedClass cls;
-        cls.Name = name;
-        cls.EntryType = record ? record->EntryType : info->EntryType;
-        cls.Library = libraryOf(controller, record ? record->LibraryIndex : info->LibraryIndex);
-        classOfEntry[i] = index->addClass(std::move(cls));
-        declarations.read(*index, classOfEntry[i], source);
-      } else if (classOfEntry[i] != kNoIndex) {
-        indexClassSource(*index, classOfEntry[i], source);
-      }
+  // Every class's declarations first, so that the references read afterwards resolve
+  // through any ancestor; the sources exported for the first part are read again from memory.
+  std::vector<std::string> sources(count);
+  for (std::size_t i = 0; i < count && !cancelled; ++i) {
+    host.pumpMessages();
+    if (state.CancelRequested || !controller.Orca) {
+      cancelled = true;
+      break;
     }
-    if (pass == 0) linkAncestors(*index);
+    const std::string name = controller.Entries[i].Name;
+    TLibEntryInfo* info = controller.Entries[i].Info;
+    classOfEntry.push_back(kNoIndex);
+    if (!info) continue;  // the globals object has no source
+    showIndexing(controller, (i + 1) * 50 / count);
+
+    TLibEntryInfo* record = nullptr;
+    if (!controller.Orca->ExportEntry(name, sources[i], false, record) || state.CancelRequested) {
+      cancelled = true;  // a failed export has told the user why and asked for the stop
+      break;
+    }
+    IndexedClass cls;
+    cls.Name = name;
+    cls.EntryType = record ? record->EntryType : info->EntryType;
+    cls.Library = libraryOf(controller, record ? record->LibraryIndex : info->LibraryIndex);
+    classOfEntry[i] = index->addClass(std::move(cls));
+    declarations.read(*index, classOfEntry[i], sources[i]);
+  }
+  if (!cancelled) {
+    addDataWindowClasses(controller, *index);
+    linkAncestors(*index);
+    for (std::size_t i = 0; i < count && !cancelled; ++i) {
+      host.pumpMessages();
+      cancelled = state.CancelRequested;
+      if (classOfEntry[i] == kNoIndex || cancelled) continue;
+      showIndexing(controller, 50 + (i + 1) * 50 / count);
+      indexClassSource(*index, classOfEntry[i], sources[i]);
+      std::string().swap(sources[i]);
+    }
+    if (!cancelled) indexNestedDataWindows(controller, *index);
+    cancelled = cancelled || state.CancelRequested;
   }
   controller.ShowStatus(statusBefore);
   if (cancelled) {

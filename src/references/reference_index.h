@@ -16,6 +16,7 @@
 namespace tavimor {
 
 inline constexpr std::uint32_t kNoIndex = 0xFFFFFFFFu;
+inline constexpr std::int32_t kDataWindowEntryType = 1;  // the ORCA entry type of a DataWindow object
 
 enum class SymbolKind : std::uint8_t { Class, Function, Event, Variable };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "browser/controller.h"
+#include "browser/datawindow_catalog.h"
 #include "browser/source_rows.h"
 #include "platform/text/names.h"
 #include "references/member_lookup.h"
@@ -87,7 +88,14 @@ std::vector<ReferenceHit> referenceHits(TController& controller, const Reference
     const IndexedClass& user = index.Classes[reference->User];
     if (reference->User != exported) {
       exported = reference->User;
-      haveSource = controller.Orca && controller.Orca->ExportEntry(user.Name, source, false);
+      // A DataWindow's source was read with its model; a class is exported again.
+      if (user.EntryType == kDataWindowEntryType) {
+        const DataWindowEntry* dataWindow = findDataWindow(controller, user.Name);
+        haveSource = dataWindow && dataWindow->Exported;
+        if (haveSource) source = dataWindow->Source;
+      } else {
+        haveSource = controller.Orca && controller.Orca->ExportEntry(user.Name, source, false);
+      }
       rows = haveSource ? std::make_unique<SourceRows>(source, sourceItems(source)) : nullptr;
     }
     ReferenceHit hit;

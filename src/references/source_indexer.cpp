@@ -182,6 +182,7 @@ class SourceIndexer {
   const SourceRows rows_;
   std::vector<std::size_t> memoLines_;
   std::vector<std::uint32_t> itemIds_;
+  SourceRows::Row row_{0, 0, 0};
   std::uint32_t classItem_ = 0;
 
   // The line.
@@ -267,8 +268,9 @@ void SourceIndexer::addReference(std::size_t offset, std::size_t length, std::ui
   reference.Name = index_.internName(asciiLower(name));
   reference.SourceLine = static_cast<std::int32_t>(lineNumber_) + 1;
   reference.Position = static_cast<std::uint32_t>(at);
-  const SourceRows::Row row = rows_.rowAt(at);
-  reference.Column = static_cast<std::int32_t>(utf8Length(source_.substr(row.Start, at - row.Start))) + 1;
+  // The row of the last reference serves the next one on it.
+  if (at < row_.Start || at >= row_.Next) row_ = rows_.rowAt(at);
+  reference.Column = static_cast<std::int32_t>(utf8Length(source_.substr(row_.Start, at - row_.Start))) + 1;
   reference.Length = static_cast<std::int32_t>(utf8Length(source_.substr(at, length)));
   reference.Item = classItem_;
   if (const SourceItem* item = itemAt(items_, at)) {

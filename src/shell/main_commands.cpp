@@ -66,6 +66,7 @@ CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
   add(command::Layer1, "&Layer", nullptr, nullptr, true);
   add(command::Cascade1, "&Cascade", nullptr, nullptr, true);
   add(command::ZoomPane1, "&Zoom Pane", nullptr, "Alt+Z", true);
+  add(command::DataWindows1, "&DataWindows", "DataWindow objects", nullptr, false);
   add(command::Lists1, "L&ists", "Objects, scripts, external functions and controls as lists", nullptr, true);
   // Help
   add(command::HelpContents1, "Help &Contents...", nullptr, "F1", true);
@@ -101,6 +102,7 @@ CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
   add(command::ToolButton23, "Switch to PowerBuilder", "Switch to PowerBuilder", nullptr, true, 14);
   add(command::ToolButton25, "Preferences", "Preferences", nullptr, true, 15);
   add(command::ToolButton27, "Help", "Help", nullptr, true, 16);
+  add(command::tbDataWindowsBtn, "DataWindows", "DataWindows", nullptr, false, 17);
 
   for (const char* name : kRefusedWhileBusy) entries_.at(name).refusedWhileBusy = true;
 }
@@ -193,7 +195,7 @@ void CommandSet::buildMainMenu(QMenuBar* bar) {
   windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
   windowMenu_->setObjectName(QStringLiteral("Window1"));
   fill(windowMenu_, {command::TileHorizontal1, command::TileVertical1, command::Layer1, command::Cascade1, kSeparator,
-                     command::ZoomPane1, kSeparator, command::Lists1});
+                     command::ZoomPane1, kSeparator, command::Lists1, command::DataWindows1});
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
   fill(help, {command::HelpContents1, kSeparator, command::PowerBuilderHelp1, command::PFCHelp1, kSeparator,
@@ -227,7 +229,9 @@ void CommandSet::buildToolBar(QToolBar* bar) {
                                                      kSeparator,
                                                      command::ToolButton25,
                                                      kSeparator,
-                                                     command::ToolButton27};
+                                                     command::ToolButton27,
+                                                     kSeparator,
+                                                     command::tbDataWindowsBtn};
   for (const char* name : layout) {
     if (std::string(name) == kSeparator) {
       bar->addSeparator();

@@ -8,7 +8,8 @@
 // start-up and the closing), main_window_commands.cpp (the commands and their handlers),
 // main_window_panes.cpp (the panes as the UI host hands them out), main_window_arrangement.cpp
 // (tiling, zoom and the Window menu's list), main_window_info_windows.cpp (the floating
-// information windows) and main_window_search.cpp (Find in Application).
+// information windows), main_window_search.cpp (Find in Application) and
+// main_window_datawindows.cpp (the DataWindows window).
 
 #include <QMainWindow>
 #include <QPointer>
@@ -81,6 +82,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   void popupPaneMenu(const QPoint& globalPos) override;
   void lendTimer(QObject* borrower, std::function<void()> handler) override;
   void returnTimer() override;
+  void openDataWindow(const std::string& name) override;
   int runDialog(QDialog& dialog) override;
   QPrinter& printer() override;
 
@@ -199,6 +201,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   void ZoomPane1Click();
   void FindaClass1Click();
   void FindInApplication1Click();
+  void DataWindows1Click();
   void StatusBarMouseDown(int x);
   // The hint handler: a hint shows in cell 0, an empty one brings the last status back.
   void DisplayHint(const QString& hint);
@@ -268,6 +271,8 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   SearchTextHistory searchHistory_;
   SearchOptions searchOptions_;
   QPointer<class TwSearchResults> searchResults_;
+  // The DataWindows window, while open.
+  QPointer<class TwDataWindows> dataWindows_;
 
   QPointer<TwSheet> CurrentPane;
   KindImageList ImageListRes;

@@ -67,6 +67,7 @@ void TMainForm::implementCommands() {
   both({command::ZoomPane1, command::ZoomPane2}, [this] { ZoomPane1Click(); });
   both({command::FindaClass1, command::FindaClass2, command::tbFindBtn}, [this] { FindaClass1Click(); });
   both({command::FindInApplication1}, [this] { FindInApplication1Click(); });
+  both({command::DataWindows1, command::tbDataWindowsBtn}, [this] { DataWindows1Click(); });
   both({command::ObjectInformation1},
        [this] { guarded([this] { ToggleInfoWindow(*controller_, InfoWindow::ObjectInformation); }); });
   both({command::LibraryList1},

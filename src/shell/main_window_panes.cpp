@@ -9,6 +9,7 @@
 
 #include "browser/controller.h"
 #include "panes/classes_pane.h"
+#include "panes/datawindows_window.h"
 #include "panes/functions_pane.h"
 #include "panes/hierarchy_pane.h"
 #include "panes/pane_base.h"
@@ -77,6 +78,8 @@ void TMainForm::createClassesPane() {
 
 void TMainForm::fillClassTree(const std::string& hierarchyText) {
   if (TwClasses* classes = pane<TwClasses>()) classes->FillTree(hierarchyText);
+  // A new load brings new DataWindows.
+  if (dataWindows_) dataWindows_->fillList();
 }
 
 bool TMainForm::selectClassNode(const std::string& name) {

@@ -36,6 +36,7 @@ constexpr const char* kGlyphFiles[kToolbarGlyphCount] = {
     "14-switchtopb",
     "15-preferences",
     "16-help",
+    "17-datawindows",
 };
 }  // namespace
 

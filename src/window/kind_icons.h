@@ -33,8 +33,8 @@ class KindImageList {
 };
 
 // Number of glyphs of the tool bar's image list.
-inline constexpr int kToolbarGlyphCount = 17;
-// The glyph at an index of the tool bar's image list (0 Close ... 16 Help).
+inline constexpr int kToolbarGlyphCount = 18;
+// The glyph at an index of the tool bar's image list (0 Close ... 16 Help, 17 DataWindows).
 QIcon toolbarGlyph(int index);
 
 // The splash picture "TVSPLASH" (90 x 128) and the program's own icon.

@@ -77,6 +77,9 @@ class PaneHost {
   virtual void lendTimer(QObject* borrower, std::function<void()> handler) = 0;
   virtual void returnTimer() = 0;
 
+  // Opens the DataWindows window (once) and selects the DataWindow object of that name in it.
+  virtual void openDataWindow(const std::string& name) {}
+
   // Runs a modal dialog and returns its result (tests answer without a loop of their own).
   virtual int runDialog(QDialog& dialog) = 0;
   // The session's printer, as Print Setup last set it up.

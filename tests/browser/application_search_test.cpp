@@ -80,7 +80,7 @@ std::vector<SearchHit> searchText(const std::string& source, const std::string& 
   std::optional<SearchPattern> compiled = SearchPattern::compile(pattern, options, error);
   EXPECT_TRUE(compiled) << error;
   std::vector<SearchHit> hits;
-  if (compiled) searchSource(source, *compiled, hits);
+  if (compiled) searchSource(source, *compiled, hits, options.CodeOnly);
   return hits;
 }
 
@@ -177,6 +177,32 @@ TEST(SearchSource, OneHitPerLineAtItsFirstMatchWithColumnsInCharacters) {
 TEST(SearchSource, TextTheMarkersCannotDelimitBelongsToTheClass) {
   const std::string source = "forward\r\nend forward\r\n\r\nevent open;x = 1\r\n";  // no "end event"
   expectHits(searchText(source, "x = 1"), {{K::Class, "", false, 0, 12, "event open;x = 1"}});
+}
+
+TEST(SearchSource, CodeOnlyPassesOverCommentsAndStrings) {
+  SearchOptions codeOnly;
+  codeOnly.CodeOnly = true;
+  std::vector<std::string> all;
+  for (const SearchHit& hit : searchText(kWindowSource, "target")) all.push_back(hit.Text);
+  std::vector<std::string> code;
+  for (const SearchHit& hit : searchText(kWindowSource, "target", codeOnly)) code.push_back(hit.Text);
+  std::vector<std::string> expected;
+  for (const std::string& text : all)
+    if (text != "li_x = 1 // target" && text != "string title = \"target title\"" &&
+        text != "string text = \"target ok\"")
+      expected.push_back(text);
+  EXPECT_EQ(code, expected);
+
+  // On a line with the name in a string, in code and in a comment, the hit is the code's; a
+  // block comment runs on over lines; regular expressions skip the same way.
+  const std::string source =
+      "event open;ls = \"target\" + target // target\r\n/* target\r\ntarget */ x = 1\r\nend event\r\n";
+  expectHits(searchText(source, "target", codeOnly),
+             {{K::Event, "open", true, 1, 17, "ls = \"target\" + target // target"}});
+  SearchOptions expression = codeOnly;
+  expression.RegularExpression = true;
+  expectHits(searchText(source, "tar.et", expression),
+             {{K::Event, "open", true, 1, 17, "ls = \"target\" + target // target"}});
 }
 
 // A loaded application with the window above, searched through the library access.

@@ -117,7 +117,8 @@ TEST_F(DataWindowsTest, UsersAreDeclaredControlsAssigningScriptsAndNestingDataWi
   EXPECT_THAT(useTexts(orders), ElementsAre("w_orders dw_list dataobject 2", "d_detail order_id dropdown 6",
                                             "d_detail dw_nested report 7"));
   EXPECT_EQ(orders[0].Locator.Kind, ObjectLocator::kSelectItem);
-  EXPECT_EQ(orders[0].Locator.ObjectName, "dw_list");
+  EXPECT_EQ(orders[0].Locator.ItemName, "dw_list");
+  EXPECT_EQ(orders[0].Locator.ClassName, "w_orders");
   EXPECT_TRUE(orders[1].ByDataWindow);
 
   const std::vector<DataWindowUse> detail = DataWindowUsers(controller, "D_Detail");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -170,6 +171,27 @@ TEST(ApplicationExport, FilesOfEntriesThatAreGoneAreLeftAloneAndListed) {
   const ApplicationExportResult result = exportApplication(source, {"/a.pbl"}, options);
   EXPECT_EQ(result.Stale, (std::vector<std::string>{dir.file("a.pbl.src/w_gone.srw")}));
   EXPECT_EQ(fileText(dir.file("a.pbl.src/w_gone.srw")), "old");
+}
+
+TEST(ApplicationExport, ARepeatedExportLeavesUnchangedFilesAsTheyAre) {
+  ScratchDir dir;
+  FakeLibrarySource source;
+  source.add("/a.pbl", "w_same", PBORCA_WINDOW, "same\r\n");
+  source.add("/a.pbl", "w_edited", PBORCA_WINDOW, "before\r\n");
+  ApplicationExportOptions options;
+  options.Folder = dir.path();
+  exportApplication(source, {"/a.pbl"}, options);
+  const fs::path same = dir.file("a.pbl.src/w_same.srw");
+  const fs::path edited = dir.file("a.pbl.src/w_edited.srw");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(same, old);
+  fs::last_write_time(edited, old);
+  source.libraries["/a.pbl"][1].second = "after\r\n";
+  const ApplicationExportResult result = exportApplication(source, {"/a.pbl"}, options);
+  EXPECT_EQ(result.Written.size(), 2u) << "both are listed as exported";
+  EXPECT_EQ(fs::last_write_time(same), old);
+  EXPECT_NE(fs::last_write_time(edited), old);
+  EXPECT_NE(fileText(edited).find("after"), std::string::npos);
 }
 
 TEST(ApplicationExport, ProgressCanCancel) {

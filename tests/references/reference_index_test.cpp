@@ -88,7 +88,13 @@ class ReferenceIndexTest : public testing::LoadTest {
           {"w_main.srw", main},
           {"w_unused.srw", unusedWindow},
           {"f_util.srf", testing::functionSource("f_util")},
-          {"f_unused.srf", testing::functionSource("f_unused")}});
+          {"f_unused.srf", testing::functionSource("f_unused")},
+          {"d_list.srd",
+           "release 6;\r\ndatawindow()\r\n"
+           "report(band=detail dataobject=\"d_nested\" x=\"5\" y=\"80\" height=\"100\" width=\"300\" name=dw_nested "
+           ")\r\n"},
+          {"d_nested.srd", "release 6;\r\ndatawindow()\r\n"},
+          {"d_unused.srd", "release 6;\r\ndatawindow()\r\n"}});
   }
 
   void load(const std::vector<std::pair<std::string, std::string>>& sources) {
@@ -124,6 +130,9 @@ TEST_F(ReferenceIndexTest, ClassesAreFoundInEveryPlaceTheirNameStands) {
   EXPECT_EQ(refs("w_main"), (Lines{"refapp\topen\t1\t6"}));
   EXPECT_EQ(refs("f_util"), (Lines{"w_main\topen\t11\t1"})) << "a global function, not its namesakes";
   EXPECT_EQ(refs("gs_user"), (Lines{"w_main\topen\t11\t8"})) << "a global variable";
+  EXPECT_EQ(refs("d_list"), (Lines{"w_main\tdw_1\t1\t22", "w_main\tdw_1.clicked\t1\t20"}))
+      << "the DataObject of a control's declaration and of a script";
+  EXPECT_EQ(refs("d_nested"), (Lines{"d_list\tdw_nested\t\t1"})) << "a report nested in a DataWindow";
 }
 
 TEST_F(ReferenceIndexTest, MembersResolveThroughTheAncestryAndOverloads) {
@@ -169,6 +178,7 @@ TEST_F(ReferenceIndexTest, UnusedCandidatesAreOneOfEachKindWithWhy) {
   for (const UnusedCandidate& candidate : unusedCode(*index))
     lines.push_back(candidate.Kind + " " + candidate.Name + " " + candidate.Why);
   EXPECT_EQ(lines, (std::vector<std::string>{
+                       "datawindow d_unused no other class references or inherits it",
                        "window w_unused no other class references or inherits it",
                        "global function f_unused no other class calls it",
                        "function of_unused no call of it or of its name anywhere",

@@ -288,7 +288,7 @@ TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
                                                                                    "ResetMRUList1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Window1")->actions()),
             (std::vector<std::string>{"TileHorizontal1", "TileVertical1", "Layer1", "Cascade1", "-", "ZoomPane1", "-",
-                                      "Lists1"}));
+                                      "Lists1", "DataWindows1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Help1")->actions()),
             (std::vector<std::string>{"HelpContents1", "-", "PowerBuilderHelp1", "PFCHelp1", "-", "About1"}));
   std::vector<std::string> pane = actionNames(w.paneMenu()->actions());
@@ -322,7 +322,9 @@ TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
                                              "-",
                                              "ToolButton25",
                                              "-",
-                                             "ToolButton27"}));
+                                             "ToolButton27",
+                                             "-",
+                                             "tbDataWindowsBtn"}));
   for (QAction* a : w.toolBar()->actions()) {
     if (!a->isSeparator()) {
       EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();

@@ -42,9 +42,9 @@ std::string readFile(const fs::path& path) {
 
 // The ORCA entry type of an exported file's extension, -1 for any other file.
 int32_t entryTypeOf(const std::string& extension) {
-  static const std::map<std::string, int32_t> types = {{".sra", PBORCA_APPLICATION}, {".srf", PBORCA_FUNCTION},
-                                                       {".srm", PBORCA_MENU},        {".srs", PBORCA_STRUCTURE},
-                                                       {".sru", PBORCA_USEROBJECT},  {".srw", PBORCA_WINDOW}};
+  static const std::map<std::string, int32_t> types = {
+      {".sra", PBORCA_APPLICATION}, {".srf", PBORCA_FUNCTION}, {".srm", PBORCA_MENU},      {".srs", PBORCA_STRUCTURE},
+      {".sru", PBORCA_USEROBJECT},  {".srw", PBORCA_WINDOW},   {".srd", PBORCA_DATAWINDOW}};
   auto found = types.find(extension);
   return found == types.end() ? -1 : found->second;
 }

@@ -101,8 +101,9 @@ TEST_F(ExportAllCommandTest, UsageErrorsAndAMissingLibrary) {
 }
 
 TEST_F(ExportAllCommandTest, CompareFindsTheLibrariesAndTheirExportTheSameUntilAnItemChanges) {
-  const ProcessResult exported =
-      runTool("tavimor-cli", withLibraries({"export-all"}, pbls, {"--to", dir.file("out"), "--encoding", "utf-16le"}));
+  const ProcessResult exported = runTool(
+      "tavimor-cli",
+      withLibraries({"export-all"}, pbls, {"--to", dir.file("out"), "--encoding", "utf-16le", "--datawindows"}));
   ASSERT_EQ(exported.exitCode, 0) << exported.err;
   auto compare = [&](const std::vector<std::string>& options = {}) {
     std::vector<std::string> arguments = withLibraries({"compare", "--left"}, pbls, {"--right"});

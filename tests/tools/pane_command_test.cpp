@@ -1,9 +1,11 @@
 // tavimor-cli load --pane variables|functions run as a process: what the two panes show for
 // the selected class, as the settings options change it, with only that on standard output.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "model/kind_table.h"
 #include "pbini_application.h"
 
 namespace tavimor::testing {
@@ -52,6 +54,32 @@ TEST_F(PaneCommandTest, PrintsWhatEachPaneShowsAsTheSettingsOptionsSay) {
     EXPECT_EQ(linesOf(run.out), c.lines) << what;
     EXPECT_NE(run.err.find("Objects = "), std::string::npos) << what << ": the load's texts go to standard error";
   }
+}
+
+// The Classes tree prints as the pane draws it: the hierarchy a plain load prints, each node
+// with the kind of the icon it shows (that of the root it hangs under).
+TEST_F(PaneCommandTest, TheClassesPanePrintsTheTreeWithTheIconOfEachNode) {
+  const ProcessResult plain = load({});
+  const ProcessResult run = load({"--pane", "classes"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.err.find("Objects = "), std::string::npos) << "the load's texts go to standard error";
+  const std::vector<std::string> printed = linesOf(run.out);
+  std::vector<std::string> hierarchy = linesOf(plain.out);
+  ASSERT_GE(hierarchy.size(), printed.size());
+  hierarchy.erase(hierarchy.begin(), hierarchy.end() - static_cast<long>(printed.size()));
+  std::vector<std::string> withoutKinds;
+  for (const std::string& line : printed) {
+    const size_t depth = line.find_first_not_of('\t');
+    const size_t tab = line.find('\t', depth);
+    ASSERT_NE(tab, std::string::npos) << line;
+    withoutKinds.push_back(line.substr(0, depth) + line.substr(tab + 1));
+  }
+  EXPECT_EQ(withoutKinds, hierarchy);
+  EXPECT_NE(std::find(printed.begin(), printed.end(), "\t\t" + std::to_string(kKindWindow) + "\tw_child"),
+            printed.end())
+      << run.out;
+  EXPECT_NE(std::find(printed.begin(), printed.end(), "\t" + std::to_string(kKindGlobals) + "\tglobals"), printed.end())
+      << run.out;
 }
 
 TEST_F(PaneCommandTest, WithoutASelectedClassThePanesAreEmpty) {

@@ -188,7 +188,7 @@ TEST_F(SelectCommandTest, WhatDoesNotExistExitsFourAndBadUsageTwo) {
   }
   ProcessResult help = runTool("tavimor-cli", {"load", "--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.out.find("--pane hierarchy|script"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--pane classes|hierarchy|script"), std::string::npos) << help.out;
 }
 
 // The settings options override the file the tool reads; the file itself is never written.

@@ -23,7 +23,6 @@ class SolutionCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pbls = demoLibraries();
-    if (pbls.empty()) GTEST_SKIP() << "the demo libraries are not packed";
     demo = writeDemoSolution(dir.file("sln"));
   }
   ProcessResult load(std::vector<std::string> args) {
@@ -44,6 +43,7 @@ class SolutionCommandTest : public ::testing::Test {
 };
 
 TEST_F(SolutionCommandTest, TheSolutionAndItsProjectShowTheSameTreeAndPanesAsThePbls) {
+  if (pbls.empty()) GTEST_SKIP() << "the demo libraries are not packed";
   const ProcessResult expected = load(fromPbls());
   ASSERT_EQ(expected.exitCode, 0) << expected.out << expected.err;
   ASSERT_THAT(expected.out, HasSubstr("\n\t\t\t\tw_customer_report\n"));

@@ -50,6 +50,8 @@ class HeadlessHost : public BrowserHost {
   // Whether a load filled the Classes pane, and the text it was filled with.
   bool classTreeFilled() const { return classTreeFilled_; }
   const std::string& classTree() const { return classTree_; }
+  // The Classes pane's nodes as the last fill made them (empty before one).
+  const ClassIndex& classIndex() const { return classIndex_; }
 
  private:
   void printLine(const std::string& text);

@@ -171,13 +171,14 @@ int runLoad(CliContext& context) {
     return std::fflush(stdout) == 0 ? result : kFailure;
   }
   if (!options.pane.empty()) {
-    PaneOutputContext output{controller, panes, itemSelected, stdout};
+    PaneOutputContext output{controller, panes, host.classIndex(), itemSelected, stdout};
     findPanePrinter(options.pane)(output);
   }
   if (!options.report.empty()) {
     const printing::ReportLayout layout{printing::builtInFontMetrics(),
                                         options.reportDate.value_or(localDateTimeOrDefault(std::time(nullptr)))};
-    const ReportOutputContext output{{controller, panes, itemSelected, stdout}, host.classTree(), host, layout};
+    const ReportOutputContext output{
+        {controller, panes, host.classIndex(), itemSelected, stdout}, host.classTree(), host, layout};
     std::fputs(printing::reportStreamText(findReportBuilder(options.report)(output)).c_str(), stdout);
   }
   return std::fflush(stdout) == 0 ? kSuccess : kFailure;

@@ -23,10 +23,17 @@ void printLibraryList(PaneOutputContext& context) {
   printInfoWindowPane(context.controller, "library-list", context.out);
 }
 
+// The Classes tree as the pane draws it: each node at its depth with the icon it shows.
+void printClassesPane(PaneOutputContext& context) {
+  for (const ClassTreeNode& node : context.classes)
+    std::fprintf(context.out, "%s%d\t%s\n", std::string(static_cast<size_t>(node.Depth), '\t').c_str(),
+                 static_cast<int>(node.ImageIndex), outputField(node.Text).c_str());
+}
+
 constexpr PaneOutput kPaneOutputs[] = {
-    {"hierarchy", printHierarchyPane},  {"script", printScriptPane},      {"variables", printVariables},
-    {"functions", printFunctions},      {"object-info", printObjectInfo}, {"duplicates", printDuplicates},
-    {"library-list", printLibraryList},
+    {"classes", printClassesPane},   {"hierarchy", printHierarchyPane},  {"script", printScriptPane},
+    {"variables", printVariables},   {"functions", printFunctions},      {"object-info", printObjectInfo},
+    {"duplicates", printDuplicates}, {"library-list", printLibraryList},
 };
 
 // Each line of a memo's text after the prefix; the line end that ends the text starts no

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "hierarchy/class_tree.h"
+
 namespace tavimor {
 class TController;
 struct HeadlessPanes;
@@ -16,7 +18,8 @@ namespace tavimor::cli {
 struct PaneOutputContext {
   TController& controller;
   HeadlessPanes& panes;
-  bool itemSelected;  // --item chose a node of the Hierarchy pane
+  const ClassIndex& classes;  // the Classes pane's nodes
+  bool itemSelected;          // --item chose a node of the Hierarchy pane
   std::FILE* out;
 };
 

@@ -116,10 +116,11 @@ int writeReport(CliContext& context, const ReportOptions& options) {
     return result;
 
   PdfReportFile pdf(options.pdf);
-  const ReportOutputContext output{{browser.controller, browser.panes, options.selection.item.has_value(), stdout},
-                                   browser.host.classTree(),
-                                   browser.host,
-                                   pdf.layout(options.date.value_or(localDateTimeOrDefault(std::time(nullptr))))};
+  const ReportOutputContext output{
+      {browser.controller, browser.panes, browser.host.classIndex(), options.selection.item.has_value(), stdout},
+      browser.host.classTree(),
+      browser.host,
+      pdf.layout(options.date.value_or(localDateTimeOrDefault(std::time(nullptr))))};
   if (const std::string error = pdf.write(findReportBuilder(options.pane)(output)); !error.empty()) {
     std::fprintf(stderr, "%s: %s\n", programName(), error.c_str());
     return kFailure;

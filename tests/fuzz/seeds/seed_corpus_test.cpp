@@ -163,7 +163,8 @@ TEST_F(FuzzSeeds, ParserStartsFromTheDemoSourcesAndTheTextsThatStressIt) {
   std::map<std::string, std::string> seeds;
   for (const auto& [library, files] : demo)
     for (const DemoFile& file : files)
-      seeds["demo_" + library + "_" + file.fileName] = parserInput(file.type, file.text);
+      if (file.type != PBORCA_DATAWINDOW)  // DataWindow source is not PowerScript
+        seeds["demo_" + library + "_" + file.fileName] = parserInput(file.type, file.text);
   const std::string forward = "forward\r\nglobal type w_x from window\r\nend type\r\nend forward\r\n\r\n";
   seeds["separator_runs"] =
       parserInput(7, forward + "type variables\r\n" + repeated(";\r\n", 300) + "end variables\r\ntype prototypes\r\n" +

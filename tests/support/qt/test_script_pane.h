@@ -11,7 +11,8 @@
 
 #include "panes/pane_base.h"
 #include "platform/command_names.h"
-#include "shell/main_window.h"
+#include "platform/ui_host.h"
+#include "window/pane_host.h"
 #include "window/script_memo.h"
 
 namespace tavimor::testing {
@@ -25,7 +26,7 @@ class TestSecureMemo : public QPlainTextEdit, public SecureMemoFlag {
 
 class TestScriptPane : public TwSheet, public ScriptMemoPane {
  public:
-  explicit TestScriptPane(TMainForm& window, QPlainTextEdit* memo = new TestSecureMemo)
+  explicit TestScriptPane(PaneHost& window, QPlainTextEdit* memo = new TestSecureMemo)
       : TwSheet(window, "TwScript"), window_(window), memo_(memo) {
     memo_->setParent(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
@@ -52,11 +53,11 @@ class TestScriptPane : public TwSheet, public ScriptMemoPane {
     for (const char* name :
          {command::Undo1, command::Cut1, command::Copy1, command::Paste1, command::Clear1, command::SelectAll1,
           command::SaveAs1, command::SaveAs2, command::FindText1, command::ReplaceText1, command::GoToLine1}) {
-      window_.setCommandEnabled(name, enable);
+      window_.uiHost().setCommandEnabled(name, enable);
     }
   }
 
-  TMainForm& window_;
+  PaneHost& window_;
   QPlainTextEdit* memo_;
 };
 
