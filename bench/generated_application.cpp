@@ -141,7 +141,8 @@ class Generator {
 // The compiled extension of a source entry's name ("w_0001.srw" -> "w_0001.win").
 std::string compiledName(const std::string& sourceName) {
   static const std::pair<const char*, const char*> kExtensions[] = {
-      {".sra", ".apl"}, {".srf", ".fun"}, {".srm", ".men"}, {".srs", ".str"}, {".sru", ".udo"}, {".srw", ".win"}};
+      {".sra", ".apl"}, {".srf", ".fun"}, {".srm", ".men"}, {".srs", ".str"},
+      {".sru", ".udo"}, {".srw", ".win"}, {".srd", ".dwo"}};
   const std::string base = sourceName.substr(0, sourceName.size() - 4);
   for (const auto& [source, compiled] : kExtensions)
     if (sourceName.ends_with(source)) return base + compiled;
@@ -160,7 +161,73 @@ bool writeFile(const std::string& path, const std::string& bytes) {
   return false;
 }
 
+// The generated DataWindows of library `l`: d_0000, d_0001, ... counted over all libraries.
+void addDataWindows(const GeneratedShape& shape, int l, int libraries, int& next,
+                    std::vector<orca::PblWriterEntry>& entries, GeneratedApplication& application) {
+  const int count = shape.dataWindows / libraries + (l < shape.dataWindows % libraries ? 1 : 0);
+  for (int d = 0; d < count; ++d, ++next) {
+    char name[16];
+    std::snprintf(name, sizeof name, "d_%04d", next);
+    orca::PblWriterEntry entry;
+    entry.name = std::string(name) + ".srd";
+    entry.text = generatedDataWindowSource(next);
+    entry.comment = "generated DataWindow " + std::to_string(next);
+    entry.modified = 1700000000;
+    application.sourceBytes += entry.text.size();
+    entries.push_back(std::move(entry));
+  }
+}
+
 }  // namespace
+
+std::string generatedDataWindowSource(int n) {
+  const std::string font =
+      " font.face=\"Tahoma\" font.height=\"-8\" font.weight=\"400\" font.family=\"2\" font.pitch=\"2\" "
+      "font.charset=\"0\" background.mode=\"1\" background.color=\"536870912\" )\r\n";
+  const std::string table = "t" + std::to_string(n % 97);
+  std::string text =
+      "release 9;\r\ndatawindow(units=0 timer_interval=0 color=16777215 processing=1 HTMLDW=no "
+      "print.documentname=\"\" print.orientation = 0 print.margin.left = 110 print.margin.right = 110 "
+      "print.margin.top = 96 print.margin.bottom = 96 print.paper.source = 0 print.paper.size = 0 print.prompt=no "
+      "grid.lines=0 grid.columnmove=no selected.mouse=no )\r\nheader(height=80 color=\"536870912\" )\r\n"
+      "summary(height=92 color=\"536870912\" )\r\nfooter(height=0 color=\"536870912\" )\r\n"
+      "detail(height=76 color=\"536870912\" )\r\ntable(";
+  std::string select = "PBSELECT( VERSION(400) TABLE(NAME=~\"" + table + "~\" ) TABLE(NAME=~\"code~\" ) ";
+  std::string objects;
+  for (int c = 0; c < 10; ++c) {
+    const std::string column = "col_" + std::to_string(c);
+    const std::string x = std::to_string(9 + c * 330);
+    text += std::string(c ? " " : "") + "column=(type=" + (c % 3 ? "char(40)" : "decimal(2)") +
+            " update=yes updatewhereclause=yes" + (c == 0 ? " key=yes" : "") + " name=" + column + " dbname=\"" +
+            table + "." + column + "\" )\r\n";
+    select += "COLUMN(NAME=~\"" + table + "." + column + "~\") ";
+    objects += "text(band=header alignment=\"2\" text=\"Column " + std::to_string(c) +
+               "\" border=\"0\" color=\"0\" x=\"" + x + "\" y=\"8\" height=\"64\" width=\"320\" name=" + column + "_t" +
+               font;
+    objects += "column(band=detail id=" + std::to_string(c + 1) +
+               " alignment=\"0\" tabsequence=" + std::to_string((c + 1) * 10) + " border=\"0\" color=\"0\" x=\"" + x +
+               "\" y=\"4\" height=\"64\" width=\"320\" format=\"[general]\" name=" + column +
+               " edit.limit=40 edit.case=any edit.autoselect=yes edit.autohscroll=yes" + font;
+  }
+  select += "JOIN (LEFT=~\"" + table + ".col_1~\" OP =~\"=~\"RIGHT=~\"code.code~\" )WHERE( EXP1 =~\"" + table +
+            ".col_0~\" OP =~\">=~\" EXP2 =~\":al_from~\" ) ) ORDER(NAME=~\"" + table +
+            ".col_2~\" ASC=yes ) ARG(NAME = ~\"al_from~\" TYPE = number) ";
+  text += " retrieve=\"" + select + "\" update=\"" + table +
+          "\" updatewhere=1 updatekeyinplace=no arguments=((\"al_from\", number)) )\r\n" + objects;
+  text +=
+      "compute(band=summary alignment=\"1\" expression=\"sum(col_0 for all)\"border=\"0\" color=\"0\" "
+      "x=\"9\" y=\"12\" height=\"64\" width=\"320\" format=\"#,##0.00\" name=c_total" +
+      font;
+  text +=
+      "compute(band=summary alignment=\"0\" expression=\"'Rows: ' + string(rowcount())\"border=\"0\" "
+      "color=\"0\" x=\"339\" y=\"12\" height=\"64\" width=\"640\" format=\"[general]\" name=c_rows" +
+      font;
+  text +=
+      "line(band=summary x1=\"9\" y1=\"4\" x2=\"3300\" y2=\"4\" name=l_1 pen.style=\"0\" pen.width=\"5\" "
+      "pen.color=\"0\" background.mode=\"2\" background.color=\"16777215\" )\r\n";
+  text += "htmltable(border=\"1\" )\r\nhtmlgen(clientevents=\"1\" clientvalidation=\"1\" )\r\n";
+  return text;
+}
 
 GeneratedShape largeApplicationShape() {
   GeneratedShape shape;
@@ -180,6 +247,7 @@ bool writeGeneratedApplication(const std::string& directory, const GeneratedShap
   orca::PblWriterOptions options;
   options.unicode = shape.unicode;
   const int libraries = std::max(1, shape.libraries);
+  int nextDataWindow = 0;
   for (int l = 0; l < libraries; ++l) {
     const int count = shape.entries / libraries + (l < shape.entries % libraries ? 1 : 0);
     const std::string folder = directory + "/source/lib" + std::to_string(l);
@@ -205,6 +273,7 @@ bool writeGeneratedApplication(const std::string& directory, const GeneratedShap
         entries.push_back(std::move(entry));
       }
     }
+    addDataWindows(shape, l, libraries, nextDataWindow, entries, application);
     const std::string path = directory + "/lib" + std::to_string(l) + ".pbl";
     const std::string bytes = orca::buildPbl(entries, options).bytes;
     if (!writeFile(path, bytes)) return false;

@@ -25,7 +25,13 @@ struct GeneratedShape {
   bool unicode = false;         // PowerBuilder 10 and later libraries (UTF-16 text)
   size_t compiledBytes = 0;     // the compiled entry kept beside each class's source; 0: none
   bool exportedSource = false;  // also writes the exported source tree (see below)
+  int dataWindows = 0;          // DataWindow objects beside the entries, spread evenly over the libraries
 };
+
+// The exported source of generated DataWindow `n`: a grid of a PBSELECT over two joined
+// tables with ten columns, their header texts, two computed fields and a line, about 8 KB,
+// as PowerBuilder 9 writes one.
+std::string generatedDataWindowSource(int n);
 
 // An application as large as the large real ones: 1850 classes in 105 Unicode libraries of
 // about 95 MB in all, compiled entries included, with its exported source.

@@ -3,6 +3,7 @@
 #include "browser/controller.h"
 #include "browser/datawindow_catalog.h"
 #include "browser/search_results.h"
+#include "model/object_model.h"
 #include "platform/text/names.h"
 
 namespace tavimor {
@@ -84,6 +85,29 @@ std::string dataObjectNameOf(std::string_view line) {
   const size_t end = line.find(line[pos], pos + 1);
   if (end == std::string_view::npos) return {};
   return std::string(line.substr(pos + 1, end - pos - 1));
+}
+
+std::string declaredDataObject(const TpRoot* entity) {
+  // An ancestor chain is short; the bound guards against a chain that leads back into itself.
+  for (int depth = 0; entity && depth < 100; ++depth, entity = entity->AncestorLink) {
+    const auto* object = dynamic_cast<const TpObject*>(entity);
+    if (!object) continue;
+    std::string_view lines = object->Declaration;
+    while (!lines.empty()) {
+      const size_t end = lines.find('\n');
+      const std::string_view line = lines.substr(0, end);
+      lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+      if (isAssignment(line)) continue;
+      std::string name = dataObjectNameOf(line);
+      if (!name.empty()) return name;
+    }
+  }
+  return {};
+}
+
+std::string dataObjectHint(const TpRoot* entity) {
+  const std::string name = declaredDataObject(entity);
+  return name.empty() ? std::string() : "DataWindow object " + name;
 }
 
 void classDataWindowUses(std::string_view className, std::string_view source, std::vector<DataWindowUse>& uses) {

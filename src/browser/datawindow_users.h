@@ -13,6 +13,7 @@
 namespace tavimor {
 
 class TController;
+class TpRoot;
 
 struct DataWindowUse {
   std::string DataWindow;  // the DataWindow used, as the user writes it
@@ -34,6 +35,15 @@ inline constexpr const char* kDataObjectPattern = R"(dataobject\s*=\s*["'])";
 // The DataWindow named by a DataObject hit's line ("dw_1.DataObject = 'd_x'"), or empty when the
 // text after the match is not a quoted name or the match lies in a // comment.
 std::string dataObjectNameOf(std::string_view line);
+
+// The DataWindow object a control (or a class, such as a DataWindow user object) is declared
+// with: the dataobject of its declaration, else of the control or class it inherits from;
+// empty when none names one.
+std::string declaredDataObject(const TpRoot* entity);
+
+// The tool tip and status hint of such a control's node: "DataWindow object d_x"; empty
+// when it names none.
+std::string dataObjectHint(const TpRoot* entity);
 
 // The uses of a class's source: one per DataObject line, with the entry name set.
 void classDataWindowUses(std::string_view className, std::string_view source, std::vector<DataWindowUse>& uses);

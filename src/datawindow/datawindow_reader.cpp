@@ -72,9 +72,9 @@ class DataWindowReader {
     for (size_t i = 0; i < entries.size(); ++i) {
       const SyntaxEntry& entry = entries[i];
       if (!entry.key.empty()) continue;
-      const std::string keyword = asciiLower(entry.value.text);
+      const std::string keyword = asciiLower(entry.value.raw);
       if (keyword == "release" && !entry.value.hasList && i + 1 < entries.size()) {
-        model_.release = entries[++i].value.text;
+        model_.release = entries[++i].value.text();
         continue;
       }
       if (!entry.value.hasList) continue;
@@ -88,8 +88,11 @@ class DataWindowReader {
   // The line of a position; positions are asked for in increasing order, so the source is
   // counted through once.
   int lineAt(size_t position) {
-    for (; countedTo_ < position && countedTo_ < source_.size(); ++countedTo_)
-      if (source_[countedTo_] == '\n') ++line_;
+    const size_t end = std::min(position, source_.size());
+    if (end > countedTo_) {
+      line_ += static_cast<int>(std::count(source_.begin() + countedTo_, source_.begin() + end, '\n'));
+      countedTo_ = end;
+    }
     return line_;
   }
 
@@ -113,7 +116,7 @@ class DataWindowReader {
     DataWindowGroup group;
     group.level = number(list, "level");
     if (const SyntaxValue* by = SyntaxEntry::find(list, "by"))
-      for (const SyntaxEntry& item : by->list) group.by.push_back(item.value.text);
+      for (const SyntaxEntry& item : by->list) group.by.push_back(item.value.text());
     const std::string level = std::to_string(group.level);
     groupHeaders_.push_back({"header." + level, number(list, "header.height")});
     groupTrailers_.push_back({"trailer." + level, number(list, "trailer.height")});
@@ -123,14 +126,14 @@ class DataWindowReader {
   void readTable(const Entries& list) {
     for (const SyntaxEntry& entry : list) {
       const SyntaxValue& value = entry.value;
-      if (entry.key == "column" && value.hasList) readColumn(value.list);
-      if ((entry.key == "retrieve" || entry.key == "procedure") && model_.retrieve.empty())
-        model_.retrieve = value.text;
-      if (entry.key == "update") model_.updateTable = value.text;
-      if (entry.key == "arguments")
+      if (entry.hasKey("column") && value.hasList) readColumn(value.list);
+      if ((entry.hasKey("retrieve") || entry.hasKey("procedure")) && model_.retrieve.empty())
+        model_.retrieve = value.text();
+      if (entry.hasKey("update")) model_.updateTable = value.text();
+      if (entry.hasKey("arguments"))
         for (const SyntaxEntry& argument : value.list) {
           RetrievalArgument parsed;
-          if (!argument.value.list.empty()) parsed.name = argument.value.list[0].value.text;
+          if (!argument.value.list.empty()) parsed.name = argument.value.list[0].value.text();
           if (argument.value.list.size() > 1) parsed.type = written(source_, argument.value.list[1].value);
           model_.arguments.push_back(std::move(parsed));
         }

@@ -1,7 +1,6 @@
 #include "datawindow/datawindow_syntax.h"
 
 #include "datawindow/tilde_escapes.h"
-#include "platform/text/names.h"
 
 namespace tavimor {
 namespace {
@@ -10,7 +9,17 @@ constexpr int kMaxDepth = 200;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 bool isSeparator(char c) { return c == ',' || c == ';'; }
-bool endsWord(char c) { return isSpace(c) || isSeparator(c) || c == '(' || c == ')' || c == '=' || c == '"'; }
+
+// The characters that end a word, as a table: words make up most of a source.
+struct WordEnds {
+  bool table[256] = {};
+  constexpr WordEnds() {
+    for (char c : {' ', '\t', '\r', '\n', '\f', '\v', ',', ';', '(', ')', '=', '"'})
+      table[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr WordEnds kWordEnds;
+bool endsWord(char c) { return kWordEnds.table[static_cast<unsigned char>(c)]; }
 
 struct Fault {
   size_t position;
@@ -54,7 +63,7 @@ class SyntaxReader {
     skipBlanks(false);
     if (pos_ >= text_.size() || text_[pos_] != '=') return true;
     if (entry.value.quoted || entry.value.hasList) return fail(pos_, "'=' follows no name");
-    entry.key = asciiLower(entry.value.text);
+    entry.key = entry.value.raw;
     entry.value = SyntaxValue();
     ++pos_;
     skipBlanks(false);
@@ -74,7 +83,7 @@ class SyntaxReader {
     } else {
       const size_t start = pos_;
       while (pos_ < text_.size() && !endsWord(text_[pos_])) ++pos_;
-      value.text.assign(text_.substr(start, pos_ - start));
+      value.raw = text_.substr(start, pos_ - start);
       // A list right after the word (blanks between allowed) belongs to it: "table(", "char(10)".
       size_t after = pos_;
       while (after < text_.size() && isSpace(text_[after])) ++after;
@@ -90,9 +99,17 @@ class SyntaxReader {
   bool readString(SyntaxValue& value) {
     const size_t open = pos_++;
     const size_t start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != '"') pos_ += text_[pos_] == '~' ? 2 : 1;
+    for (;;) {
+      const size_t stop = text_.find_first_of("\"~", pos_);
+      if (stop == std::string_view::npos || text_[stop] == '"') {
+        pos_ = stop == std::string_view::npos ? text_.size() : stop;
+        break;
+      }
+      pos_ = stop + 2;  // a tilde takes the character after it along
+      if (pos_ >= text_.size()) break;
+    }
     if (pos_ >= text_.size()) return fail(open, "the string opened here is not closed");
-    value.text = decodeTildeEscapes(text_.substr(start, pos_ - start));
+    value.raw = text_.substr(start, pos_ - start);
     value.quoted = true;
     ++pos_;
     return true;
@@ -102,6 +119,7 @@ class SyntaxReader {
     const size_t open = pos_++;
     if (depth + 1 > kMaxDepth) return fail(open, "lists nest too deeply here");
     value.hasList = true;
+    value.list.reserve(8);
     for (;;) {
       skipBlanks(true);
       if (pos_ >= text_.size()) return fail(open, "the '(' here is not closed");
@@ -139,17 +157,33 @@ DataWindowReadError errorAt(std::string_view text, size_t start, int firstLine, 
   return error;
 }
 
+// Whether raw is the lower-case word `lower`, ASCII letter case ignored.
+bool equalsLower(std::string_view raw, std::string_view lower) {
+  if (raw.size() != lower.size()) return false;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string SyntaxValue::text() const { return quoted ? decodeTildeEscapes(raw) : std::string(raw); }
+
+bool SyntaxValue::isWord(std::string_view lower) const { return !quoted && equalsLower(raw, lower); }
+
+bool SyntaxEntry::hasKey(std::string_view lower) const { return equalsLower(key, lower); }
 
 const SyntaxValue* SyntaxEntry::find(const std::vector<SyntaxEntry>& list, std::string_view key) {
   for (const SyntaxEntry& entry : list)
-    if (entry.key == key) return &entry.value;
+    if (entry.hasKey(key)) return &entry.value;
   return nullptr;
 }
 
 std::string SyntaxEntry::text(const std::vector<SyntaxEntry>& list, std::string_view key) {
   const SyntaxValue* value = find(list, key);
-  return value ? value->text : std::string();
+  return value ? value->text() : std::string();
 }
 
 SyntaxReadResult readSyntax(std::string_view text, size_t start, int firstLine) {

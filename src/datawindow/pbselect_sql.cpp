@@ -9,7 +9,7 @@ namespace {
 using Entries = std::vector<SyntaxEntry>;
 
 bool isCall(const SyntaxEntry& entry, std::string_view word) {
-  return entry.key.empty() && entry.value.hasList && sameName(entry.value.text, word);
+  return entry.key.empty() && entry.value.hasList && entry.value.isWord(word);
 }
 
 std::string field(const Entries& list, std::string_view key) { return SyntaxEntry::text(list, key); }
@@ -21,7 +21,7 @@ std::string renderSelect(const Entries& select, const Entries* outer, std::vecto
 std::string condition(const Entries& list) {
   std::string text = field(list, "exp1") + " " + field(list, "op");
   const SyntaxValue* nest = SyntaxEntry::find(list, "nest");
-  if (nest && nest->hasList && sameName(nest->text, "pbselect"))
+  if (nest && nest->hasList && nest->isWord("pbselect"))
     text += " ( " + renderSelect(nest->list, nullptr, nullptr) + " )";
   else
     text += " " + field(list, "exp2");

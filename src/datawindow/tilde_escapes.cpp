@@ -50,6 +50,7 @@ char controlCharacter(char c) {
 }  // namespace
 
 std::string decodeTildeEscapes(std::string_view text) {
+  if (text.find('~') == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {

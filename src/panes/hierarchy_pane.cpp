@@ -6,6 +6,7 @@
 
 #include "browser/class_selection.h"
 #include "browser/controller.h"
+#include "browser/datawindow_users.h"
 #include "panes/pane_tree.h"
 #include "printing/qt/pane_printing.h"
 #include "window/pane_host.h"
@@ -52,9 +53,11 @@ void TwHierarchy::ShowHierarchy(TpLibObject* object) {
     return;
   }
   NodeNames = hierarchyNodes(object, host().controller().settings.AncestorEvents);
+  hints_.clear();
+  for (const HierarchyNode& node : NodeNames) hints_.push_back(dataObjectHint(node.Entity));
   model_->setNodes({NodeNames.size(), [this](size_t i) { return NodeNames[i].Name; },
                     [this](size_t i) { return static_cast<int>(NodeNames[i].Kind); },
-                    [this](size_t i) { return NodeNames[i].Parent; }});
+                    [this](size_t i) { return NodeNames[i].Parent; }, [this](size_t i) { return hints_[i]; }});
   TreeView1->expandAll();
   TreeView1->scrollToTop();
   TreeView1->setUpdatesEnabled(true);
@@ -74,6 +77,11 @@ bool TwHierarchy::SelectHierarchyItem(const ObjectLocator& locator) {
     TreeView1->setCurrentIndex(item);  // the change shows the script through the handler
   }
   return true;
+}
+
+std::string TwHierarchy::selectedDataObject() const {
+  const int index = selectedIndex();
+  return index < 0 ? std::string() : declaredDataObject(NodeNames[index].Entity);
 }
 
 int TwHierarchy::selectedIndex() const {
@@ -111,6 +119,7 @@ void TwHierarchy::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) {
     model_->clear();
     NodeNames.clear();
+    hints_.clear();
   }
 }
 

@@ -36,6 +36,8 @@ class TwHierarchy : public TwSheet, public HierarchyPaneView {
   void PrintPane() override;
 
   QTreeView* tree() const { return TreeView1; }
+  // The DataWindow object the selected node's control is declared with; empty when none.
+  std::string selectedDataObject() const;
   // One entry per node, in tree order.
   const std::vector<HierarchyNode>& nodeNames() const { return NodeNames; }
   // The tree node of a NodeNames position; invalid outside it.
@@ -54,6 +56,7 @@ class TwHierarchy : public TwSheet, public HierarchyPaneView {
   PaneTreeModel* model_ = nullptr;
   QTreeView* TreeView1 = nullptr;
   std::vector<HierarchyNode> NodeNames;
+  std::vector<std::string> hints_;  // per node: the DataWindow object its control names
   QMetaObject::Connection changeHandler_;
   bool activationAttached_ = false;
 };

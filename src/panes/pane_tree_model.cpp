@@ -72,6 +72,11 @@ QVariant PaneTreeModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(nodes_.text(position));
     case Qt::DecorationRole: return images_.icon(nodes_.image(position));
+    case Qt::ToolTipRole:
+    case Qt::StatusTipRole: {
+      const std::string tip = nodes_.tip ? nodes_.tip(position) : std::string();
+      return tip.empty() ? QVariant() : QVariant(QString::fromStdString(tip));
+    }
     default: return {};
   }
 }

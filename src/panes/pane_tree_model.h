@@ -25,6 +25,8 @@ class PaneTreeModel : public QAbstractItemModel {
     std::function<std::string(size_t)> text;
     std::function<int(size_t)> image;
     std::function<int(size_t)> parent;
+    // Its tool tip and status hint; none when empty or not given.
+    std::function<std::string(size_t)> tip;
   };
 
   PaneTreeModel(const KindImageList& images, QObject* parent);

@@ -1,5 +1,6 @@
 #include "pbaccess/ole_access.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -10,6 +11,13 @@
 #include "platform/text/names.h"
 
 namespace tavimor {
+namespace {
+
+// The largest directory text a library can need: far above the directories of real
+// libraries (a few hundred bytes an entry), and far below what would exhaust memory.
+constexpr size_t kLargestDirectoryText = size_t{32} << 20;
+
+}  // namespace
 
 std::string oleServerName(char pbVersion) { return pbVersion == '5' ? "Tavimor5" : "Tavimor6"; }
 
@@ -39,7 +47,7 @@ bool OleAccess::readDirectory(LibEntryList& list, size_t position, const char* t
   // Copied: the list may change while the server is being waited for.
   const std::string path = context_.libraries[position];
   std::vector<OleArgument> arguments{{true, {}}, {false, localPath(path)}, {false, typeWord}};
-  if (!server_ || !server_->call("of_getlibrarydirectory", arguments)) return false;
+  if (!server_ || !server_->call("of_getlibrarydirectory", arguments, kLargestDirectoryText)) return false;
   return ParseDirectoryText(arguments[0].text, static_cast<int16_t>(position), path, *entryTypeOfWord(typeWord), list,
                             context_.duplicates);
 }
@@ -74,7 +82,8 @@ bool OleAccess::ExportEntry(const std::string& name, const std::string& libraryP
       {true, {}}, {false, localPath(libraryPath)}, {false, std::string(typeWordOf(entry.EntryType))}, {false, name}};
   // Errors are ignored; a failed call leaves the buffer empty rather than holding the
   // previous entry's source under this entry's name.
-  if (server_ && server_->call("of_export_object", arguments))
+  const size_t largest = static_cast<size_t>(std::max(context_.settings.MaxObjectSize, 0));
+  if (server_ && server_->call("of_export_object", arguments, largest))
     buffer = std::move(arguments[0].text);
   else
     buffer.clear();

@@ -15,6 +15,14 @@ uint32_t lengthAt(std::string_view bytes, size_t at) {
   return length;
 }
 
+template <class Number>
+std::optional<Number> decimal(const std::string& text) {
+  Number value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 std::string encodeOleFrame(const std::vector<std::string>& fields) {
@@ -52,16 +60,18 @@ std::optional<std::vector<std::string>> decodeOleFields(std::string_view payload
 }
 
 std::string encodeOleCall(const OleCall& call) {
-  std::vector<std::string> fields{call.method};
+  std::vector<std::string> fields{std::to_string(call.number), call.method};
   for (const OleArgument& argument : call.arguments)
     fields.push_back((argument.byReference ? "r" : "v") + argument.text);
   return encodeOleFrame(fields);
 }
 
 std::optional<OleCall> decodeOleCall(const std::vector<std::string>& fields) {
-  if (fields.empty() || fields[0].empty()) return std::nullopt;
-  OleCall call{fields[0], {}};
-  for (size_t i = 1; i < fields.size(); ++i) {
+  if (fields.size() < 2 || fields[1].empty()) return std::nullopt;
+  const std::optional<uint32_t> number = decimal<uint32_t>(fields[0]);
+  if (!number) return std::nullopt;
+  OleCall call{fields[1], {}, *number};
+  for (size_t i = 2; i < fields.size(); ++i) {
     const std::string& field = fields[i];
     if (field.empty() || (field[0] != 'r' && field[0] != 'v')) return std::nullopt;
     call.arguments.push_back({field[0] == 'r', field.substr(1)});
@@ -70,22 +80,21 @@ std::optional<OleCall> decodeOleCall(const std::vector<std::string>& fields) {
 }
 
 std::string encodeOleReply(const OleReply& reply) {
-  if (!reply.ok) return encodeOleFrame({"error", reply.error});
-  std::vector<std::string> fields{"ok", std::to_string(reply.result)};
+  if (!reply.ok) return encodeOleFrame({std::to_string(reply.number), "error", reply.error});
+  std::vector<std::string> fields{std::to_string(reply.number), "ok", std::to_string(reply.result)};
   fields.insert(fields.end(), reply.byReference.begin(), reply.byReference.end());
   return encodeOleFrame(fields);
 }
 
 std::optional<OleReply> decodeOleReply(const std::vector<std::string>& fields) {
-  if (fields.size() == 2 && fields[0] == "error") return OleReply{false, 0, {}, fields[1]};
-  if (fields.size() < 2 || fields[0] != "ok") return std::nullopt;
-  OleReply reply;
-  reply.ok = true;
-  const std::string& number = fields[1];
-  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), reply.result);
-  if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;
-  reply.byReference.assign(fields.begin() + 2, fields.end());
-  return reply;
+  if (fields.size() < 3) return std::nullopt;
+  const std::optional<uint32_t> number = decimal<uint32_t>(fields[0]);
+  if (!number) return std::nullopt;
+  if (fields.size() == 3 && fields[1] == "error") return OleReply{false, 0, {}, fields[2], *number};
+  if (fields[1] != "ok") return std::nullopt;
+  const std::optional<int32_t> result = decimal<int32_t>(fields[2]);
+  if (!result) return std::nullopt;
+  return OleReply{true, *result, {fields.begin() + 3, fields.end()}, {}, *number};
 }
 
 }  // namespace tavimor

@@ -11,17 +11,19 @@
 // for it before its first call, as COM waits for a server to register its class.
 //
 // A call (browser to server), one frame:
-//   field 0      the method name ("of_getlibrarydirectory", "of_export_object")
-//   field 1..n   the arguments in order, each a mode byte and the argument's text:
+//   field 0      the call's number in decimal (1 for the first call, then one more each)
+//   field 1      the method name ("of_getlibrarydirectory", "of_export_object")
+//   field 2..n   the arguments in order, each a mode byte and the argument's text:
 //                'r' passed by reference, 'v' passed by value
-// The reply (server to browser), one frame, either
+// The reply (server to browser), one frame: the number of the call it answers, then either
 //   "ok", the integer result in decimal, then the final text of every by-reference
 //   argument in argument order; or
 //   "error", a text that says what went wrong (an unknown method, wrong arguments).
 //
 // The server answers calls in the order received and ends when its input ends. The browser
-// treats an "error" reply, a malformed frame, the end of the server's output, and no reply
-// within its time limit alike: the call failed.
+// drops a reply to an earlier call, and treats an "error" reply, a malformed frame, a reply
+// longer than the call can need, the end of the server's output, and no reply within its
+// time limit alike: the call failed.
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +44,7 @@ struct OleArgument {
 struct OleCall {
   std::string method;
   std::vector<OleArgument> arguments;
+  uint32_t number = 0;
 };
 
 struct OleReply {
@@ -49,6 +52,7 @@ struct OleReply {
   int32_t result = 0;
   std::vector<std::string> byReference;  // ok: the by-reference arguments' texts, in order
   std::string error;                     // not ok: what went wrong
+  uint32_t number = 0;                   // the call it answers
 };
 
 // A frame of the given fields, header included.

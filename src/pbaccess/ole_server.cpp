@@ -1,10 +1,19 @@
 #include "pbaccess/ole_server.h"
 
+#include <algorithm>
 #include <clocale>
 
 #include "platform/command_line.h"
 
 namespace tavimor {
+
+namespace {
+
+// Room in a reply for what is not the by-reference texts: the number, "ok", the result and
+// the field lengths.
+constexpr size_t kReplyFraming = 256;
+
+}  // namespace
 
 std::optional<std::vector<std::string>> registeredServerCommand(const RegistryStore& registry, const WinePrefix& prefix,
                                                                 const std::string& serverName) {
@@ -37,35 +46,66 @@ std::optional<OleServerObject> OleServerObject::start(const std::vector<std::str
   std::optional<ChildProcess> process = ChildProcess::start(command, changes);
   if (!process) return std::nullopt;
   OleServerObject object(std::move(*process), timeout);
-  std::optional<std::vector<std::string>> hello = object.receive();
-  if (!hello || *hello != std::vector<std::string>{"ready"}) return std::nullopt;
+  std::vector<std::string> hello;
+  if (object.receive(hello, kReplyFraming, std::chrono::steady_clock::now() + timeout) != Received::Frame ||
+      hello != std::vector<std::string>{"ready"})
+    return std::nullopt;
   return object;
 }
 
-std::optional<std::vector<std::string>> OleServerObject::receive() {
-  const auto deadline = std::chrono::steady_clock::now() + timeout_;
+OleServerObject::Received OleServerObject::receive(std::vector<std::string>& fields, size_t largestPayload,
+                                                   std::chrono::steady_clock::time_point deadline) {
   std::string header;
-  if (!process_.read(kOleFrameHeaderBytes, header, deadline)) return std::nullopt;
-  std::optional<uint32_t> length = oleFrameLength(header);
+  if (!process_.read(kOleFrameHeaderBytes, header, deadline)) return Received::Broken;
+  const std::optional<uint32_t> length = oleFrameLength(header);
+  if (!length) return Received::Broken;
   std::string payload;
-  if (!length || !process_.read(*length, payload, deadline)) return std::nullopt;
-  return decodeOleFields(payload);
+  if (*length > largestPayload) {
+    // Read past it a piece at a time, never holding it, so the next frame can be read.
+    constexpr size_t kPiece = 64 * 1024;
+    for (size_t left = *length; left > 0; left -= payload.size())
+      if (!process_.read(std::min(left, kPiece), payload, deadline)) return Received::Broken;
+    return Received::TooLong;
+  }
+  if (!process_.read(*length, payload, deadline)) return Received::Broken;
+  std::optional<std::vector<std::string>> decoded = decodeOleFields(payload);
+  if (!decoded) return Received::Broken;
+  fields = std::move(*decoded);
+  return Received::Frame;
 }
 
 void OleServerObject::fail() { process_.stop(); }
 
-std::optional<int32_t> OleServerObject::call(const std::string& method, std::vector<OleArgument>& arguments) {
+std::optional<int32_t> OleServerObject::call(const std::string& method, std::vector<OleArgument>& arguments,
+                                             size_t largestTexts) {
   if (!process_.running()) return std::nullopt;
-  if (!process_.write(encodeOleCall({method, arguments}))) {
+  const uint32_t number = ++lastCall_;
+  if (!process_.write(encodeOleCall({method, arguments, number}))) {
     fail();
     return std::nullopt;
   }
-  std::optional<std::vector<std::string>> fields = receive();
-  std::optional<OleReply> reply = fields ? decodeOleReply(*fields) : std::nullopt;
-  if (!reply) {
-    // No reply in time, a dead server or a malformed frame: the conversation cannot go on.
-    fail();
-    return std::nullopt;
+  const auto deadline = std::chrono::steady_clock::now() + timeout_;
+  const size_t largestPayload = std::min<size_t>(largestTexts, kOleMaxFrameBytes - kReplyFraming) + kReplyFraming;
+  std::optional<OleReply> reply;
+  while (!reply) {
+    std::vector<std::string> fields;
+    switch (receive(fields, largestPayload, deadline)) {
+      case Received::Broken:
+        // No reply in time, a dead server or a malformed frame: the conversation cannot go on.
+        fail();
+        return std::nullopt;
+      case Received::TooLong:
+        // Taken as this call's reply; were it an earlier call's, this call's reply is dropped
+        // by its number at the next call.
+        return std::nullopt;
+      case Received::Frame: break;
+    }
+    reply = decodeOleReply(fields);
+    if (!reply || reply->number > number) {
+      fail();
+      return std::nullopt;
+    }
+    if (reply->number < number) reply.reset();  // a late or extra reply to an earlier call
   }
   size_t byReferenceCount = 0;
   for (const OleArgument& argument : arguments) byReferenceCount += argument.byReference ? 1 : 0;

@@ -47,17 +47,22 @@ class OleServerObject {
                                               const EnvironmentChanges& environment = {});
 
   // Calls `method` with `arguments`; on success the by-reference arguments hold their new
-  // texts and the integer result is returned. Nothing when the call failed.
-  std::optional<int32_t> call(const std::string& method, std::vector<OleArgument>& arguments);
+  // texts and the integer result is returned. Nothing when the call failed. A reply whose
+  // texts together exceed `largestTexts` bytes fails the call (the conversation goes on).
+  std::optional<int32_t> call(const std::string& method, std::vector<OleArgument>& arguments,
+                              size_t largestTexts = kOleMaxFrameBytes);
 
  private:
   OleServerObject(ChildProcess process, std::chrono::milliseconds timeout)
       : process_(std::move(process)), timeout_(timeout) {}
-  std::optional<std::vector<std::string>> receive();
+  enum class Received { Frame, TooLong, Broken };
+  Received receive(std::vector<std::string>& fields, size_t largestPayload,
+                   std::chrono::steady_clock::time_point deadline);
   void fail();
 
   ChildProcess process_;
   std::chrono::milliseconds timeout_;
+  uint32_t lastCall_ = 0;  // the number of the last call made
 };
 
 }  // namespace tavimor

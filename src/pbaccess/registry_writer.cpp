@@ -17,14 +17,30 @@ RegistryStatus StoreRegistryWriter::writeString(const std::string& path, const s
   return store_.writeString(key, name, value);
 }
 
-RegistryStatus StoreRegistryWriter::importFile(const std::string& regFilePath) {
+namespace {
+
+// The keys a registry file creates; a failure when it cannot be read or parsed.
+RegistryStatus readRegFileKeys(const std::string& regFilePath, std::vector<RegistryImportKey>& keys) {
   std::string text;
   std::string error;
   if (readWholeFile(regFilePath, text, &error) != ReadStatus::Ok)
     return RegistryStatus::failure(error.empty() ? regFilePath + " does not exist." : error);
-  std::optional<std::vector<RegistryImportKey>> keys = parseRegFile(text, &error);
-  if (!keys) return RegistryStatus::failure(error);
-  return store_.importKeys(*keys);
+  std::optional<std::vector<RegistryImportKey>> parsed = parseRegFile(text, &error);
+  if (!parsed) return RegistryStatus::failure(error);
+  keys = std::move(*parsed);
+  return {};
+}
+
+std::string wineKeyName(const RegistryImportKey& key) {
+  return (key.root == RegistryRoot::ClassesRoot ? "HKCR\\" : "HKLM\\") + key.path;
+}
+
+}  // namespace
+
+RegistryStatus StoreRegistryWriter::importFile(const std::string& regFilePath) {
+  std::vector<RegistryImportKey> keys;
+  if (RegistryStatus status = readRegFileKeys(regFilePath, keys); !status) return status;
+  return store_.importKeys(keys);
 }
 
 RegistryStatus WineRegistryWriter::runWine(const std::vector<std::string>& arguments) {
@@ -46,8 +62,18 @@ RegistryStatus WineRegistryWriter::writeString(const std::string& path, const st
   return runWine({"reg", "add", "HKLM\\" + path, "/v", name, "/t", "REG_SZ", "/d", value, "/f"});
 }
 
+// "wine regedit" ends with status 0 even when it could not read the file, so the import
+// counts as done only when every key of the file is there afterwards.
 RegistryStatus WineRegistryWriter::importFile(const std::string& regFilePath) {
-  return runWine({"regedit", regFilePath});
+  std::vector<RegistryImportKey> keys;
+  if (RegistryStatus status = readRegFileKeys(regFilePath, keys); !status) return status;
+  if (RegistryStatus status = runWine({"regedit", regFilePath}); !status) return status;
+  for (const RegistryImportKey& key : keys) {
+    if (!runWine({"reg", "query", wineKeyName(key)}))
+      return RegistryStatus::failure(wineProgram_ + " regedit did not write the key " + wineKeyName(key) + " of " +
+                                     regFilePath + ".");
+  }
+  return {};
 }
 
 std::unique_ptr<RegistryWriter> makeRegistryWriter(RegistryStore& store, const WinePrefix& prefix) {

@@ -76,6 +76,8 @@ CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
   // Pane pop-up menu
   add(command::JumptoClass2, "Jump to Class", nullptr, nullptr, true);
   add(command::FindaClass2, "Find a Class ...", nullptr, nullptr, true);
+  add(command::OpenDataWindowObject1, "Open DataWindow &Object", "Open the DataWindow object of the control", nullptr,
+      true);
   add(command::Ancestor2, "Ancestor", nullptr, nullptr, false);
   add(command::Descendent2, "Descendent", nullptr, nullptr, false);
   add(command::ZoomPane2, "Zoom Pane", nullptr, nullptr, true);
@@ -242,8 +244,9 @@ void CommandSet::buildToolBar(QToolBar* bar) {
 }
 
 void CommandSet::buildPaneMenu(QMenu* menu) {
-  fill(menu, {command::JumptoClass2, command::FindaClass2, kSeparator, command::Ancestor2, command::Descendent2,
-              kSeparator, command::ZoomPane2, kSeparator, command::PrintPreview2, command::Print2, command::SaveAs2});
+  fill(menu, {command::JumptoClass2, command::FindaClass2, command::OpenDataWindowObject1, kSeparator,
+              command::Ancestor2, command::Descendent2, kSeparator, command::ZoomPane2, kSeparator,
+              command::PrintPreview2, command::Print2, command::SaveAs2});
   QAction* n16 = menu->addSeparator();
   n16->setObjectName(QStringLiteral("N16"));
   fill(menu, {command::ExpandAll1, command::CollapseAll1});

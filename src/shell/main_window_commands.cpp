@@ -18,6 +18,7 @@
 #include "exchange/qt/exchange_commands.h"
 #include "integration/qt/integration_commands.h"
 #include "panes/classes_pane.h"
+#include "panes/hierarchy_pane.h"
 #include "panes/pane_base.h"
 #include "pbaccess/qt/select_application_pane.h"
 #include "platform/command_names.h"
@@ -68,6 +69,10 @@ void TMainForm::implementCommands() {
   both({command::FindaClass1, command::FindaClass2, command::tbFindBtn}, [this] { FindaClass1Click(); });
   both({command::FindInApplication1}, [this] { FindInApplication1Click(); });
   both({command::DataWindows1, command::tbDataWindowsBtn}, [this] { DataWindows1Click(); });
+  both({command::OpenDataWindowObject1}, [this] {
+    if (auto* hierarchy = qobject_cast<TwHierarchy*>(CurrentPane.data()))
+      openDataWindow(hierarchy->selectedDataObject());
+  });
   both({command::ObjectInformation1},
        [this] { guarded([this] { ToggleInfoWindow(*controller_, InfoWindow::ObjectInformation); }); });
   both({command::LibraryList1},

@@ -188,6 +188,9 @@ void TMainForm::updatePaneMenu() {
   for (QAction* item : {n16, commands_->action(command::CollapseAll1), commands_->action(command::ExpandAll1)}) {
     if (item) item->setVisible(classes);
   }
+  // Only a DataWindow control's node of the Hierarchy pane opens its DataWindow object.
+  auto* hierarchy = qobject_cast<TwHierarchy*>(CurrentPane.data());
+  commands_->action(command::OpenDataWindowObject1)->setVisible(hierarchy && !hierarchy->selectedDataObject().empty());
 }
 
 void TMainForm::lendTimer(QObject* borrower, std::function<void()> handler) {

@@ -130,6 +130,27 @@ TEST_F(DataWindowsTest, UsersAreDeclaredControlsAssigningScriptsAndNestingDataWi
   EXPECT_TRUE(controller.DataWindowUses.has_value());
 }
 
+TEST_F(DataWindowsTest, AControlNamesTheDataWindowItIsDeclaredWithOrInherits) {
+  useOrders();
+  load();
+  TpLibObject* window = object("w_orders");
+  ASSERT_TRUE(window);
+  EnsureParsed(controller, *window);
+  const TpControl* list = window->Controls.find("dw_list");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(declaredDataObject(list), "d_orders");
+  EXPECT_EQ(dataObjectHint(list), "DataWindow object d_orders");
+  // The open event assigns another one: an assignment is no declaration.
+  EXPECT_EQ(declaredDataObject(window), "");
+  EXPECT_EQ(dataObjectHint(window), "");
+  // A descendant's control without a dataobject of its own has its ancestor's.
+  TpControl inherited;
+  inherited.Declaration = "integer x = 20\r\n";
+  inherited.AncestorLink = const_cast<TpControl*>(list);
+  EXPECT_EQ(declaredDataObject(&inherited), "d_orders");
+  EXPECT_EQ(declaredDataObject(nullptr), "");
+}
+
 TEST(DataObjectName, TheQuotedNameAfterTheAssignment) {
   const std::pair<std::string, std::string> cases[] = {
       {"dw_1.DataObject = \"d_a\"", "d_a"},   {"dw_1.dataobject='d_b' // note", "d_b"},

@@ -3,10 +3,13 @@
 // their seed corpora (tests/fuzz/seeds), so that a seed means to a target what it was made to.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/text/code_page.h"
 
 namespace tavimor::fuzzing {
 
@@ -69,6 +72,28 @@ inline std::string folderInput(const std::vector<std::pair<std::string, std::str
     input += name + "\n" + bytes;
   }
   return input;
+}
+
+// A profile file's input: one byte that picks the code page it is read and written in (0 for
+// none, UTF-8 as it is; n for the n-th of supportedCodePages(), taken modulo their count + 1),
+// then the file's text.
+struct ProfileInput {
+  int codePage = 0;
+  std::string_view text;
+};
+
+inline ProfileInput readProfileInput(std::string_view bytes) {
+  ProfileInput input;
+  if (bytes.empty()) return input;
+  const std::span<const CodePageName> pages = supportedCodePages();
+  const size_t choice = static_cast<unsigned char>(bytes[0]) % (pages.size() + 1);
+  input.codePage = choice == 0 ? 0 : pages[choice - 1].codePage;
+  input.text = bytes.substr(1);
+  return input;
+}
+
+inline std::string profileInput(size_t codePageChoice, std::string_view text) {
+  return std::string(1, static_cast<char>(codePageChoice)) + std::string(text);
 }
 
 }  // namespace tavimor::fuzzing

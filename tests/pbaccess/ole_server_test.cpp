@@ -28,26 +28,29 @@ std::optional<std::vector<std::string>> payloadFields(const std::string& frame) 
 
 TEST(OleProtocol, CallsAndRepliesSurviveTheirFramesWithAnyBytes) {
   const std::string binary("a\0\t\n\xff", 5);
-  OleCall call{"of_export_object", {{true, binary}, {false, ""}, {false, "window"}}};
+  OleCall call{"of_export_object", {{true, binary}, {false, ""}, {false, "window"}}, 4000000000u};
   std::optional<std::vector<std::string>> fields = payloadFields(encodeOleCall(call));
   ASSERT_TRUE(fields);
   std::optional<OleCall> decoded = decodeOleCall(*fields);
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->method, "of_export_object");
+  EXPECT_EQ(decoded->number, 4000000000u);
   ASSERT_EQ(decoded->arguments.size(), 3u);
   EXPECT_TRUE(decoded->arguments[0].byReference);
   EXPECT_EQ(decoded->arguments[0].text, binary);
   EXPECT_FALSE(decoded->arguments[1].byReference);
   EXPECT_EQ(decoded->arguments[2].text, "window");
 
-  std::optional<OleReply> reply = decodeOleReply(*payloadFields(encodeOleReply({true, -3, {binary}, {}})));
+  std::optional<OleReply> reply = decodeOleReply(*payloadFields(encodeOleReply({true, -3, {binary}, {}, 12})));
   ASSERT_TRUE(reply);
   EXPECT_TRUE(reply->ok);
+  EXPECT_EQ(reply->number, 12u);
   EXPECT_EQ(reply->result, -3);
   EXPECT_EQ(reply->byReference, std::vector<std::string>{binary});
-  reply = decodeOleReply(*payloadFields(encodeOleReply({false, 0, {}, "unknown method"})));
+  reply = decodeOleReply(*payloadFields(encodeOleReply({false, 0, {}, "unknown method", 13})));
   ASSERT_TRUE(reply);
   EXPECT_FALSE(reply->ok);
+  EXPECT_EQ(reply->number, 13u);
   EXPECT_EQ(reply->error, "unknown method");
 }
 
@@ -62,11 +65,14 @@ TEST(OleProtocol, MalformedMessagesAreRefused) {
   EXPECT_FALSE(oleFrameLength(std::string("\xff\xff\xff\xff", 4)));
   // Calls without a method or with an argument of no known mode; replies of no known form.
   EXPECT_FALSE(decodeOleCall({}));
-  EXPECT_FALSE(decodeOleCall({"m", "xtext"}));
-  EXPECT_FALSE(decodeOleCall({"m", ""}));
-  EXPECT_FALSE(decodeOleReply({"ok"}));
-  EXPECT_FALSE(decodeOleReply({"ok", "12x"}));
-  EXPECT_FALSE(decodeOleReply({"maybe", "1"}));
+  EXPECT_FALSE(decodeOleCall({"1", "m", "xtext"}));
+  EXPECT_FALSE(decodeOleCall({"1", "m", ""}));
+  EXPECT_FALSE(decodeOleCall({"m", "vtext"})) << "no number";
+  EXPECT_FALSE(decodeOleCall({"-1", "m"}));
+  EXPECT_FALSE(decodeOleReply({"1", "ok"}));
+  EXPECT_FALSE(decodeOleReply({"1", "ok", "12x"}));
+  EXPECT_FALSE(decodeOleReply({"1", "maybe", "1"}));
+  EXPECT_FALSE(decodeOleReply({"ok", "1", "text"})) << "no number";
 }
 
 class OleServerTest : public ::testing::Test {
@@ -108,6 +114,28 @@ TEST_F(OleServerTest, ACallReturnsTheResultAndTheByReferenceTexts) {
   EXPECT_EQ(arguments[0].text, "of_something");
   EXPECT_EQ(arguments[1].text, "value");
   EXPECT_EQ(arguments[2].text, "of_something");
+}
+
+TEST_F(OleServerTest, AnExtraReplyIsDroppedAndEachCallGetsItsOwn) {
+  std::optional<OleServerObject> server = startFake("extra");
+  ASSERT_TRUE(server);
+  for (const char* method : {"of_first", "of_second", "of_third"}) {
+    std::vector<OleArgument> arguments{{true, ""}};
+    EXPECT_EQ(server->call(method, arguments), 7) << method;
+    EXPECT_EQ(arguments[0].text, method);
+  }
+}
+
+TEST_F(OleServerTest, AReplyLongerThanTheCallCanNeedFailsTheCallOnly) {
+  std::optional<OleServerObject> server = startFake("huge", 3000ms);
+  ASSERT_TRUE(server);
+  std::vector<OleArgument> arguments{{true, "kept"}};
+  EXPECT_FALSE(server->call("of_huge", arguments, 1000));
+  EXPECT_EQ(arguments[0].text, "kept");
+  EXPECT_EQ(server->call("of_next", arguments, 1000), 7) << "the conversation goes on";
+  EXPECT_EQ(arguments[0].text, "of_next");
+  EXPECT_EQ(server->call("of_huge", arguments), 7) << "within the default limit";
+  EXPECT_EQ(arguments[0].text.size(), size_t{1} << 20);
 }
 
 struct BrokenServerCase {

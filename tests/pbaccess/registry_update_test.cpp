@@ -13,6 +13,7 @@
 #include "pbaccess/ole_server.h"
 #include "pbaccess/registry_writer.h"
 #include "platform/profile_file.h"
+#include "platform/reg_file.h"
 #include "support/fake_wine_server.h"
 #include "support/recording_ui_host.h"
 #include "support/scratch_dir.h"
@@ -169,9 +170,17 @@ TEST_F(RegistryUpdateTest, WithWineTheWritesGoThroughWinesToolsWithWholeArgument
                                                   "Registry Updated", "Registry Update Complete"}));
   const std::string key = "HKLM\\" + kAppPaths + "tavimor.exe";
   const std::string prefix = "prefix=" + dir.path() + "\n";
+  // After the import, a query of each key of the file.
+  const std::string regFile = location.SettingsDirectory + "tavimor6.reg";
+  std::string queries;
+  const std::optional<std::vector<RegistryImportKey>> keys = parseRegFile(ScratchDir::read(regFile));
+  ASSERT_TRUE(keys && !keys->empty());
+  for (const RegistryImportKey& imported : *keys)
+    queries += prefix + "reg\nquery\n" + (imported.root == RegistryRoot::ClassesRoot ? "HKCR\\" : "HKLM\\") +
+               imported.path + "\n";
   EXPECT_EQ(ScratchDir::read(log), prefix + "reg\nadd\n" + key + "\n/f\n" + prefix + "reg\nadd\n" + key +
                                        "\n/v\npath\n/t\nREG_SZ\n/d\n" + dir.file("program dir") + ";\n/f\n" + prefix +
-                                       "regedit\n" + location.SettingsDirectory + "tavimor6.reg\n");
+                                       "regedit\n" + regFile + "\n" + queries);
 }
 
 // Starting Wine on a prefix it has not set up would set one up there, so Wine's tools are
@@ -203,6 +212,18 @@ TEST_F(RegistryUpdateTest, AWineToolThatFailsIsARegistryFailure) {
   WineRegistryWriter writer(wine, WinePrefix(dir.path()));
   run("6", {MsgAnswer::Ok, MsgAnswer::Ok}, &writer);
   EXPECT_EQ(captions(), std::vector<std::string>{"Registry Update Failed"});
+}
+
+// "wine regedit" reports success when it did not find the file: the keys must be there.
+TEST_F(RegistryUpdateTest, AnImportThatLeftNoKeysIsNotReportedDone) {
+  installServerFiles();
+  const std::string wine = dir.write("wine", "#!/bin/sh\n[ \"$1 $2\" = \"reg query\" ] && exit 1\nexit 0\n");
+  fs::permissions(wine, fs::perms::owner_all);
+  WineRegistryWriter writer(wine, WinePrefix(dir.path()));
+  const RegistryStatus status = writer.importFile(location.ExeDirectory + "/tavimor6.reg");
+  EXPECT_FALSE(status);
+  EXPECT_NE(status.error.find("regedit did not write the key HKCR\\"), std::string::npos) << status.error;
+  EXPECT_FALSE(writer.importFile(dir.file("missing.reg"))) << "no file, nothing imported";
 }
 
 }  // namespace

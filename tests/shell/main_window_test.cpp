@@ -292,9 +292,9 @@ TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
   EXPECT_EQ(actionNames(topMenu(w, "Help1")->actions()),
             (std::vector<std::string>{"HelpContents1", "-", "PowerBuilderHelp1", "PFCHelp1", "-", "About1"}));
   std::vector<std::string> pane = actionNames(w.paneMenu()->actions());
-  EXPECT_EQ(pane,
-            (std::vector<std::string>{"JumptoClass2", "FindaClass2", "-", "Ancestor2", "Descendent2", "-", "ZoomPane2",
-                                      "-", "PrintPreview2", "Print2", "SaveAs2", "-", "ExpandAll1", "CollapseAll1"}));
+  EXPECT_EQ(pane, (std::vector<std::string>{"JumptoClass2", "FindaClass2", "OpenDataWindowObject1", "-", "Ancestor2",
+                                            "Descendent2", "-", "ZoomPane2", "-", "PrintPreview2", "Print2", "SaveAs2",
+                                            "-", "ExpandAll1", "CollapseAll1"}));
   const std::vector<std::string> tools = actionNames(w.toolBar()->actions());
   EXPECT_EQ(tools, (std::vector<std::string>{"tbCloseBtn",
                                              "-",

@@ -5,6 +5,9 @@
 //   fake-oleserver garbage       ready, then answers with a malformed frame
 //   fake-oleserver echo          ready, then answers every call with result 7 and each
 //                                by-reference argument replaced by the call's method name
+//   fake-oleserver extra         as echo, but each reply is followed by a second one, with
+//                                the same number and "extra" for the texts
+//   fake-oleserver huge          as echo, but a call of "of_huge" gets texts of 1 MiB
 
 #include <unistd.h>
 
@@ -41,10 +44,15 @@ int main(int argc, char** argv) {
     std::optional<std::vector<std::string>> fields = decodeOleFields(payload);
     std::optional<OleCall> call = fields ? decodeOleCall(*fields) : std::nullopt;
     if (!call) return 2;
-    OleReply reply{true, 7, {}, {}};
+    const std::string text = mode == "huge" && call->method == "of_huge" ? std::string(1 << 20, 'x') : call->method;
+    OleReply reply{true, 7, {}, {}, call->number};
     for (const OleArgument& argument : call->arguments)
-      if (argument.byReference) reply.byReference.push_back(call->method);
+      if (argument.byReference) reply.byReference.push_back(text);
     writeFully(STDOUT_FILENO, encodeOleReply(reply));
+    if (mode == "extra") {
+      for (std::string& byReference : reply.byReference) byReference = "extra";
+      writeFully(STDOUT_FILENO, encodeOleReply(reply));
+    }
   }
   return 0;
 }

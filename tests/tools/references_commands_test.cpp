@@ -81,5 +81,22 @@ TEST_F(ReferencesCommandsTest, UnusedListsCandidatesWithWhy) {
   EXPECT_EQ(run("unused", {"extra"}).exitCode, 2);
 }
 
+TEST_F(ReferencesCommandsTest, NamesFromTheLibraryArePrintedAsSafeFields) {
+  // A class whose entry name would set the terminal's title and carries a TAB.
+  const std::string odd = "w_\x1b]0;owned\x07\tx";
+  library = writeFixture(
+      dir, "odd.pbl",
+      {sourceEntry("demo.sra", applicationSource("demo")), sourceEntry("w_base.srw", classSource("w_base", "window")),
+       sourceEntry(odd + ".srw", classSource("w_odd", "w_base"))},
+      ansiLibrary());
+  const std::string shown = "w_\\x1b]0;owned\\x07 x";
+  const ProcessResult overrides = run("overrides", {"w_base", "--item", "open"});
+  EXPECT_EQ(overrides.exitCode, 0) << overrides.err;
+  EXPECT_EQ(outputLines(overrides.out), std::vector<std::string>{shown + "\t1\toverrides"});
+  const ProcessResult unused = run("unused", {});
+  EXPECT_NE(unused.out.find("window\t" + shown + "\t"), std::string::npos) << unused.out;
+  EXPECT_EQ(unused.out.find('\x1b'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tavimor::testing

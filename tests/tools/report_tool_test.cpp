@@ -16,6 +16,7 @@
 
 #include "pbini_application.h"
 #include "platform/child_process.h"
+#include "support/demo_solution.h"
 
 namespace tavimor::testing {
 namespace {
@@ -202,6 +203,18 @@ TEST_F(ReportToolTest, UsageErrorsUnknownNamesAndABackToSelectionWriteNothing) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_THAT(help.out, StartsWith("usage: tavimor-report "));
   EXPECT_THAT(help.out, HasSubstr("--pane classes|variables|functions|hierarchy|script --pdf FILE"));
+}
+
+TEST_F(ReportToolTest, ASolutionGivesTheReportOfItsDefaultProject) {
+  const DemoSolution demo = writeDemoSolution(dir.file("sln"));
+  const std::string pdf = dir.file("solution.pdf");
+  const ProcessResult run =
+      runTool("tavimor-report", {"--target", demo.solution, "--select", "w_customer_report", "--pane", "hierarchy",
+                                 "--pdf", pdf, "--date", "2026-12-24 14:05"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(ScratchDir::read(pdf), StartsWith("%PDF-"));
+  if (const std::optional<std::string> text = popplerOutput("pdftotext", {"-layout", pdf, "-"}))
+    EXPECT_THAT(*text, HasSubstr("Component Hierarchy for w_customer_report"));
 }
 
 TEST_F(ReportToolTest, APdfThatCannotBeWrittenFailsAndLeavesNothingBehind) {

@@ -6,6 +6,7 @@
 #include "browser/controller.h"
 #include "browser/datawindow_views.h"
 #include "commands.h"
+#include "platform/text/output_field.h"
 #include "program_name.h"
 
 namespace tavimor::cli {
@@ -46,15 +47,17 @@ void printRow(std::FILE* out, const std::vector<std::string>& fields) {
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) line += '\t';
+    std::string field;
     for (char c : fields[i]) {
       switch (c) {
-        case '\t': line += "\\t"; break;
-        case '\r': line += "\\r"; break;
-        case '\n': line += "\\n"; break;
-        case '\\': line += "\\\\"; break;
-        default: line += c;
+        case '\t': field += "\\t"; break;
+        case '\r': field += "\\r"; break;
+        case '\n': field += "\\n"; break;
+        case '\\': field += "\\\\"; break;
+        default: field += c;
       }
     }
+    line += outputField(field);  // the other control characters as \xNN
   }
   line += '\n';
   std::fputs(line.c_str(), out);
@@ -77,7 +80,8 @@ int printDataWindowPane(TController& controller, const std::string& name, std::s
   if (pane == "source") printLines(out, entry->Source);
   if (pane == "used-by") printRows(out, dataWindowUseRows(DataWindowUsers(controller, entry->Name)));
   if (model.error) {
-    std::fprintf(stderr, "%s: %s: %s\n", programName(), entry->Name.c_str(), dataWindowErrorText(model).c_str());
+    std::fprintf(stderr, "%s: %s: %s\n", programName(), outputField(entry->Name).c_str(),
+                 dataWindowErrorText(model).c_str());
     return kFailure;
   }
   return kSuccess;

@@ -17,6 +17,7 @@
 #include "commands.h"
 #include "datawindow_output.h"
 #include "headless_host.h"
+#include "platform/text/output_field.h"
 #include "program_name.h"
 
 namespace tavimor::cli {
@@ -59,12 +60,13 @@ int runDataWindows(CliContext& context) {
   for (size_t i = 0; i < controller.DataWindows.size(); ++i) {
     const DataWindowEntry* entry = OpenDataWindow(controller, controller.DataWindows[i].Name);
     if (!entry->Exported) {
-      std::fprintf(stderr, "%s: the DataWindow object %s could not be exported\n", programName(), entry->Name.c_str());
+      std::fprintf(stderr, "%s: the DataWindow object %s could not be exported\n", programName(),
+                   outputField(entry->Name).c_str());
       result = kFailure;
       continue;
     }
     if (entry->Model.error) {
-      std::fprintf(stderr, "%s: %s: %s\n", programName(), entry->Name.c_str(),
+      std::fprintf(stderr, "%s: %s: %s\n", programName(), outputField(entry->Name).c_str(),
                    dataWindowErrorText(entry->Model).c_str());
       result = kFailure;
     }

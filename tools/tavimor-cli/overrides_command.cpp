@@ -16,6 +16,7 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
+#include "platform/text/output_field.h"
 #include "program_name.h"
 #include "references/overrides.h"
 
@@ -92,7 +93,7 @@ int runOverrides(CliContext& context) {
     case OverridesOutcome::Cancelled: return kFailure;
   }
   for (const OverrideRow& row : rows)
-    std::fprintf(stdout, "%s\t%d\t%s\n", row.ClassName.c_str(), row.Depth, row.Kind.c_str());
+    std::fprintf(stdout, "%s\t%d\t%s\n", outputField(row.ClassName).c_str(), row.Depth, row.Kind.c_str());
   if (std::fflush(stdout) != 0) return kFailure;
   return rows.empty() ? kNoHits : kSuccess;
 }

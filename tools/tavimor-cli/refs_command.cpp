@@ -16,6 +16,7 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
+#include "platform/text/output_field.h"
 #include "program_name.h"
 #include "references/index_build.h"
 #include "references/reference_query.h"
@@ -93,8 +94,8 @@ int runRefs(CliContext& context) {
   const std::vector<ReferenceHit> hits = referenceHits(controller, *index, referencesTo(*index, target));
   for (const ReferenceHit& hit : hits) {
     const std::string line = hit.InScript ? std::to_string(hit.Line) : std::string();
-    std::fprintf(stdout, "%s\t%s\t%s\t%d\t%s\n", hit.EntryName.c_str(), hit.Locator.c_str(), line.c_str(), hit.Column,
-                 hit.Text.c_str());
+    std::fprintf(stdout, "%s\t%s\t%s\t%d\t%s\n", outputField(hit.EntryName).c_str(), outputField(hit.Locator).c_str(),
+                 line.c_str(), hit.Column, outputField(hit.Text).c_str());
   }
   if (std::fflush(stdout) != 0) return kFailure;
   return hits.empty() ? kNoHits : kSuccess;

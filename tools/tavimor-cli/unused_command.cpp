@@ -13,6 +13,7 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
+#include "platform/text/output_field.h"
 #include "program_name.h"
 #include "references/index_build.h"
 #include "references/unused_code.h"
@@ -56,8 +57,8 @@ int runUnused(CliContext& context) {
   if (!index) return kFailure;
   const std::vector<UnusedCandidate> candidates = unusedCode(*index);
   for (const UnusedCandidate& candidate : candidates)
-    std::fprintf(stdout, "%s\t%s\t%s\t%s\n", candidate.Kind.c_str(), candidate.Name.c_str(), candidate.Owner.c_str(),
-                 candidate.Why.c_str());
+    std::fprintf(stdout, "%s\t%s\t%s\t%s\n", candidate.Kind.c_str(), outputField(candidate.Name).c_str(),
+                 outputField(candidate.Owner).c_str(), outputField(candidate.Why).c_str());
   if (std::fflush(stdout) != 0) return kFailure;
   return candidates.empty() ? kNoHits : kSuccess;
 }

@@ -36,7 +36,9 @@ int main() {
     std::optional<std::vector<std::string>> fields = decodeOleFields(payload);
     std::optional<OleCall> call = fields ? decodeOleCall(*fields) : std::nullopt;
     if (!call) return 2;
-    if (!writeFully(STDOUT_FILENO, encodeOleReply(methods->answer(*call)))) return 1;
+    OleReply reply = methods->answer(*call);
+    reply.number = call->number;
+    if (!writeFully(STDOUT_FILENO, encodeOleReply(reply))) return 1;
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_inputs.h"
+#include "fuzz/profile_round_trip.h"
 #include "orca/entry_types.h"
 #include "orca/exported_source.h"
 #include "pbaccess/project_file.h"
@@ -214,10 +215,21 @@ TEST_F(FuzzSeeds, ProfileFileStartsFromTheDemoSettingsAndIniFixtures) {
   for (const char* file : {"config/tavimor/tavimor.ini", "prefix/drive_c/PB6/PB.INI", "prefix/drive_c/windows/win.ini"})
     if (fs::exists(demoFiles / file))
       seeds["demo_" + fs::path(file).filename().string()] = ScratchDir::read((demoFiles / file).string());
+  // Greek, Cyrillic, Japanese and Thai text as well, which each code page reads its own way.
+  seeds["national_text"] =
+      "[\xC1\xE8\xEA]\r\nName=\x82\xA0\xC0\xE1 \x93\xFA\x96\x7B\r\n"
+      "\xA1\xA2=\xDF\xE0\r\nTrail=\x81\r\n";
+  // Each seed in every code page (and as UTF-8): read, edited and read back.
+  const size_t choices = supportedCodePages().size() + 1;
   for (const auto& [name, text] : seeds) {
-    EXPECT_EQ(ProfileDocument(text).text(), text) << name;
     EXPECT_FALSE(ProfileDocument(text).sectionNames().empty()) << name;
-    writeSeed(folder, name, text);
+    for (size_t choice = 0; choice < choices; ++choice) {
+      const std::string input = fuzzing::profileInput(choice, text);
+      const char* failure = fuzzing::checkProfileRoundTrip(input);
+      EXPECT_EQ(failure, nullptr) << name << " in code page " << fuzzing::readProfileInput(input).codePage << ": "
+                                  << (failure ? failure : "");
+      writeSeed(folder, name + "_" + std::to_string(fuzzing::readProfileInput(input).codePage), input);
+    }
   }
 }
 

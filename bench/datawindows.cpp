@@ -1,0 +1,149 @@
+// The DataWindow objects of an application, measured in one run against what bounds them:
+//
+//   reading (export and parse) every DataWindow of a generated application of 5000 next to the
+//   plain export of their text (target: at most 2x);
+//   the load of the large generated application (1850 classes in 105 libraries, with 900
+//   DataWindows beside them) with the DataWindows listed next to the same load without
+//   (target: at most 1.05x).
+//
+//   bench_datawindows [ROUNDS] [DIRECTORY]   (default 5 rounds, a temporary directory)
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "browser/application_load.h"
+#include "browser/controller.h"
+#include "browser/datawindow_catalog.h"
+#include "browser/start_steps.h"
+#include "datawindow/datawindow_reader.h"
+#include "generated_application.h"
+
+namespace {
+
+using namespace tavimor;
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+double best(int rounds, const std::function<double()>& work) {
+  double result = 1e9;
+  for (int round = 0; round < rounds; ++round) {
+    const double time = work();
+    if (time < 0) return -1;
+    result = std::min(result, time);
+  }
+  return result;
+}
+
+// Loads the application headless; false when the load did not complete.
+bool load(TController& controller, bench::HeadlessBenchHost& host, const bench::GeneratedApplication& application) {
+  controller.state.CurrentAppName = bench::kGeneratedAppName;
+  controller.Libraries = bench::applicationLibraryList(application);
+  if (!bindLibraryAccess(controller)) return false;
+  LoadApplication(controller);
+  return host.messages == 0 && host.paneOpen;
+}
+
+double loadTime(const bench::GeneratedApplication& application, bool listDataWindows) {
+  bench::HeadlessBenchHost host;
+  TController controller(host);
+  controller.ListDataWindows = listDataWindows;
+  controller.state.CurrentAppName = bench::kGeneratedAppName;
+  controller.Libraries = bench::applicationLibraryList(application);
+  if (!bindLibraryAccess(controller)) return -1;
+  const auto start = Clock::now();
+  LoadApplication(controller);
+  const double time = seconds(start, Clock::now());
+  return host.messages == 0 && host.paneOpen ? time : -1;
+}
+
+bool report(const char* what, double time, double reference, double target) {
+  const double ratio = time / reference;
+  const bool met = ratio <= target;
+  std::printf("%-52s %8.3f s  %5.2fx  (target at most %.2fx)%s\n", what, time, ratio, target, met ? "" : "  MISSED");
+  return met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  bool temporary = false;
+  const std::string directory = bench::benchDirectory(argc > 2 ? argv[2] : "", temporary);
+  if (directory.empty()) return 1;
+
+  // 5000 DataWindows in 20 libraries beside the application entry.
+  bench::GeneratedShape many;
+  many.libraries = 20;
+  many.entries = 1;
+  many.dataWindows = 5000;
+  bench::GeneratedApplication manyApplication;
+  std::filesystem::create_directories(directory + "/many");
+  if (!bench::writeGeneratedApplication(directory + "/many", many, manyApplication)) return 1;
+  bench::HeadlessBenchHost host;
+  TController controller(host);
+  if (!load(controller, host, manyApplication) || controller.DataWindows.size() != 5000) {
+    std::fprintf(stderr, "the application of 5000 DataWindows did not load\n");
+    return 1;
+  }
+  size_t bytes = 0;
+  const double exportTime = best(rounds, [&] {
+    std::string buffer;
+    bytes = 0;
+    const auto start = Clock::now();
+    for (const DataWindowEntry& entry : controller.DataWindows) {
+      if (!controller.Orca->ExportDataWindow(entry.Name, buffer)) return -1.0;
+      bytes += buffer.size();
+    }
+    return seconds(start, Clock::now());
+  });
+  const double readTime = best(rounds, [&] {
+    for (DataWindowEntry& entry : controller.DataWindows) entry.Read = false;
+    size_t objects = 0;
+    const auto start = Clock::now();
+    for (const DataWindowEntry& entry : controller.DataWindows) {
+      const DataWindowEntry* read = OpenDataWindow(controller, entry.Name);
+      if (!read || !read->Exported || read->Model.error) return -1.0;
+      objects += read->Model.objects.size();
+    }
+    return objects > 0 ? seconds(start, Clock::now()) : -1.0;
+  });
+
+  bench::GeneratedShape large = bench::largeApplicationShape();
+  large.exportedSource = false;
+  large.dataWindows = 900;
+  bench::GeneratedApplication largeApplication;
+  std::filesystem::create_directories(directory + "/large");
+  if (!bench::writeGeneratedApplication(directory + "/large", large, largeApplication)) return 1;
+  // Rounds alternate, so that neither load has the warmer cache.
+  double listed = 1e9, unlisted = 1e9;
+  loadTime(largeApplication, true);
+  for (int round = 0; round < rounds; ++round) {
+    const double on = loadTime(largeApplication, true);
+    const double off = loadTime(largeApplication, false);
+    if (on < 0 || off < 0) {
+      std::fprintf(stderr, "a load of the large application failed\n");
+      return 1;
+    }
+    listed = std::min(listed, on);
+    unlisted = std::min(unlisted, off);
+  }
+  if (exportTime < 0 || readTime < 0) {
+    std::fprintf(stderr, "a DataWindow could not be exported or read\n");
+    return 1;
+  }
+
+  std::printf("%-52s %8.3f s  (%.1f MB)\n", "export of 5000 DataWindows", exportTime, bytes / 1e6);
+  bool met = report("export and read of 5000 DataWindows", readTime, exportTime, 2.0);
+  std::printf("%-52s %8.3f s  (%.1f MB of libraries)\n", "load of the large application, DataWindows unlisted",
+              unlisted, largeApplication.libraryBytes / 1e6);
+  met = report("the same load with its 900 DataWindows listed", listed, unlisted, 1.05) && met;
+  if (temporary) std::filesystem::remove_all(directory);
+  return met ? 0 : 1;
+}
