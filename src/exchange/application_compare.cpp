@@ -69,10 +69,12 @@ std::vector<ObjectDifference> compareApplications(const std::vector<ObjectSource
   while (l != leftNames.end() || r != rightNames.end()) {
     const int order = l == leftNames.end() ? 1 : r == rightNames.end() ? -1 : compareNames(l->first, r->first);
     if (order < 0) {
-      differences.push_back({Difference::OnlyLeft, l->first, entryTypeWord(l->second->Entry.EntryType), {}});
+      differences.push_back(
+          {Difference::OnlyLeft, l->first, entryTypeWord(l->second->Entry.EntryType), {}, l->second->Text});
       ++l;
     } else if (order > 0) {
-      differences.push_back({Difference::OnlyRight, r->first, entryTypeWord(r->second->Entry.EntryType), {}});
+      differences.push_back(
+          {Difference::OnlyRight, r->first, entryTypeWord(r->second->Entry.EntryType), {}, r->second->Text});
       ++r;
     } else if (l->second->Text == r->second->Text) {
       // The same text is the same object, item by item: nothing to split.
@@ -82,7 +84,7 @@ std::vector<ObjectDifference> compareApplications(const std::vector<ObjectSource
       std::vector<ItemDifference> items = compareObjects(l->second->Text, r->second->Text, normalisation);
       if (!items.empty())
         differences.push_back(
-            {Difference::Changed, r->first, entryTypeWord(r->second->Entry.EntryType), std::move(items)});
+            {Difference::Changed, r->first, entryTypeWord(r->second->Entry.EntryType), std::move(items), {}});
       ++l;
       ++r;
     }

@@ -26,6 +26,7 @@ struct ObjectDifference {
   std::string Name;
   std::string EntryType;              // the type's word, as on the side that has it (the right one when both)
   std::vector<ItemDifference> Items;  // for a changed object
+  std::string Text;                   // for an object on one side only: its source
 };
 
 // The differences in name order (letter case ignored); empty when the two are the same.

@@ -9,7 +9,12 @@ namespace tavimor {
 
 class TController;
 
-// Nothing happens when PowerBuilder is not running or no painter is recognised.
+// What the status bar says when the commands find nothing to go to.
+inline constexpr const char* kPowerBuilderNotRunningText = "PowerBuilder is not running.";
+inline constexpr const char* kNoPainterText = "PowerBuilder shows no painter of a class.";
+
+// When PowerBuilder is not running, or (Jump) no painter is recognised, nothing else happens
+// than the status text that says so.
 void JumptoPBObject1Click(TController& controller, WindowList& windows);
 void SwitchtoPowerBuilder1Click(TController& controller, WindowList& windows);
 

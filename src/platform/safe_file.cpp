@@ -9,8 +9,11 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace tavimor {
 namespace {
@@ -110,27 +113,48 @@ std::optional<pid_t> temporaryWriter(std::string_view rest) {
 
 bool processRuns(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
 
+// The names in `dir` that look like temporary files of ours, listed once per directory and
+// process: a temporary file made since this process started is never stale, so a later
+// listing could find no more, and a directory of thousands of targets is listed once, not
+// once per target.
+std::vector<std::string>& temporariesIn(const std::string& dir) {
+  static std::map<std::string, std::vector<std::string>> listed;
+  auto [found, added] = listed.try_emplace(dir);
+  if (!added) return found->second;
+  if (DIR* listing = ::opendir(dir.c_str())) {
+    while (const dirent* entry = ::readdir(listing)) {
+      const std::string_view name = entry->d_name;
+      const size_t tmp = name.rfind(".tmp");
+      if (name.starts_with('.') && tmp != std::string_view::npos && temporaryWriter(name.substr(tmp + 4)))
+        found->second.emplace_back(name);
+    }
+    ::closedir(listing);
+  }
+  return found->second;
+}
+
 // Removes the temporary files that an earlier write of the target left behind when it was
 // killed: ours (owned by this user), with the target's prefix, older than this process, and
 // made by a process that no longer runs.
 void removeStaleTemporaries(const std::string& target) {
+  static std::mutex guard;
+  const std::lock_guard<std::mutex> lock(guard);
   const std::string dir = directoryOf(target);
   const std::string prefix = temporaryPrefix(target);
-  DIR* listing = ::opendir(dir.c_str());
-  if (!listing) return;
-  while (const dirent* entry = ::readdir(listing)) {
-    const std::string_view name = entry->d_name;
-    if (!name.starts_with(prefix)) continue;
-    const std::optional<pid_t> writer = temporaryWriter(name.substr(prefix.size()));
-    if (!writer) continue;
-    const std::string path = dir + "/" + std::string(name);
+  std::vector<std::string>& names = temporariesIn(dir);
+  std::erase_if(names, [&](const std::string& name) {
+    if (!name.starts_with(prefix)) return false;
+    const std::optional<pid_t> writer = temporaryWriter(std::string_view(name).substr(prefix.size()));
+    if (!writer) return false;
+    const std::string path = dir + "/" + name;
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-        st.st_mtime >= kProcessStart || processRuns(*writer))
-      continue;
+        st.st_mtime >= kProcessStart)
+      return true;                           // gone, or never ours to remove
+    if (processRuns(*writer)) return false;  // its write may still end well; looked at again
     ::unlink(path.c_str());
-  }
-  ::closedir(listing);
+    return true;
+  });
 }
 
 // Creates a new, uniquely named file beside the target; returns its descriptor or -1.

@@ -69,13 +69,21 @@ double ReportWriter::nextTab(double x) const {
   return found ? best : x + textWidth(" ");
 }
 
+// A text that ends just short of a stop would run into the next piece ("string" and
+// "ls_year" read "stringls_year"), so a tab after text goes at least a blank further.
+double ReportWriter::tabAfter(double x, std::string_view piece) const {
+  return nextTab(piece.empty() ? x : x + textWidth(" ") - kTolerance);
+}
+
 double ReportWriter::endOfTabbed(double x, std::string_view text) const {
   size_t start = 0;
   while (true) {
     const size_t tab = text.find('\t', start);
-    x += textWidth(text.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    const std::string_view piece =
+        text.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+    x += textWidth(piece);
     if (tab == std::string_view::npos) return x;
-    x = nextTab(x);
+    x = tabAfter(x, piece);
     start = tab + 1;
   }
 }
@@ -100,7 +108,7 @@ void ReportWriter::printTabbed(std::string_view text) {
     printAt(x_, piece);
     x_ += textWidth(piece);
     if (tab == std::string_view::npos) break;
-    x_ = nextTab(x_);
+    x_ = tabAfter(x_, piece);
     start = tab + 1;
   }
 }

@@ -74,8 +74,8 @@ class ReportWriter {
 
   // Prints at x on the current line; the position does not move.
   void printAt(double x, std::string_view text);
-  // Prints from the current position, a tab moving to the next tab stop; the position ends
-  // after the text.
+  // Prints from the current position, a tab moving to the next tab stop (after text, the next
+  // at least a blank past it, so words never touch); the position ends after the text.
   void printTabbed(std::string_view text);
   void printTabbedLine(std::string_view text) {
     printTabbed(text);
@@ -91,6 +91,8 @@ class ReportWriter {
 
  private:
   double footerBaseline() const;
+  // Where a tab after `piece`, which ends at x, moves to.
+  double tabAfter(double x, std::string_view piece) const;
   void add(DrawOperation operation);
 
   const FontMetrics& metrics_;

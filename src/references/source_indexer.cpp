@@ -631,8 +631,9 @@ void SourceIndexer::readString(std::size_t k) {
           const std::string callee = lowerWord(j);
           if ((callee == "triggerevent" || callee == "postevent") && argument == 0) {
             Scope result;
-            const std::uint32_t event =
-                memberOf(receivers_[j].known() ? receivers_[j] : selfScope(), lower, false, true, -1, result);
+            // The receiver the call was read with: the caller's own scope without one; one of
+            // unknown type leaves a name reference, never the caller's own event of that name.
+            const std::uint32_t event = memberOf(receivers_[j], lower, false, true, -1, result);
             addReference(tokens_[k].Offset + 1, content.size(), event, content);
           } else if (((callee == "open" || callee == "opensheet") && argument == 1) ||
                      ((callee == "openwithparm" || callee == "opensheetwithparm") && argument == 2)) {

@@ -14,7 +14,8 @@ FindInApplicationDialog::FindInApplicationDialog(const std::vector<std::string>&
       text_(new QComboBox(this)),
       matchCase_(new QCheckBox(QStringLiteral("Match &case"), this)),
       wholeWord_(new QCheckBox(QStringLiteral("&Whole word"), this)),
-      regularExpression_(new QCheckBox(QStringLiteral("Regular e&xpression"), this)) {
+      regularExpression_(new QCheckBox(QStringLiteral("Regular e&xpression"), this)),
+      codeOnly_(new QCheckBox(QStringLiteral("&Skip comments and strings"), this)) {
   setObjectName(QStringLiteral("FindInApplicationDialog"));
   setWindowTitle(QStringLiteral("Find in Application"));
   text_->setEditable(true);
@@ -24,6 +25,7 @@ FindInApplicationDialog::FindInApplicationDialog(const std::vector<std::string>&
   matchCase_->setChecked(options.MatchCase);
   wholeWord_->setChecked(options.WholeWord);
   regularExpression_->setChecked(options.RegularExpression);
+  codeOnly_->setChecked(options.CodeOnly);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
   QPushButton* find = buttons->addButton(QStringLiteral("&Find"), QDialogButtonBox::AcceptRole);
@@ -41,12 +43,13 @@ FindInApplicationDialog::FindInApplicationDialog(const std::vector<std::string>&
   layout->addWidget(matchCase_);
   layout->addWidget(wholeWord_);
   layout->addWidget(regularExpression_);
+  layout->addWidget(codeOnly_);
   layout->addWidget(buttons);
   text_->lineEdit()->selectAll();
 }
 
 SearchOptions FindInApplicationDialog::options() const {
-  return {matchCase_->isChecked(), wholeWord_->isChecked(), regularExpression_->isChecked()};
+  return {matchCase_->isChecked(), wholeWord_->isChecked(), regularExpression_->isChecked(), codeOnly_->isChecked()};
 }
 
 }  // namespace tavimor

@@ -1,6 +1,6 @@
 #pragma once
 // The dialog of Find in Application: the text (with the last ten searched), match case,
-// whole word, regular expression, and Find.
+// whole word, regular expression, skip comments and strings, and Find.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +26,7 @@ class FindInApplicationDialog : public QDialog {
   QCheckBox* matchCase_;
   QCheckBox* wholeWord_;
   QCheckBox* regularExpression_;
+  QCheckBox* codeOnly_;
 };
 
 }  // namespace tavimor

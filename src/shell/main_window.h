@@ -229,7 +229,8 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   void cascadePanes();
   void layerPanes();
   std::vector<QMdiSubWindow*> arrangedSubWindows() const;
-  void setZoomCaptions(const QString& caption);
+  void setZoomCaptions(bool zoomed);
+  void endZoom();
   void rebuildWindowList();
   void updatePaneMenu();
   void onSubWindowActivated(QMdiSubWindow* window);

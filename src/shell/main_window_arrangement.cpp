@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 
 #include "browser/step_dispatcher.h"
 #include "panes/pane_base.h"
@@ -79,6 +80,7 @@ void TMainForm::applyArrangement() {
 
 void TMainForm::TileHorizontal1Click() {
   if (!mdiPanes()) return;
+  endZoom();
   tileHorizontal_ = true;
   PaneArrangement = 'H';
   tile(true);
@@ -86,6 +88,7 @@ void TMainForm::TileHorizontal1Click() {
 
 void TMainForm::TileVertical1Click() {
   if (!mdiPanes()) return;
+  endZoom();
   tileHorizontal_ = false;
   PaneArrangement = 'V';
   tile(false);
@@ -93,19 +96,31 @@ void TMainForm::TileVertical1Click() {
 
 void TMainForm::Cascade1Click() {
   if (!mdiPanes()) return;
+  endZoom();
   PaneArrangement = 'C';
   cascadePanes();
 }
 
 void TMainForm::Layer1Click() {
   if (!mdiPanes()) return;
+  endZoom();
   PaneArrangement = 'L';
   layerPanes();
 }
 
-void TMainForm::setZoomCaptions(const QString& caption) {
-  commands_->action(command::ZoomPane1)->setText(caption);
-  commands_->action(command::ZoomPane2)->setText(caption);
+// The menu item keeps a mnemonic in both states; the pop-up menu's item has none.
+void TMainForm::setZoomCaptions(bool zoomed) {
+  commands_->action(command::ZoomPane1)
+      ->setText(zoomed ? QStringLiteral("Un&Zoom Pane") : QStringLiteral("&Zoom Pane"));
+  commands_->action(command::ZoomPane2)->setText(zoomed ? QStringLiteral("UnZoom Pane") : QStringLiteral("Zoom Pane"));
+}
+
+// An arrangement places every pane anew: a zoomed pane is no longer zoomed, and a later
+// UnZoom must not put old bounds over the arrangement.
+void TMainForm::endZoom() {
+  bool any = false;
+  for (TwSheet* pane : findChildren<TwSheet*>()) any = std::exchange(pane->Zoomed, false) || any;
+  if (any) setZoomCaptions(false);
 }
 
 void TMainForm::ZoomPane1Click() {
@@ -117,7 +132,7 @@ void TMainForm::ZoomPane1Click() {
     frame.move(b.Left, b.Top);
     frame.resize(b.Width, b.Height);
     pane->Zoomed = false;
-    setZoomCaptions(QStringLiteral("Zoom Pane"));
+    setZoomCaptions(false);
   } else {
     pane->UnzoomedBounds = {toPaneAreaExtent(frame.pos().x()), toPaneAreaExtent(frame.pos().y()),
                             toPaneAreaExtent(frame.height()), toPaneAreaExtent(frame.width())};
@@ -130,7 +145,7 @@ void TMainForm::ZoomPane1Click() {
       frame.resize(screenWidthOf(*this), screenHeightOf(*this) - top);
     }
     pane->Zoomed = true;
-    setZoomCaptions(QStringLiteral("UnZoom Pane"));
+    setZoomCaptions(true);
   }
   postStep(kStepCurrentPaneToFront);
 }

@@ -105,6 +105,7 @@ TEST(CompareApplications, ObjectsOnlyLeftOnlyRightAndChangedInNameOrder) {
   EXPECT_EQ(differences[2].Name, "w_new");
   EXPECT_EQ(differences[2].Kind, Difference::OnlyRight);
   EXPECT_EQ(differences[2].EntryType, "window");
+  EXPECT_EQ(differences[1].Text, kLeft) << "an object on one side only keeps its source";
 }
 
 }  // namespace

@@ -55,10 +55,13 @@ TEST_F(PowerBuilderCommandsTest, JumpToAPlainPainterSelectsOnlyTheClass) {
 TEST_F(PowerBuilderCommandsTest, NothingHappensWithoutPowerBuilderOrWhileBusy) {
   WindowSnapshot windows = painters({"Window - w_main"});
   controller.settings.PBVersion = '5';
+  host.statusHistory.clear();
   JumptoPBObject1Click(controller, windows);
   SwitchtoPowerBuilder1Click(controller, windows);
   EXPECT_EQ(controller.state.CurrentClassName, "");
   EXPECT_TRUE(windows.activated().empty());
+  // The status bar says why, each time.
+  EXPECT_EQ(host.statusHistory, std::vector<std::string>(2, "PowerBuilder is not running."));
 
   controller.settings.PBVersion = '6';
   controller.state.Busy = true;
@@ -66,6 +69,14 @@ TEST_F(PowerBuilderCommandsTest, NothingHappensWithoutPowerBuilderOrWhileBusy) {
   EXPECT_EQ(controller.state.CurrentClassName, "");
   controller.state.Busy = false;
   EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(PowerBuilderCommandsTest, JumpWithoutAPainterSaysSo) {
+  WindowSnapshot windows = painters({});
+  host.statusHistory.clear();
+  JumptoPBObject1Click(controller, windows);
+  EXPECT_EQ(controller.state.CurrentClassName, "");
+  EXPECT_EQ(host.statusHistory, std::vector<std::string>{"PowerBuilder shows no painter of a class."});
 }
 
 TEST_F(PowerBuilderCommandsTest, SwitchActivatesTheFrameOfTheConfiguredVersion) {

@@ -134,6 +134,33 @@ TEST_F(ClassesPane, ClickingAClassSelectsItAndClickingARootEmptiesTheOtherPanes)
   EXPECT_EQ(selected(), "<not asked>");
 }
 
+TEST_F(ClassesPane, ClickingThePartlyVisibleLastRowKeepsHighlightAndSelectionTogether) {
+  std::string text = "globals\r\n\tglobals\r\nwindow\r\n";
+  for (int i = 0; i < 60; ++i) text += "\tw_" + std::to_string(100 + i) + "\r\n";
+  TwClasses& pane = open(text);
+  QTreeView* tree = pane.tree();
+  // A viewport of ten and a half rows.
+  const int rowHeight = tree->visualRect(pane.node(0)).height();
+  QWidget& frame = pane.frameWidget();
+  frame.resize(frame.width(), frame.height() + 10 * rowHeight + rowHeight / 2 - tree->viewport()->height());
+  settle();
+  // The last row that shows at all, cut by the bottom edge.
+  const QRect area = tree->viewport()->rect();
+  int row = 0;
+  while (pane.node(row + 1).isValid() && tree->visualRect(pane.node(row + 1)).top() < area.bottom()) ++row;
+  const QRect rect = tree->visualRect(pane.node(row));
+  ASSERT_GT(rect.bottom(), area.bottom()) << "the row is cut";
+  const QPoint at(rect.center().x(), (rect.top() + area.bottom()) / 2);
+  QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseMove(tree->viewport(), at);
+  QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+  settle();
+  const std::string clicked = textOf(pane.node(row)).toStdString();
+  EXPECT_EQ(selected(), clicked);
+  EXPECT_EQ(textOf(tree->currentIndex()).toStdString(), clicked) << "the highlight is on the class shown";
+  EXPECT_TRUE(area.contains(tree->visualRect(pane.node(row)))) << "and the row is scrolled into view";
+}
+
 TEST_F(ClassesPane, ARightClickOpensThePaneMenuAndLeavesTheSelectionAlone) {
   TwClasses& pane = open(kFiveLines);
   pane.SelectNode("w_main");

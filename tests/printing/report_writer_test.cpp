@@ -238,6 +238,50 @@ TEST(ReportWriter, TabsGoToTheNextStopAndPastTheLastOneBlankFurther) {
   EXPECT_DOUBLE_EQ(right->x, 2.5);
 }
 
+TEST(ReportWriter, ATabAfterTextLeavesAtLeastABlankBeforeTheNextPiece) {
+  // One line of tabbed text, the left margin at 0.5 and stops 0.3 apart from there.
+  class TabbedLine : public ReportSource {
+   public:
+    explicit TabbedLine(std::string text) : text_(std::move(text)) {}
+    void beforePrinting(ReportWriter& writer) override {
+      writer.setMargins({0.5, 0.5, 1, 0.75});
+      for (int i = 1; i <= 10; ++i) writer.addTab(0.5 + 0.3 * i);
+    }
+    void printHeader(ReportWriter&) override {}
+    bool printPage(ReportWriter& writer) override {
+      writer.home();
+      writer.printTabbed(text_);
+      EXPECT_NEAR(writer.x(), writer.endOfTabbed(0.5, text_), 1e-9) << "the layout measures as it prints";
+      return false;
+    }
+    void printFooter(ReportWriter&) override {}
+
+   private:
+    std::string text_;
+  };
+  // Every character is 0.1 wide, a blank too.
+  struct Case {
+    const char* text;
+    std::vector<double> xs;  // where each piece is drawn
+  } cases[] = {
+      {"\tab\tx", {0.8, 1.4}},          // ends 0.1 short of the stop 1.1: the next one
+      {"\tabc\tx", {0.8, 1.4}},         // ends on the stop 1.1: the next one
+      {"\ta\tx", {0.8, 1.1}},           // ends 0.2 short: that stop
+      {"\t\tx", {1.1}},                 // leading tabs go stop by stop
+      {"string\tls_year", {0.5, 1.4}},  // ends 1.1, on a stop
+  };
+  for (const Case& c : cases) {
+    ReportWriter writer(metrics);
+    TabbedLine line(c.text);
+    const ReportStream stream = writer.run(line);
+    std::vector<double> xs;
+    for (const DrawOperation& operation : stream.pages.at(0).operations)
+      if (operation.type == DrawOperation::Type::Text) xs.push_back(operation.x);
+    ASSERT_EQ(xs.size(), c.xs.size()) << c.text;
+    for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.xs[i], 1e-9) << c.text << " piece " << i;
+  }
+}
+
 TEST(TextReport, WrapsAtBlanksAndCutsWordsTooLongForALine) {
   ReportWriter writer(metrics);
   struct Case {

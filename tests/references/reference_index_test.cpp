@@ -72,6 +72,7 @@ class ReferenceIndexTest : public testing::LoadTest {
                      "iw_root.event ue_refresh()\r\n"
                      "lw_any.dynamic of_calc(1)\r\n"
                      "lnv_leaf.of_use()\r\n"
+                     "lw_any.TriggerEvent(\"open\")\r\n"
                      "end event\r\n\r\n"
                      "type dw_1 from datawindow within w_main\r\nstring dataobject = \"d_list\"\r\nend type\r\n\r\n"
                      "event dw_1::clicked;this.DataObject = \"d_list\"\r\nend event\r\n",
@@ -149,6 +150,8 @@ TEST_F(ReferenceIndexTest, MembersResolveThroughTheAncestryAndOverloads) {
   EXPECT_EQ(refs("w_root", "ue_refresh"), (Lines{"w_b\tue_refresh\t0\t13", "w_main\topen\t13\t15"}))
       << "the ancestor call and an event call through an instance variable";
   EXPECT_EQ(refs("w_main", "of_unused"), Lines{});
+  EXPECT_EQ(refs("w_main", "open"), Lines{"w_main\topen\t16\t22\tname"})
+      << "TriggerEvent through a window variable may reach any window's open, not surely w_main's";
   EXPECT_EQ(refs("w_main", "no_such"), Lines{"not found"});
 }
 

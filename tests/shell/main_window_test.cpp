@@ -612,12 +612,40 @@ TEST_F(ArrangedPanes, ZoomPaneFillsThePaneAreaAndASecondZoomRestores) {
   w.ZoomPane1Click();
   EXPECT_TRUE(panes[1]->Zoomed);
   EXPECT_EQ(frame(1), QRect(0, 0, w.paneAreaWidth(), w.paneAreaHeight()));
-  EXPECT_EQ(w.commands().action("ZoomPane1")->text(), "UnZoom Pane");
+  EXPECT_EQ(w.commands().action("ZoomPane1")->text(), "Un&Zoom Pane");
   EXPECT_EQ(w.commands().action("ZoomPane2")->text(), "UnZoom Pane");
   w.ZoomPane1Click();
   EXPECT_FALSE(panes[1]->Zoomed);
   EXPECT_EQ(frame(1), QRect(10, 20, 150, 100));
-  EXPECT_EQ(w.commands().action("ZoomPane1")->text(), "Zoom Pane");
+  EXPECT_EQ(w.commands().action("ZoomPane1")->text(), "&Zoom Pane");
+  EXPECT_EQ(w.commands().action("ZoomPane2")->text(), "Zoom Pane");
+}
+
+TEST_F(ArrangedPanes, ATileOrCascadeEndsTheZoom) {
+  TMainForm& w = *f.window;
+  const std::pair<const char*, void (TMainForm::*)()> arrangements[] = {
+      {"tile horizontally", &TMainForm::TileHorizontal1Click},
+      {"tile vertically", &TMainForm::TileVertical1Click},
+      {"cascade", &TMainForm::Cascade1Click},
+      {"layer", &TMainForm::Layer1Click},
+  };
+  for (const auto& [name, arrange] : arrangements) {
+    SCOPED_TRACE(name);
+    w.paneArea()->setActiveSubWindow(panes[1]->subWindow());
+    panes[1]->subWindow()->setGeometry(10, 20, 150, 100);
+    w.ZoomPane1Click();
+    ASSERT_TRUE(panes[1]->Zoomed);
+    (w.*arrange)();
+    EXPECT_FALSE(panes[1]->Zoomed);
+    EXPECT_EQ(w.commands().action("ZoomPane1")->text(), "&Zoom Pane");
+    // Zoom Pane now zooms again instead of putting the old bounds over the arrangement.
+    const QRect arranged = frame(1);
+    w.ZoomPane1Click();
+    EXPECT_TRUE(panes[1]->Zoomed);
+    EXPECT_EQ(frame(1), QRect(0, 0, w.paneAreaWidth(), w.paneAreaHeight()));
+    w.ZoomPane1Click();
+    EXPECT_EQ(frame(1), arranged);
+  }
 }
 
 TEST(MainWindowPanes, ZoomWithoutMdiFillsTheScreenBelowTheMainWindow) {

@@ -74,10 +74,10 @@ TEST_F(DataWindowCommandTest, EachViewOfADataWindow) {
   };
   const Case cases[] = {
       {"columns",
-       {"code\tchar(20)\titem.code\tyes\tyes\tyes\t\t", "price\tdecimal(2)\titem.price\t\t\tyes\t\tLow\\t1/High\\t2/"}},
+       {"code\tchar(20)\titem.code\tyes\tyes\tyes\t\t", "price\tdecimal(2)\titem.price\t\t\tyes\t\tLow 1/High 2/"}},
       {"sql", {"SELECT item.code,", "       item.price", "FROM item", "WHERE item.code like :as_code"}},
       {"layout",
-       {"header\ttext\tt_code\t5\t4\t200\t52\tCode\\tupper(\"code\")", "detail\tcolumn\tcode\t5\t4\t200\t64\tcode",
+       {"header\ttext\tt_code\t5\t4\t200\t52\tCode upper(\"code\")", "detail\tcolumn\tcode\t5\t4\t200\t64\tcode",
         "detail\tcompute\tc_double\t210\t4\t150\t64\tprice * 2"}},
       {"used-by",
        {"w_items\topen\tassignment\t1\tdw_1.DataObject = \"d_items\"",

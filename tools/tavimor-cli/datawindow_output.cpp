@@ -47,17 +47,7 @@ void printRow(std::FILE* out, const std::vector<std::string>& fields) {
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) line += '\t';
-    std::string field;
-    for (char c : fields[i]) {
-      switch (c) {
-        case '\t': field += "\\t"; break;
-        case '\r': field += "\\r"; break;
-        case '\n': field += "\\n"; break;
-        case '\\': field += "\\\\"; break;
-        default: field += c;
-      }
-    }
-    line += outputField(field);  // the other control characters as \xNN
+    line += outputField(fields[i]);
   }
   line += '\n';
   std::fputs(line.c_str(), out);

@@ -17,8 +17,7 @@ namespace tavimor::cli {
 bool isDataWindowPane(std::string_view name);
 std::string dataWindowPaneNames(std::string_view separator);
 
-// The fields joined by TABs, with TAB, CR, LF and backslash inside a field written \t, \r, \n
-// and \\, so that each row stays one line.
+// The fields joined by TABs, each made safe to print as one field (outputField).
 void printRow(std::FILE* out, const std::vector<std::string>& fields);
 
 // Prints the view of DataWindow `name`. kSuccess; kNotFound when no DataWindow has that name;

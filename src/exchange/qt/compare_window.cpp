@@ -123,9 +123,9 @@ void TwCompare::showItem(QTreeWidgetItem* row) {
   const ObjectDifference& object = differences_.at(row->data(0, kObjectRole).toULongLong());
   const int index = row->data(0, kItemRole).toInt();
   if (index < 0) {
-    // An object's own row: an object on one side only shows what that side has, item by item.
-    const bool left = object.Kind == Difference::OnlyLeft;
-    if (object.Kind != Difference::Changed) (left ? left_ : right_)->setPlainText(QStringLiteral("(the whole object)"));
+    // An object on one side only shows its whole source on that side.
+    if (object.Kind != Difference::Changed)
+      (object.Kind == Difference::OnlyLeft ? left_ : right_)->setPlainText(fromUtf8(object.Text));
     return;
   }
   const ItemDifference& item = object.Items.at(static_cast<std::size_t>(index));

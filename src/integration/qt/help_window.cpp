@@ -100,6 +100,18 @@ TwHelp::TwHelp(QWidget* owner) : QWidget(owner, Qt::Window), index_(loadPages())
   connect(searchResults_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { showPage(item->data(kPageRole).toString()); });
 
+  // The Index and Search tabs are for typing: choosing one puts the caret in its field.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+    if (tab == 1) indexEdit_->setFocus();
+    if (tab == 2) searchEdit_->setFocus();
+  });
+  // A help window closes from the keyboard, as a viewer's does.
+  auto* close = new QAction(this);
+  close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+  close->setShortcutContext(Qt::WindowShortcut);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  addAction(close);
+
   auto* splitter = new QSplitter;
   splitter->addWidget(tabs_);
   splitter->addWidget(browser_);

@@ -100,6 +100,9 @@ TEST_F(ExchangeWindows, CompareWithShowsTheChangedItemsSideBySide) {
   EXPECT_TRUE(compare->leftText()->toPlainText().contains(QStringLiteral("ii_base")));
   EXPECT_TRUE(compare->rightText()->toPlainText().contains(QStringLiteral("ii_changed")));
   EXPECT_FALSE(compare->leftText()->extraSelections().isEmpty()) << "the changed lines are marked";
+  tree->setCurrentItem(tree->topLevelItem(1));
+  EXPECT_TRUE(compare->leftText()->toPlainText().contains(QStringLiteral("global type w_main from w_base")));
+  EXPECT_TRUE(compare->rightText()->toPlainText().isEmpty());
   EXPECT_EQ(controller().state.CurrentAppName, "demo") << "the browsed application stays";
 }
 

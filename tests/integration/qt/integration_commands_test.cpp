@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -104,6 +105,28 @@ TEST_F(IntegrationCommandsTest, HelpContentsOpensTheHelpWindowAtItsContents) {
   // After the posted step has brought the current pane to the front, the help window is in
   // front again.
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }));
+}
+
+TEST_F(IntegrationCommandsTest, TheHelpWindowsTabsFocusTheirFieldAndEscapeOrCtrlWCloseIt) {
+  trigger(command::HelpContents1);
+  TwHelp* help = w().integrationCommands().ownHelp().window();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }));
+  QTabWidget* tabs = help->tabs();
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(2);
+  EXPECT_EQ(QApplication::focusWidget(), help->searchEdit());
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(QApplication::focusWidget(), help->indexEdit());
+
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    SCOPED_TRACE(keys.toString().toStdString());
+    trigger(command::HelpContents1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }));
+    ASSERT_TRUE(help->isVisible());
+    QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : help, keys);
+    EXPECT_FALSE(help->isVisible());
+  }
 }
 
 TEST_F(IntegrationCommandsTest, F1OnTheHighlightedHelpContentsItemOpensTheContents) {

@@ -19,7 +19,9 @@
 #include <QToolButton>
 #include <string>
 
+#include "printing/qt/qt_font_metrics.h"
 #include "printing/qt/report_renderer.h"
+#include "printing/report_writer.h"
 #include "support/pbl_fixture.h"
 #include "support/recording_ui_host.h"
 
