@@ -42,6 +42,9 @@ std::optional<SearchPattern> SearchPattern::compile(const std::string& text, Sea
   SearchPattern pattern;
   pattern.wholeWord_ = options.WholeWord;
   pattern.lineByLine_ = options.RegularExpression;
+  // A line end in the text never matches (never_nl), so such a literal is left to RE2.
+  if (!options.RegularExpression && !options.WholeWord && options.MatchCase && text.find('\n') == std::string::npos)
+    pattern.literal_ = text;
   pattern.regex_ = std::make_unique<RE2>(options.WholeWord ? wholeWordPattern(inner) : inner, re2Options);
   if (!pattern.regex_->ok()) {
     error = pattern.regex_->error();
@@ -59,6 +62,12 @@ std::optional<PatternMatch> SearchPattern::findInRow(std::string_view line, std:
 }
 
 std::optional<PatternMatch> SearchPattern::find(std::string_view text, std::size_t from) const {
+  if (literal_) {
+    if (from > text.size()) return std::nullopt;
+    const std::size_t at = text.find(*literal_, from);
+    if (at == std::string_view::npos) return std::nullopt;
+    return PatternMatch{at, literal_->size()};
+  }
   if (!lineByLine_) {
     re2::StringPiece groups[2];
     const int group = wholeWord_ ? 1 : 0;

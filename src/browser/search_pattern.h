@@ -54,6 +54,8 @@ class SearchPattern {
   SearchPattern() = default;
 
   std::unique_ptr<re2::RE2> regex_;
+  // A literal whose letter case counts is found by comparing bytes, as RE2 would find it.
+  std::optional<std::string> literal_;
   bool wholeWord_ = false;
   bool lineByLine_ = false;
 };

@@ -18,9 +18,10 @@ std::string field(const Entries& list, std::string_view key) { return SyntaxEntr
 
 // The leading integer of a value ("9", "-8", "56~tif(...)" after decoding); 0 when none.
 int number(const Entries& list, std::string_view key) {
-  const std::string text = field(list, key);
+  const SyntaxValue* found = SyntaxEntry::find(list, key);
   int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  // A number holds no escapes: its characters as written will do.
+  if (found) std::from_chars(found->raw.data(), found->raw.data() + found->raw.size(), value);
   return value;
 }
 

@@ -99,15 +99,7 @@ class SyntaxReader {
   bool readString(SyntaxValue& value) {
     const size_t open = pos_++;
     const size_t start = pos_;
-    for (;;) {
-      const size_t stop = text_.find_first_of("\"~", pos_);
-      if (stop == std::string_view::npos || text_[stop] == '"') {
-        pos_ = stop == std::string_view::npos ? text_.size() : stop;
-        break;
-      }
-      pos_ = stop + 2;  // a tilde takes the character after it along
-      if (pos_ >= text_.size()) break;
-    }
+    while (pos_ < text_.size() && text_[pos_] != '"') pos_ += text_[pos_] == '~' ? 2 : 1;  // ~ takes the next along
     if (pos_ >= text_.size()) return fail(open, "the string opened here is not closed");
     value.raw = text_.substr(start, pos_ - start);
     value.quoted = true;

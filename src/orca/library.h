@@ -17,7 +17,7 @@ struct LibraryEntry {
   int32_t modified = 0;    // seconds since 1970 UTC
   int32_t storedSize = 0;  // bytes the library keeps for the source (comment included)
   int32_t objectSize = 0;  // bytes of the compiled entry, 0 when there is none
-  std::string comment;     // UTF-8
+  std::string comment;     // UTF-8; a folder's entries leave it to entryComment
 
   // Where the reader finds the source: a PBL's first data block and the size of the
   // comment in front of the text, or a folder's file name.
@@ -43,6 +43,9 @@ class Library {
   // The entry's source text as the library stores it, UTF-8, line ends not yet mended.
   // Throws LibraryError.
   virtual std::string sourceText(const LibraryEntry& entry) const = 0;
+
+  // The entry's comment, UTF-8. Throws LibraryError where it has to be read first.
+  virtual std::string entryComment(const LibraryEntry& entry) const { return entry.comment; }
 
   // Closes the file the library keeps open between reads, if any; the next read opens it
   // again.

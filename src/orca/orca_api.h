@@ -77,6 +77,10 @@ using TAVIMOR_SetCodePage_t = void (*)(HPBORCA session, int32_t codePage);
 // Our own addition: closes the files the session keeps open between calls (each library read
 // keeps one open), for the end of a load or a search. Optional like the one above.
 using TAVIMOR_CloseLibraryFiles_t = void (*)(HPBORCA session);
+// Our own addition: the entry types whose directory records carry their comments, one bit
+// (1 << type) each; all of them by default. A folder of exported source is listed without
+// opening the files of the other types. Optional.
+using TAVIMOR_SetDirectoryComments_t = void (*)(HPBORCA session, int32_t typeMask);
 
 }  // extern "C"
 
@@ -88,4 +92,5 @@ inline constexpr const char* kOrcaLibraryEntryInformation = "PBORCA_LibraryEntry
 inline constexpr const char* kOrcaLibraryEntryExport = "PBORCA_LibraryEntryExport";
 inline constexpr const char* kOrcaSetCodePage = "TAVIMOR_SetCodePage";
 inline constexpr const char* kOrcaCloseLibraryFiles = "TAVIMOR_CloseLibraryFiles";
+inline constexpr const char* kOrcaSetDirectoryComments = "TAVIMOR_SetDirectoryComments";
 }  // namespace tavimor

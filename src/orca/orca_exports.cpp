@@ -53,3 +53,7 @@ TAVIMOR_ORCA_EXPORT void TAVIMOR_SetCodePage(HPBORCA session, int32_t codePage) 
 TAVIMOR_ORCA_EXPORT void TAVIMOR_CloseLibraryFiles(HPBORCA session) {
   if (session) sessionOf(session)->closeLibraryFiles();
 }
+
+TAVIMOR_ORCA_EXPORT void TAVIMOR_SetDirectoryComments(HPBORCA session, int32_t typeMask) {
+  if (session) sessionOf(session)->setDirectoryComments(static_cast<uint32_t>(typeMask));
+}

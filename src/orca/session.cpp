@@ -56,6 +56,8 @@ void Session::setCodePage(int codePage) {
   last_ = {};
 }
 
+void Session::setDirectoryComments(uint32_t typeMask) { directoryComments_ = typeMask; }
+
 void Session::closeLibraryFiles() {
   for (auto& [path, cached] : libraries_) cached.library->closeFile();
 }
@@ -99,7 +101,8 @@ int32_t Session::directory(const char* path, char* commentBuffer, int32_t commen
     if (!callback) return PBORCA_OK;
     for (const LibraryEntry& entry : lib->entries()) {
       PBORCA_DIRENTRY record{};
-      copyCut(entry.comment, record.szComments, sizeof record.szComments);
+      if (entry.type >= 0 && entry.type < 32 && (directoryComments_ >> entry.type & 1))
+        copyCut(lib->entryComment(entry), record.szComments, sizeof record.szComments);
       record.lCreateTime = entry.modified;
       record.lEntrySize = entry.storedSize;
       record.lpszEntryName = entry.name.c_str();
@@ -119,7 +122,7 @@ int32_t Session::entryInformation(const char* path, const char* name, int32_t ty
     if (!entry) return PBORCA_OBJNOTFOUND;
     exportedText(path, signature, *lib, *entry);  // an entry that cannot be read fails here as well
     PBORCA_ENTRYINFO result{};
-    copyCut(entry->comment, result.szComments, sizeof result.szComments);
+    copyCut(lib->entryComment(*entry), result.szComments, sizeof result.szComments);
     result.lCreateTime = entry->modified;
     result.lObjectSize = entry->objectSize;
     result.lSourceSize = entry->sourceSize();

@@ -18,6 +18,10 @@ class Session {
   // Closes the files of the libraries read so far; they stay known, and the next read of
   // one opens its file again (after the check that it has not changed).
   void closeLibraryFiles();
+  // The entry types (a bit 1 << type each) whose directory records carry their comments;
+  // all by default. A caller that takes comments from the entry information leaves types
+  // out, and a folder's files of those types are then not opened to list them.
+  void setDirectoryComments(uint32_t typeMask);
 
   int32_t directory(const char* path, char* commentBuffer, int32_t commentBufferSize, PBORCA_LISTPROC callback,
                     void* userData);
@@ -48,6 +52,7 @@ class Session {
                                   const LibraryEntry& entry);
 
   int codePage_ = 1252;
+  uint32_t directoryComments_ = ~0u;
   std::map<std::string, CachedLibrary> libraries_;
   LastExport last_;
 };

@@ -59,8 +59,8 @@ void TwSheet::applyPlacement() {
   WidgetGeometry geometry(frame, className_, true, Placement, [this] { return Zoomed; });
   host_.guarded([&] { ReadFormPlacement(host_.controller().settingsContext(), geometry, false, Placement); });
   clampPlacement(Placement, geometry.screenArea());
-  frame.move(Placement.Left, Placement.Top);
-  frame.resize(Placement.Width, Placement.Height);
+  // The window's own area, as WidgetGeometry saves it (a top-level pane's frame is not its own).
+  frame.setGeometry(Placement.Left, Placement.Top, Placement.Width, Placement.Height);
   setFont(toQFont(Placement));
   Zoomed = false;
 }

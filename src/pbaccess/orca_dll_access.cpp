@@ -99,6 +99,8 @@ bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
   if (!api_.libraryDirectory) return false;
   OpenSession();
   applyCodePage();  // a code page chosen in the Preferences counts from the next load on
+  // A class's comment comes with its export; only listed DataWindows take theirs from here.
+  wantDirectoryComments(dataWindowList_ ? 1 << PBORCA_DATAWINDOW : 0);
   for (size_t position = 1; position < context_.libraries.size(); ++position) {
     // Copied: pumping runs user commands, and the list must not be held across it.
     std::string path = context_.libraries[position];
@@ -126,6 +128,10 @@ bool OrcaDllAccess::ReadDirectories(LibEntryList& list) {
   return true;
 }
 
+void OrcaDllAccess::wantDirectoryComments(int32_t typeMask) {
+  if (session_ && api_.setDirectoryComments) api_.setDirectoryComments(session(), typeMask);
+}
+
 void OrcaDllAccess::CloseLibraryFiles() {
   if (session_ && api_.closeLibraryFiles) api_.closeLibraryFiles(session());
 }
@@ -135,6 +141,7 @@ int32_t OrcaDllAccess::ApplicationEntryOf(const std::string& libraryPath, std::s
   if (!api_.libraryDirectory) return PBORCA_INVALIDPARMS;
   OpenSession();
   applyCodePage();
+  wantDirectoryComments(0);
   auto collect = [](PBORCA_DIRENTRY* entry, void* userData) {
     auto* found = static_cast<std::string*>(userData);
     if (entry && entry->lpszEntryName && entry->otEntryType == PBORCA_APPLICATION && found->empty())

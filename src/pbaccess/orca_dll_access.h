@@ -54,6 +54,8 @@ class OrcaDllAccess : public LibraryAccess {
   // With SkipDamagedEntries, records an export that failed on damage (-4, -7) and says so.
   bool skipsDamage(int32_t rc, const std::string& name, const std::string& libraryPath);
   bool isWanted(int32_t entryType, const std::string& name) const;
+  // Which entry types' directory records should carry their comments (1 << type each).
+  void wantDirectoryComments(int32_t typeMask);
   void reportDirectoryError(const std::string& path, int32_t rc);
   std::string localPath(const std::string& libraryPath) const;
   HPBORCA session() const { return session_ ? session_->handle() : nullptr; }

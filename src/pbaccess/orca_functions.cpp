@@ -31,6 +31,7 @@ const char* bindOrcaFunctions(const LoadedLibrary& library, OrcaFunctions& funct
   bindOne(library, kOrcaLibraryEntryExport, functions.entryExport);
   bindOne(library, kOrcaSetCodePage, functions.setCodePage);
   bindOne(library, kOrcaCloseLibraryFiles, functions.closeLibraryFiles);
+  bindOne(library, kOrcaSetDirectoryComments, functions.setDirectoryComments);
   for (const char* name : order)
     if (!has(functions, name)) return name;
   return nullptr;

@@ -32,9 +32,12 @@ WidgetGeometry::WidgetGeometry(QWidget& frame, std::string className, bool isPan
                                std::function<bool()> zoomed)
     : frame_(frame), className_(std::move(className)), isPane_(isPane), record_(record), zoomed_(std::move(zoomed)) {}
 
-// Position is the outer frame's (as a top-level window is moved); size is the window's own.
-int32_t WidgetGeometry::left() const { return frame_.pos().x(); }
-int32_t WidgetGeometry::top() const { return frame_.pos().y(); }
+// Position and size are the window's own, without the frame the window manager adds: the
+// geometry saved is the one restored. (Saving the frame's corner and restoring it as the
+// window's let a window creep up by its title bar at every start.) A multi-document child
+// has no frame of its own, so both are the same there.
+int32_t WidgetGeometry::left() const { return frame_.geometry().x(); }
+int32_t WidgetGeometry::top() const { return frame_.geometry().y(); }
 int32_t WidgetGeometry::width() const { return frame_.width(); }
 int32_t WidgetGeometry::height() const { return frame_.height(); }
 bool WidgetGeometry::isMinimized() const { return frame_.isMinimized(); }
@@ -47,8 +50,14 @@ ScreenArea WidgetGeometry::screenArea() const {
   if (!frame_.isWindow()) return FormGeometry::screenArea();
   return availableScreenAreaOf(frame_);
 }
-void WidgetGeometry::setLeft(int32_t left) { frame_.move(left, frame_.pos().y()); }
-void WidgetGeometry::setTop(int32_t top) { frame_.move(frame_.pos().x(), top); }
+void WidgetGeometry::setLeft(int32_t left) {
+  const QRect r = frame_.geometry();
+  frame_.setGeometry(left, r.y(), r.width(), r.height());
+}
+void WidgetGeometry::setTop(int32_t top) {
+  const QRect r = frame_.geometry();
+  frame_.setGeometry(r.x(), top, r.width(), r.height());
+}
 void WidgetGeometry::setHeight(int32_t height) { frame_.resize(frame_.width(), height); }
 void WidgetGeometry::setWidth(int32_t width) { frame_.resize(width, frame_.height()); }
 

@@ -45,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"\xc3\x89t\xc3\xa9", kPlain, "l'\xc3\xa9t\xc3\xa9", 2, 5},
         // A literal's metacharacters stand for themselves.
         PatternCase{"a.b", kPlain, "axb a.b", 4, 3}, PatternCase{"f(x)", kPlain, "y = f(x)", 4, 4},
+        PatternCase{"a.b", kCase, "axb a.b", 4, 3}, PatternCase{"f(x)", kCase, "y = F(x) f(x)", 9, 4},
+        // Nor does a literal match across a line end, or an empty one anything but its start.
+        PatternCase{"a\nb", kCase, "a\nb", std::nullopt}, PatternCase{"a\nb", kPlain, "a\nb", std::nullopt},
+        PatternCase{"", kCase, "abc", 0, 0},
         // Whole words end at PowerBuilder identifier characters, "$", "#", "%" and "-" among them.
         PatternCase{"count", kWord, "li_count = 1", std::nullopt},
         PatternCase{"count", kWord, "count$ = 1", std::nullopt}, PatternCase{"count", kWord, "x-count", std::nullopt},

@@ -91,6 +91,21 @@ class SourceFolderTest : public ::testing::Test {
     std::filesystem::create_directory(dir.file("src/w_dir.srw"));
   }
 
+  // Exports every source file, which gives its text and, in its information, its comment.
+  void exportEachFile() {
+    for (const SourceFile& f : sourceFiles()) {
+      SCOPED_TRACE(f.fileName);
+      std::string text;
+      ASSERT_EQ(orca.exportText(folder, f.name, f.type, text), PBORCA_OK);
+      EXPECT_EQ(text, f.text);
+      PBORCA_ENTRYINFO info{};
+      ASSERT_EQ(orca.info(folder, f.name, f.type, info), PBORCA_OK);
+      EXPECT_EQ(info.szComments, f.comment);
+      EXPECT_EQ(info.lSourceSize, static_cast<int32_t>(f.bytes.size()));  // the file's size
+      EXPECT_EQ(info.lObjectSize, 0);
+    }
+  }
+
   ScratchDir dir;
   std::string folder;
   OrcaClient orca;
@@ -115,20 +130,29 @@ TEST_F(SourceFolderTest, ListsEachSourceFileAsAnEntry) {
 }
 
 TEST_F(SourceFolderTest, ExportsTheTextWithoutHeaderLinesOrBinaryData) {
-  for (const SourceFile& f : sourceFiles()) {
-    SCOPED_TRACE(f.fileName);
-    std::string text;
-    ASSERT_EQ(orca.exportText(folder, f.name, f.type, text), PBORCA_OK);
-    EXPECT_EQ(text, f.text);
-    PBORCA_ENTRYINFO info{};
-    ASSERT_EQ(orca.info(folder, f.name, f.type, info), PBORCA_OK);
-    EXPECT_EQ(info.szComments, f.comment);
-    EXPECT_EQ(info.lSourceSize, static_cast<int32_t>(f.bytes.size()));  // the file's size
-    EXPECT_EQ(info.lObjectSize, 0);
-  }
+  exportEachFile();
   std::string text;
   EXPECT_EQ(orca.exportText(folder, "w_odd", PBORCA_WINDOW, text), PBORCA_OBJNOTFOUND);
   EXPECT_EQ(orca.exportText(folder, "w_dir", PBORCA_WINDOW, text), PBORCA_OBJNOTFOUND);
+}
+
+// Listed without the comments of classes, the folder's class files are not read until they
+// are exported, and then once for the text and the comment together.
+TEST_F(SourceFolderTest, WithoutTheirDirectoryCommentsClassFilesAreReadOnceAtTheirExport) {
+  orca.setDirectoryComments(1 << PBORCA_DATAWINDOW);
+  ReadCounter reads;
+  std::vector<ListedEntry> entries;
+  ASSERT_EQ(orca.list(folder, entries), PBORCA_OK);
+  const std::vector<SourceFile> files = sourceFiles();
+  ASSERT_EQ(entries.size(), files.size());
+  for (const ListedEntry& entry : entries) EXPECT_EQ(entry.comment, entry.name == "d_new" ? "new" : "") << entry.name;
+  // The DataWindow's header is the one read (and /proc/self/io's own reads, a few).
+  if (reads.available()) EXPECT_LE(reads.sinceStart().calls, 4u);
+
+  ReadCounter exportReads;
+  exportEachFile();
+  // Each file's information and export, and the information asked again: one read of it.
+  if (exportReads.available()) EXPECT_LE(exportReads.sinceStart().calls, files.size() + 3);
 }
 
 TEST_F(SourceFolderTest, LibraryPathWithASourceFolderBesideIt) {

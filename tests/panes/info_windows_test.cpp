@@ -192,9 +192,8 @@ TEST_F(InfoWindows, PlacementComesFromTheSectionAndIsWrittenBackOnClose) {
   form->openInfoWindow(InfoWindow::LibraryList);
   TwLibList* list = window<TwLibList>();
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->pos(), QPoint(40, 60));
-  EXPECT_EQ(list->size(), QSize(330, 210));
-  list->move(70, 90);
+  EXPECT_EQ(list->geometry(), QRect(40, 60, 330, 210));  // the window itself, inside its frame
+  list->setGeometry(70, 90, 330, 210);
   form->closeInfoWindow(InfoWindow::LibraryList);
   settle();
   const std::string stored = testing::ScratchDir::read(dir.file("tavimor.ini"));

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "browser/inheritance_resolution.h"
 #include "browser/load_fixture.h"
 #include "references/index_build.h"
 #include "references/overrides.h"
 #include "references/reference_query.h"
+#include "references/selection_target.h"
 #include "references/unused_code.h"
 
 namespace tavimor {
@@ -212,6 +214,36 @@ TEST_F(ReferenceIndexTest, CancelLeavesNoIndexAndABusyControllerRefuses) {
   controller.state.Busy = true;
   EXPECT_EQ(referenceIndex(controller, &outcome), nullptr);
   EXPECT_EQ(outcome, IndexOutcome::Refused);
+}
+
+TEST_F(ReferenceIndexTest, APaneNodeNamesItsClassAndItemForTheQueries) {
+  TpLibObject* main = object("w_main");
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(ResolveClassAncestry(controller, *main));
+  struct Case {
+    const TpRoot* entity;
+    std::string className;
+    std::string item;
+  };
+  TpControl* control = main->Controls.find("dw_1");
+  ASSERT_NE(control, nullptr);
+  const Case cases[] = {
+      {main, "w_main", ""},
+      {main->Events.find("open"), "w_main", "open"},
+      {control, "w_main", "dw_1"},
+      {control->Events.find("clicked"), "w_main", "dw_1.clicked"},
+      {main->Variables.find("ii_unused"), "w_main", "ii_unused"},
+      {controller.GlobalsObject->Variables.find("gs_user"), "gs_user", ""},
+      {nullptr, "", ""},
+  };
+  for (const Case& c : cases) {
+    const SelectionTarget target = selectionTarget(c.entity);
+    EXPECT_EQ(target.ClassName, c.className);
+    EXPECT_EQ(target.Item, c.item);
+  }
+  // What a node names is what refs finds.
+  const SelectionTarget clicked = selectionTarget(control->Events.find("clicked"));
+  EXPECT_EQ(refs(clicked.ClassName, clicked.Item), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model/kind_table.h"
 #include "panes/classes_pane.h"
 #include "panes/pane_base.h"
+#include "platform/profile_file.h"
 #include "shell/main_commands.h"
 #include "support/qt/main_window_fixture.h"
 #include "window/step_event.h"
@@ -70,7 +71,7 @@ TEST(MainWindowStart, MdiPanesGoIntoThePaneAreaAndFollowTheStoredPlacement) {
       "[TMainForm]\r\nx=20\r\ny=30\r\nwidth=700\r\nheight=500\r\n[TwTest]\r\nx=5000\r\ny=2000\r\n"
       "width=180\r\nheight=120\r\nFontName=Courier New\r\nFontSize=11\r\nBold=1\r\n");
   f.start();
-  EXPECT_EQ(f.window->pos(), QPoint(20, 30));
+  EXPECT_EQ(f.window->geometry().topLeft(), QPoint(20, 30));  // the window itself, inside its frame
   EXPECT_EQ(f.window->size(), QSize(700, 500));
   EXPECT_TRUE(f.window->controller().settings.MdiPanes);
 
@@ -103,8 +104,24 @@ TEST(MainWindowStart, AStoredPlacementLargerThanTheScreenIsHeldToIt) {
   auto* pane = new TwSheet(*f.window, "TwTest");
   pane->showPane();
   EXPECT_LE(pane->width(), area.width());
-  EXPECT_EQ(pane->pos().x(), area.right() + 1 - 50);
+  EXPECT_EQ(pane->geometry().x(), area.right() + 1 - 50);
   pane->closePane();
+}
+
+TEST(MainWindowStart, ThePlacementSavedIsTheOneRestoredSoTheWindowNeverCreeps) {
+  std::string settings = "[StartUp]\r\nConfirmExit=0\r\n[TMainForm]\r\nx=100\r\ny=40\r\nwidth=640\r\nheight=480\r\n";
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    MainWindowFixture f(settings);
+    f.start();
+    // Where the window's own area stands, whatever frame the platform puts around it.
+    EXPECT_EQ(f.window->geometry().topLeft(), QPoint(100, 40));
+    ASSERT_TRUE(f.window->close());
+    settings = testing::ScratchDir::read(f.settingsPath());
+    const ProfileDocument saved = ProfileDocument::load(f.settingsPath());
+    EXPECT_EQ(saved.readInt("TMainForm", "x", 0), 100);
+    EXPECT_EQ(saved.readInt("TMainForm", "y", 0), 40);
+  }
 }
 
 TEST(MainWindowStatus, CellsTakeTheirShareOfThePaneAreaAndAMaximisedCellStays) {

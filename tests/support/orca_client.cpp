@@ -21,6 +21,8 @@ void OrcaClient::setCodePage(int codePage) { api_.setCodePage(session(), codePag
 
 void OrcaClient::closeLibraryFiles() { api_.closeLibraryFiles(session()); }
 
+void OrcaClient::setDirectoryComments(int32_t typeMask) { api_.setDirectoryComments(session(), typeMask); }
+
 int32_t OrcaClient::list(const std::string& library, std::vector<ListedEntry>& entries, std::string* libraryComment) {
   entries.clear();
   char comment[PBORCA_MAXCOMMENT + 1];

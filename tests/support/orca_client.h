@@ -35,6 +35,8 @@ class OrcaClient {
 
   void setCodePage(int codePage);
   void closeLibraryFiles();
+  // The entry types (1 << type) whose directory records carry their comments.
+  void setDirectoryComments(int32_t typeMask);
   int32_t list(const std::string& library, std::vector<ListedEntry>& entries, std::string* libraryComment = nullptr);
   int32_t info(const std::string& library, const std::string& name, int32_t type, PBORCA_ENTRYINFO& info);
   // Exports into a buffer of `bufferSize` bytes, or (0) of one that the size the entry

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "datawindow/datawindow_reader.h"
 #include "fuzz/fuzz_inputs.h"
 #include "fuzz/profile_round_trip.h"
 #include "orca/entry_types.h"
@@ -195,6 +196,25 @@ TEST_F(FuzzSeeds, ParserStartsFromTheDemoSourcesAndTheTextsThatStressIt) {
     TpLibObject& entry = f.newEntry("entry", parsed.entryType);
     EXPECT_NE(f.parser.ParseEntry(entry, parsed.source, true), ParseResult::Failed) << name;
     writeSeed(folder, name, input);
+  }
+}
+
+TEST_F(FuzzSeeds, DataWindowReaderStartsFromTheDemoDataWindowsAndBrokenOnes) {
+  const fs::path folder = freshSeedFolder("datawindow_reader");
+  std::map<std::string, std::string> seeds;
+  for (const auto& [library, files] : demo)
+    for (const DemoFile& file : files)
+      if (file.type == PBORCA_DATAWINDOW) seeds["demo_" + library + "_" + file.fileName] = file.bytes;
+  ASSERT_FALSE(seeds.empty());
+  const std::string sales = seeds.begin()->second;
+  seeds["cut_in_an_object"] = sales.substr(0, sales.size() / 2);
+  seeds["open_string"] = "release 9;\r\ntext(band=detail text=\"~\"never closed x=\"1\" )\r\n";
+  seeds["deep_lists"] = "release 9;\r\ntable(" + std::string(300, '(') + ")\r\n";
+  seeds["stray_parenthesis"] = "release 9;\r\ndetail(height=10 ))\r\n";
+  for (const auto& [name, text] : seeds) {
+    const bool broken = !name.starts_with("demo_");
+    EXPECT_EQ(readDataWindow(text).error.has_value(), broken) << name;
+    writeSeed(folder, name, text);
   }
 }
 
