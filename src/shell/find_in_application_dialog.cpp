@@ -9,7 +9,7 @@
 namespace tavimor {
 
 FindInApplicationDialog::FindInApplicationDialog(const std::vector<std::string>& history, SearchOptions options,
-                                                 QWidget* parent)
+                                                 QWidget* parent, const std::string& word)
     : QDialog(parent),
       text_(new QComboBox(this)),
       matchCase_(new QCheckBox(QStringLiteral("Match &case"), this)),
@@ -21,6 +21,7 @@ FindInApplicationDialog::FindInApplicationDialog(const std::vector<std::string>&
   text_->setEditable(true);
   text_->setInsertPolicy(QComboBox::NoInsert);
   for (const std::string& text : history) text_->addItem(QString::fromStdString(text));
+  if (!word.empty()) text_->setEditText(QString::fromStdString(word));
   text_->setMinimumContentsLength(30);
   matchCase_->setChecked(options.MatchCase);
   wholeWord_->setChecked(options.WholeWord);

@@ -16,7 +16,10 @@ class FindInApplicationDialog : public QDialog {
   Q_OBJECT
 
  public:
-  FindInApplicationDialog(const std::vector<std::string>& history, SearchOptions options, QWidget* parent);
+  // `word` (the word at the caret of the focused script, or empty) is the text offered first;
+  // without one, the last text searched.
+  FindInApplicationDialog(const std::vector<std::string>& history, SearchOptions options, QWidget* parent,
+                          const std::string& word = {});
 
   QString text() const { return text_->currentText(); }
   SearchOptions options() const;

@@ -3,13 +3,16 @@
 
 #include <QShortcut>
 #include <algorithm>
+#include <cctype>
 
 #include "browser/application_search.h"
 #include "browser/controller.h"
+#include "browser/memo_commands.h"
 #include "panes/search_results_window.h"
 #include "settings/search_history.h"
 #include "shell/find_in_application_dialog.h"
 #include "shell/main_window.h"
+#include "window/qt_memo_text.h"
 
 namespace tavimor {
 namespace {
@@ -22,7 +25,12 @@ constexpr int kSmallestResultsHeight = 300;
 void TMainForm::FindInApplication1Click() {
   TController& controller = *controller_;
   if (!FindInApplicationAvailable(controller)) return;
-  FindInApplicationDialog dialog(searchHistory_.texts(controller.settingsContext()), searchOptions_, this);
+  // The word at the caret of a focused script is what one most often looks for.
+  std::string word;
+  if (std::optional<QtMemoText> memo = focusedSecureMemoText()) word = WordAtCaret(*memo);
+  if (std::none_of(word.begin(), word.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }))
+    word.clear();
+  FindInApplicationDialog dialog(searchHistory_.texts(controller.settingsContext()), searchOptions_, this, word);
   if (runDialog(dialog) != QDialog::Accepted || dialog.text().isEmpty()) return;
   const std::string text = dialog.text().toStdString();
   searchHistory_.remember(controller.settingsContext(), text);

@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPoint>
+#include <QTest>
+#include <QTextCursor>
 
 #include "loaded_application_fixture.h"
+#include "panes/script_pane.h"
 #include "panes/search_hit_delegate.h"
 #include "platform/command_names.h"
 #include "platform/profile_file.h"
@@ -120,6 +124,26 @@ TEST_F(SearchResultsWindow, TheDialogOffersTheTextsOfTheSettingsFileAndKeepsTheN
   offered.clear();
   find(QStringLiteral("ii_hit"), &offered);
   EXPECT_EQ(offered, (QStringList{QStringLiteral("clicked"), QStringLiteral("  ii_hit "), QStringLiteral("a=b")}));
+}
+
+TEST_F(SearchResultsWindow, TheDialogStartsWithTheWordAtTheCaretOfTheFocusedScript) {
+  TwScript* script = form->pane<TwScript>();
+  ASSERT_NE(script, nullptr);
+  script->Memo1->setPlainText(QStringLiteral("ii_count = of_total(ll_row)"));
+  QTextCursor caret = script->Memo1->textCursor();
+  caret.setPosition(16);  // inside "of_total"
+  script->Memo1->setTextCursor(caret);
+  form->activateWindow();
+  script->Memo1->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == script->Memo1; }));
+
+  QString offered;
+  form->setDialogFunction([&](QDialog& dialog) {
+    offered = dialog.findChild<QComboBox*>()->currentText();
+    return static_cast<int>(QDialog::Rejected);
+  });
+  trigger(command::FindInApplication1);
+  EXPECT_EQ(offered, QStringLiteral("of_total"));
 }
 
 }  // namespace
