@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/application_selection.h"
+#include "browser/class_selection.h"
 #include "browser/operation.h"
 #include "browser/step_dispatcher.h"
 #include "load_fixture.h"
@@ -111,6 +113,25 @@ TEST_F(LoadPipelineTest, AReloadReplacesTheModelAndDropsEveryReferenceIntoIt) {
   EXPECT_TRUE(controller.ScriptHistory.empty());
   EXPECT_EQ(host.statusCells[0], "Objects = 4");
   EXPECT_EQ(controller.ObjectManager->count(), 4);
+}
+
+TEST_F(LoadPipelineTest, RefreshSelectsTheClassAgainWhenTheApplicationStillHasIt) {
+  useDemo();
+  load();
+  SelectClass(controller, "w_main");
+  ASSERT_EQ(controller.state.CurrentClass, object("w_main"));
+  RefreshApplication(controller);
+  LoadApplication(controller);
+  EXPECT_EQ(controller.state.CurrentClassName, "w_main");
+  EXPECT_EQ(controller.state.CurrentClass, object("w_main")) << "the class of the new model";
+
+  // A class the refreshed application no longer has leaves the selection empty.
+  SelectClass(controller, "w_main");
+  RefreshApplication(controller);
+  useApplication("demo", {controller.Libraries[1]});  // w_main's library is gone from the list
+  LoadApplication(controller);
+  EXPECT_EQ(controller.state.CurrentClass, nullptr);
+  EXPECT_TRUE(controller.state.ClassToReselect.empty());
 }
 
 // The load reads each library through one descriptor and lets go of it at its end; a
