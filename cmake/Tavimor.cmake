@@ -23,22 +23,36 @@ include(GoogleTest)
 
 # One test program, run by CTest from bin/ on the offscreen platform. With CORPUS, its tests
 # whose names hold "Corpus" (they read the shared libraries) are CTest tests of their own,
-# one each, so that CTest reports them as skipped when the libraries are absent.
+# one each, so that CTest reports them as skipped when the libraries are absent. SEPARATE
+# names (full GoogleTest names) long tests that run as CTest tests of their own, beside the
+# rest of the program, so that CTest runs them in parallel.
 function(tavimor_add_test name)
-  cmake_parse_arguments(ARG "CORPUS" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "CORPUS" "" "LIBS;SOURCES;SEPARATE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TAVIMOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TAVIMOR_CORPUS_DIR="${TAVIMOR_CORPUS_DIR}"
     TAVIMOR_BIN_DIR="${TAVIMOR_BIN_DIR}")
+  set(excluded)
+  if(ARG_CORPUS)
+    list(APPEND excluded "*Corpus*")
+  endif()
+  foreach(test IN LISTS ARG_SEPARATE)
+    add_test(NAME ${name}.${test} COMMAND ${name} --gtest_filter=${test} WORKING_DIRECTORY ${TAVIMOR_BIN_DIR})
+    set_tests_properties(${name}.${test} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+    list(APPEND excluded ${test})
+  endforeach()
+  set(filter)
+  if(excluded)
+    list(JOIN excluded ":" filter)
+    set(filter --gtest_filter=-${filter})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} ${filter} WORKING_DIRECTORY ${TAVIMOR_BIN_DIR})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
   if(NOT ARG_CORPUS)
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${TAVIMOR_BIN_DIR})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
     return()
   endif()
-  add_test(NAME ${name} COMMAND ${name} --gtest_filter=-*Corpus* WORKING_DIRECTORY ${TAVIMOR_BIN_DIR})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
   gtest_discover_tests(${name} TEST_FILTER *Corpus* TEST_PREFIX "${name}." WORKING_DIRECTORY ${TAVIMOR_BIN_DIR}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")

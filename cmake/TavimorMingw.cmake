@@ -22,7 +22,7 @@ function(tavimor_add_windows_program target)
   get_filename_component(output_dir ${ARG_OUTPUT} DIRECTORY)
   add_custom_command(OUTPUT ${ARG_OUTPUT}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
-    COMMAND ${compiler} -std=c++20 -municode -static -O2 -s -Wall -Wextra -o ${ARG_OUTPUT} ${ARG_SOURCE}
+    COMMAND ${compiler} -std=c++20 -municode -static -O2 -s -Wall -Wextra -Werror -o ${ARG_OUTPUT} ${ARG_SOURCE}
     DEPENDS ${ARG_SOURCE}
     COMMENT "Cross-compiling ${ARG_OUTPUT} for ${ARG_ARCH}"
     VERBATIM)

@@ -37,6 +37,9 @@ struct AppState : SettingsLocation {
   // The current application stands in for libraries that hold no application object; it is
   // named after the first library.
   bool StandInApplication = false;
+  // The class selected when Refresh Application began: selected again once the new load has
+  // finished, when the application still has it.
+  std::string ClassToReselect;
 
   // The target or workspace whose targets application selection offers, and which the
   // current application came from; empty for the applications of PB.INI.

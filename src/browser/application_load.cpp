@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "browser/class_selection.h"
 #include "browser/controller.h"
 #include "browser/datawindow_catalog.h"
 #include "browser/entry_lookup.h"
@@ -181,6 +183,10 @@ void LoadApplication(TController& controller) {
   if (!controller.DamagedEntries.empty())
     showMessage(host, damagedEntriesText(controller.DamagedEntries), kDamagedEntriesCaption);
   finishLoad(controller);
+  // A refreshed application shows the class it showed before, when it still has it.
+  const std::string reselect = std::exchange(state.ClassToReselect, {});
+  if (!reselect.empty() && !state.ClosePending && FindClassObject(controller, reselect))
+    SelectClass(controller, reselect);
 }
 
 void EnsureParsed(TController& controller, TpLibObject& object) {

@@ -1,6 +1,6 @@
 #pragma once
 // The application load pipeline: the libraries of the current application become the
-// object model (start step 3), entries read only up to their forward section are completed
+// object model (kStepLoadApplication), entries read only up to their forward section are completed
 // on first use, and the ancestor chain of a class is looked up by name.
 
 #include <string_view>
@@ -14,10 +14,10 @@ class TController;
 class TpLibObject;
 struct EntryRef;
 
-// Start step 3: reads every library directory of Libraries, exports and parses every entry
+// kStepLoadApplication: reads every library directory of Libraries, exports and parses every entry
 // (applications, functions and structures in full, the others only up to their forward
 // section unless ParseUpFront), adds "globals", sorts Entries, builds the class hierarchy
-// and opens the Classes pane. Goes back to application selection (step 2) when nothing was
+// and opens the Classes pane. Goes back to application selection (kStepSelectApplication) when nothing was
 // read or the application entry is missing. Does nothing while another operation runs.
 void LoadApplication(TController& controller);
 

@@ -116,6 +116,7 @@ void SetCurrentApplication(TController& controller, const std::string& name, con
   AppState& state = controller.state;
   state.CurrentAppName = name;
   state.StandInApplication = false;
+  state.ClassToReselect.clear();
   controller.Libraries = list;
   state.CurrentAppLibrary = list.empty() ? std::string() : list.front();
   state.CurrentAppTitle = state.CurrentAppLibrary + "(" + name + ")";
@@ -125,6 +126,7 @@ void SetCurrentApplication(TController& controller, const std::string& name, con
 
 void RefreshApplication(TController& controller) {
   if (controller.state.Busy) return;
+  controller.state.ClassToReselect = controller.state.CurrentClassName;
   BrowserHost& host = controller.host();
   if (host.classesPaneExists()) host.closeClassesPane();
   host.pumpMessages();

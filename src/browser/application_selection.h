@@ -1,6 +1,6 @@
 #pragma once
-// Choosing the application to browse: start-up step 2, the Select Application pane's fill
-// and choice, opening one application up to the point where the load takes over (step 3),
+// Choosing the application to browse: kStepSelectApplication, the Select Application pane's fill
+// and choice, opening one application up to the point where the load takes over (kStepLoadApplication),
 // and the Refresh Application command.
 //
 // While an operation runs (Busy), BeginApplicationSelection and RefreshApplication do
@@ -17,7 +17,7 @@ namespace tavimor {
 class StepDispatcher;
 class TController;
 
-// Step 2: locates PB.INI, then opens the start-up application (only while firstSelection
+// kStepSelectApplication: locates PB.INI, then opens the start-up application (only while firstSelection
 // is true and StartUpOption is "last" or "current") or creates the Select Application pane.
 // Clears the controller's FirstSelection. Targets and workspaces come first and need no
 // PB.INI (target_selection.h): a PendingTargetFile is opened, "last" with a LastTarget opens
@@ -25,7 +25,7 @@ class TController;
 void BeginApplicationSelection(TController& controller, bool firstSelection);
 
 // Reads the application's library list and, when every library exists, makes it current
-// (step 3 follows); otherwise posts step 2 so that the user chooses again.
+// (kStepLoadApplication follows); otherwise posts kStepSelectApplication so that the user chooses again.
 void OpenApplication(TController& controller, const std::string& name, const std::string& library);
 
 // Whether the library (a Windows or a local path) exists.
@@ -36,14 +36,14 @@ bool libraryExists(const TController& controller, const std::string& library);
 bool VerifyLibraries(TController& controller, const std::string& name, const std::string& library,
                      const std::vector<std::string>& list);
 
-// Makes the application current with the library list and posts step 3.
+// Makes the application current with the library list and posts kStepLoadApplication.
 void SetCurrentApplication(TController& controller, const std::string& name, const std::vector<std::string>& list);
 
-// Closes the Classes pane, discards the object model and posts step 3 to load the current
+// Closes the Classes pane, discards the object model and posts kStepLoadApplication to load the current
 // application again with the same libraries.
 void RefreshApplication(TController& controller);
 
-// Installs the two functions above as the dispatcher's hooks for step 2 and Refresh.
+// Installs the two functions above as the dispatcher's hooks for kStepSelectApplication and Refresh.
 void connectApplicationSelection(StepDispatcher& dispatcher);
 
 // The position of the item of the last application browsed (AppName and AppLib of the

@@ -31,7 +31,7 @@ class BrowserHost : public UiHost {
   // are refused while Busy (Select Application, Refresh Application, Preferences) follow it.
   virtual void busyChanged(bool busy) {}
 
-  // Start-up step 0, main-window side: handlers installed, the current pane cleared, the
+  // kStepStartUp, main-window side: handlers installed, the current pane cleared, the
   // window arrangement and menu counters reset.
   virtual void startUpMainWindow() {}
   // The tool bar is flat (buttons raised only under the mouse) when flat is true.

@@ -77,7 +77,7 @@ void SelectClass(TController& controller, const std::string& requestedName) {
   BrowserHost& host = controller.host();
   AppState& state = controller.state;
   // A copy: the name may live in a list that selecting the class changes (the recent classes).
-  const std::string name = requestedName;
+  const std::string name = requestedName;  // NOLINT(performance-unnecessary-copy-initialization)
 
   host.bringClassesPaneToFront();
   state.CurrentClassName = name;

@@ -1,6 +1,6 @@
 #pragma once
 // The coordinator of the browser. It owns the process-wide state, the settings, the
-// application's lists and the fonts; it grows with each part of the system.
+// application's lists and the fonts.
 
 #include <array>
 #include <cstdint>
@@ -95,7 +95,7 @@ class TController : public SettingsRecord {
   std::unique_ptr<TcAnalyser> Analyser = std::make_unique<TcAnalyser>();
   // The parser of exported entry source, created with the controller and kept.
   std::unique_ptr<TParser> Parser;
-  // The library access; created afresh and bound by start step 1. Declared last so that it
+  // The library access; created afresh and bound by kStepBindLibraryAccess. Declared last so that it
   // goes first and can release the controller's references to its entry records.
   std::unique_ptr<TOrca> Orca;
 

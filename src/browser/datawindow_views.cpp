@@ -47,6 +47,7 @@ ViewRow dataWindowUseHeadings() { return {"Used By", "Item", "How", "Line", "Tex
 
 std::vector<ViewRow> dataWindowUseRows(const std::vector<DataWindowUse>& uses) {
   std::vector<ViewRow> rows;
+  rows.reserve(uses.size());
   for (const DataWindowUse& use : uses)
     rows.push_back({use.EntryName, use.Item, use.How, use.Line ? std::to_string(use.Line) : std::string(), use.Text});
   return rows;

@@ -92,8 +92,8 @@ void resolveControlAncestry(TController& controller, TpLibObject& object) {
 
   // Nothing below changes this class's Controls: every class reached from here is either
   // marked already (this one is) or another class.
-  for (size_t i = 0; i < object.Controls.size(); ++i) {
-    TpControl& control = *object.Controls.at(i);
+  for (const auto& owned : object.Controls) {
+    TpControl& control = *owned;
     const std::string type = control.AncestorName;
     if (type.find(kCopyMark) != std::string::npos) continue;
     if (type == "userobject") {

@@ -34,9 +34,9 @@ bool VerifyLibraryList(TController& controller, const std::vector<std::string>& 
 std::string standInApplicationName(const std::string& library);
 
 // Opens the application of the libraries: records it as the last application and makes it
-// current (step 3 follows). When no library holds an application entry, a stand-in
-// application named after the first library is opened. A library that is missing or cannot
-// be read is reported (VerifyLibraryList); then nothing changes and the result is false.
+// current (kStepLoadApplication follows). When no library holds an application entry, a
+// stand-in application named after the first library is opened. A library that is missing or
+// cannot be read is reported (VerifyLibraryList); then nothing changes and the result is false.
 bool OpenLibraries(TController& controller, const std::vector<std::string>& libraries);
 
 }  // namespace tavimor

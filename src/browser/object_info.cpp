@@ -21,12 +21,13 @@ std::vector<std::string> ancestorChain(const TpLibObject& object) {
     reached.push_back(next);
   }
   std::vector<std::string> chain;
+  chain.reserve(reached.size() + 1);
   for (const TpRoot* entry : reached) chain.push_back(entry->Name);
   const TpRoot& last = *reached.back();
   if (last.Kind == kKindFunction) {
-    chain.push_back("function_object");
+    chain.emplace_back("function_object");
   } else if (last.Kind == kKindStructure) {
-    chain.push_back("structure");
+    chain.emplace_back("structure");
   } else {
     chain.push_back(last.AncestorName);
   }
@@ -51,11 +52,12 @@ std::vector<std::string> objectInfoLines(const TpLibObject& object, const std::v
       "Object Hierarchy:",
   };
   // Root first, each line two blanks deeper than the one before; the class comes last.
-  const std::vector<std::string> chain = ancestorChain(object);
+  std::vector<std::string> chain = ancestorChain(object);
+  std::reverse(chain.begin(), chain.end());
   std::string indent;
-  for (auto name = chain.rbegin(); name != chain.rend(); ++name) {
+  for (const std::string& name : chain) {
     indent += "  ";
-    lines.push_back(indent + *name);
+    lines.push_back(indent + name);
   }
   return lines;
 }

@@ -22,7 +22,7 @@ PreferenceFonts::Records preferenceFontRecords(TController& controller);
 // dialog stays open. Otherwise every choice is applied in order and takes effect:
 // - the tool bar style, the fonts (open panes and windows included) and Max Object Size at
 //   once; a changed pane style closes the Select Application and Classes panes;
-// - a changed version or library access posts step 1, which binds the access anew and then
+// - a changed version or library access posts kStepBindLibraryAccess, which binds the access anew and then
 //   begins a new application selection;
 // - the changed pane fonts are written to their sections and the whole settings file is
 //   saved (after a refused write nothing more is written: the user has been told once);

@@ -79,9 +79,9 @@ void StepDispatcher::selectApplication() {
   if (BeginApplicationSelection) BeginApplicationSelection(controller_, controller_.state.FirstSelection);
 }
 
-// Like step 2, but the panes open now give way to the target or workspace asked for, once it
-// is known to open. Until the library access is bound the start chain's own step 2 takes the
-// file.
+// Like kStepSelectApplication, but the panes open now give way to the target or workspace
+// asked for, once it is known to open. Until the library access is bound the start chain's own
+// kStepSelectApplication takes the file.
 void StepDispatcher::openPendingTarget() {
   AppState& state = controller_.state;
   auto waiting = [&] { return !state.PendingTargetFile.empty() && !state.Busy && state.LibraryAccessReady; };

@@ -6,7 +6,7 @@
 // The parts a step calls into that belong to other modules (the settings store, the
 // library access, the application selection, the load pipeline, the class selection) are
 // reached through the hooks below, which their owners set. A hook that is not set does
-// nothing; OpenLibraryAccess unset counts as a failed bind, so the chain stops at step 1.
+// nothing; OpenLibraryAccess unset counts as a failed bind, so the chain stops at kStepBindLibraryAccess.
 
 #include <functional>
 #include <string>
@@ -47,18 +47,18 @@ class StepDispatcher {
   void runStep(int n);
 
   // The close request of the main window: true when it may close now. While Busy the close
-  // is deferred (ClosePending and CancelRequested set; the cancelled operation posts step 4).
+  // is deferred (ClosePending and CancelRequested set; the cancelled operation posts kStepCloseMainWindow).
   // Otherwise the request is answered here, so ClosePending is cleared: a later cancelled
   // operation must not close the window again after the user said No.
   bool queryClose();
 
-  // Select Application: posts step 2. Refused while Busy, like Refresh Application.
+  // Select Application: posts kStepSelectApplication. Refused while Busy, like Refresh Application.
   void selectApplicationCommand();
   // Open Target or Workspace, and a second copy's request: the file becomes the
   // PendingTargetFile, opened at once or, while an operation runs, when it has ended.
   void openTargetCommand(const std::string& path);
   void refreshApplicationCommand();
-  // Preferences: the modal dialog, then step 5. Refused while Busy: saving may rebind the
+  // Preferences: the modal dialog, then kStepCurrentPaneToFront. Refused while Busy: saving may rebind the
   // library access and close the panes.
   void preferencesCommand();
   // A recent-classes item: selects the class when the Classes pane exists.
@@ -71,7 +71,7 @@ class StepDispatcher {
   // ShowArguments): flips the setting in memory and shows the current class again.
   // Returns the new value.
   bool toggleDisplay(bool Settings::*setting);
-  // Ancestor and Descendent: one step through the script history, then step 5 is posted so
+  // Ancestor and Descendent: one step through the script history, then kStepCurrentPaneToFront is posted so
   // that the current pane comes back to the front after what the step showed.
   void stepAncestryCommand(HistoryDirection direction);
   // Jump to Class: selects the class named by the selection or the word at the caret of

@@ -145,7 +145,7 @@ bool VerifyTargetFile(TController& controller, const std::string& path) {
   const ApplicationRecord record = targetApplication(target, file, std::string(), controller.Prefix);
   if (!verifyTargetLibraries(controller, record.Libraries)) return false;
   return std::all_of(
-      record.Libraries.begin() + std::min<size_t>(1, record.Libraries.size()), record.Libraries.end(),
+      record.Libraries.begin() + (record.Libraries.empty() ? 0 : 1), record.Libraries.end(),
       [&](const std::string& library) { return !controller.Orca || controller.Orca->VerifyLibrary(library); });
 }
 

@@ -47,8 +47,8 @@ bool VerifyTargetFile(TController& controller, const std::string& path);
 
 // Opens the application of the target at `targetPath`, chosen in the workspace at
 // `workspacePath` (empty for a target on its own): records it as the last application,
-// checks its libraries and makes it current (step 3 follows). A missing library is reported
-// ("Library Missing") and step 2 offers the targets again. False, after a message, when the
+// checks its libraries and makes it current (kStepLoadApplication follows). A missing library is reported
+// ("Library Missing") and kStepSelectApplication offers the targets again. False, after a message, when the
 // target cannot be read.
 bool OpenTargetApplication(TController& controller, const std::string& targetPath, const std::string& workspacePath);
 

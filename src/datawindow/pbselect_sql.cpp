@@ -82,6 +82,7 @@ std::string renderSelect(const Entries& select, const Entries* outer, std::vecto
   std::string sql = std::string("SELECT ") + (distinct ? "DISTINCT " : "") + joinWith(columns, ",\n       ");
   if (!from.empty()) sql += "\nFROM " + joinWith(from, ",\n     ");
   std::vector<std::string> conditions;
+  conditions.reserve(joins.size() + 1);
   for (const std::string& join : joins) conditions.push_back("( " + join + " )");
   if (!where.empty()) conditions.push_back(joins.empty() ? joinWith(where, " ") : "( " + joinWith(where, " ") + " )");
   if (!conditions.empty()) sql += "\nWHERE " + joinWith(conditions, "\n  and ");

@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t kContext = 3;
 // Beyond this many cells the table of common subsequences is not built: the differing middle
 // is shown as removed and added whole, which is still a correct diff.
-constexpr std::size_t kLargestTable = 16u * 1024 * 1024;
+constexpr std::size_t kLargestTable = std::size_t{16} * 1024 * 1024;
 
 enum class Op : char { Same = ' ', Removed = '-', Added = '+' };
 

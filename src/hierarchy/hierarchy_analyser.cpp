@@ -67,7 +67,8 @@ std::string TcAnalyser::BuildHierarchyText(const std::vector<EntryRef>& entries)
     const std::string& key = entry->AncestorName;
     if (auto root = roots.find(key); root != roots.end()) {
       root->second.push_back(entry);
-    } else if (SystemClassKind(key) != kKindUnknown) {
+    } else if (SystemClassKind(key) != kKindUnknown) {  // NOLINT(bugprone-branch-clone)
+      // A built-in class is a root even where a loaded class has its name.
       roots[key].push_back(entry);
     } else if (auto ancestor = byName.find(std::string_view(key)); ancestor != byName.end()) {
       ancestor->second->Descendants.add(entry->Name, entry);

@@ -38,7 +38,7 @@ void ShowPowerBuilderHelp(UiHost& host, HelpEngine& engine, const RegistryStore&
 void PowerBuilderHelp1Click(TController& controller, HelpEngine& engine, const MemoText* focusedSecureMemo);
 void PFCHelp1Click(TController& controller, HelpEngine& engine, const MemoText* focusedSecureMemo);
 
-// Opens the own help file's contents, then posts step 5 (the current pane to the front).
+// Opens the own help file's contents, then posts kStepCurrentPaneToFront (the current pane to the front).
 void HelpContents1Click(TController& controller, HelpEngine& ownHelp);
 
 }  // namespace tavimor

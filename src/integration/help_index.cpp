@@ -247,6 +247,7 @@ std::vector<size_t> HelpIndex::search(std::string_view query) const {
   }
   std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<size_t> result;
+  result.reserve(ranked.size());
   for (const auto& entry : ranked) result.push_back(entry.second);
   return result;
 }

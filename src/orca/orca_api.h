@@ -7,7 +7,7 @@
 
 extern "C" {
 
-typedef void* HPBORCA;  // session handle, null when none
+using HPBORCA = void*;  // session handle, null when none
 
 enum PbOrcaEntryType : int32_t {
   PBORCA_APPLICATION = 0,
@@ -60,27 +60,27 @@ struct PBORCA_ENTRYINFO {
   int32_t lSourceSize;  // size of the source as the library records it (its encoding), or the file's size
 };
 
-typedef void (*PBORCA_LISTPROC)(PBORCA_DIRENTRY* entry, void* userData);
+using PBORCA_LISTPROC = void (*)(PBORCA_DIRENTRY* entry, void* userData);
 
 // Library paths are local file paths in UTF-8; names and texts are UTF-8.
-typedef HPBORCA (*PBORCA_SessionOpen_t)(void);
-typedef void (*PBORCA_SessionClose_t)(HPBORCA session);
-typedef int32_t (*PBORCA_LibraryDirectory_t)(HPBORCA session, const char* libraryPath, char* commentBuffer,
-                                             int32_t commentBufferSize, PBORCA_LISTPROC callback, void* userData);
-typedef int32_t (*PBORCA_LibraryEntryInformation_t)(HPBORCA session, const char* libraryPath, const char* entryName,
-                                                    int32_t entryType, PBORCA_ENTRYINFO* info);
-typedef int32_t (*PBORCA_LibraryEntryExport_t)(HPBORCA session, const char* libraryPath, const char* entryName,
-                                               int32_t entryType, char* buffer, int32_t bufferSize);
+using PBORCA_SessionOpen_t = HPBORCA (*)();
+using PBORCA_SessionClose_t = void (*)(HPBORCA session);
+using PBORCA_LibraryDirectory_t = int32_t (*)(HPBORCA session, const char* libraryPath, char* commentBuffer,
+                                              int32_t commentBufferSize, PBORCA_LISTPROC callback, void* userData);
+using PBORCA_LibraryEntryInformation_t = int32_t (*)(HPBORCA session, const char* libraryPath, const char* entryName,
+                                                     int32_t entryType, PBORCA_ENTRYINFO* info);
+using PBORCA_LibraryEntryExport_t = int32_t (*)(HPBORCA session, const char* libraryPath, const char* entryName,
+                                                int32_t entryType, char* buffer, int32_t bufferSize);
 // Our own addition: the code page ANSI libraries are decoded with (default 1252). Looked up
 // by name like the others and skipped when a library lacks it.
-typedef void (*TAVIMOR_SetCodePage_t)(HPBORCA session, int32_t codePage);
+using TAVIMOR_SetCodePage_t = void (*)(HPBORCA session, int32_t codePage);
 // Our own addition: closes the files the session keeps open between calls (each library read
 // keeps one open), for the end of a load or a search. Optional like the one above.
-typedef void (*TAVIMOR_CloseLibraryFiles_t)(HPBORCA session);
+using TAVIMOR_CloseLibraryFiles_t = void (*)(HPBORCA session);
 // Our own addition: the entry types whose directory records carry their comments, one bit
 // (1 << type) each; all of them by default. A folder of exported source is listed without
 // opening the files of the other types. Optional.
-typedef void (*TAVIMOR_SetDirectoryComments_t)(HPBORCA session, int32_t typeMask);
+using TAVIMOR_SetDirectoryComments_t = void (*)(HPBORCA session, int32_t typeMask);
 
 }  // extern "C"
 

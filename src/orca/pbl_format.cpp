@@ -21,7 +21,7 @@ constexpr uint32_t kUnicodeCommentSize = 512;
 constexpr uint32_t kAnsiEntryHeader = 24;     // "ENT*", 4 version, offset, size, time, 2 + 2 lengths
 constexpr uint32_t kUnicodeEntryHeader = 28;  // the version takes 8 bytes
 // Data blocks are read in runs of at most this many bytes.
-constexpr size_t kReadAheadBytes = 64 * 1024;
+constexpr size_t kReadAheadBytes = size_t{64} * 1024;
 
 [[noreturn]] void damaged() { throw LibraryError(PBORCA_BADLIBRARY); }
 

@@ -82,9 +82,11 @@ void TwClasses::disconnectTreeHandlers() {
 void TwClasses::FillTree(const std::string& text) {
   TreeView1->setUpdatesEnabled(false);
   ClassIndex = parseClassHierarchy(text, host().uiHost());
-  model_->setNodes({ClassIndex.size(), [this](size_t i) { return ClassIndex[i].Text; },
+  model_->setNodes({ClassIndex.size(),
+                    [this](size_t i) { return ClassIndex[i].Text; },
                     [this](size_t i) { return static_cast<int>(ClassIndex[i].ImageIndex); },
-                    [this](size_t i) { return ClassIndex[i].Parent; }});
+                    [this](size_t i) { return ClassIndex[i].Parent; },
+                    {}});
   TreeView1->expandAll();
   TreeView1->scrollToTop();
   TreeView1->setUpdatesEnabled(true);

@@ -78,7 +78,7 @@ void DataWindowLayoutView::paintEvent(QPaintEvent*) {
     painter.save();
     painter.setClipRect(area);
     const Qt::Alignment vertical = kind == "groupbox" ? Qt::AlignTop : Qt::AlignVCenter;
-    painter.drawText(area.adjusted(2, 0, -2, 0), Qt::AlignLeft | vertical | Qt::TextSingleLine,
+    painter.drawText(area.adjusted(2, 0, -2, 0), static_cast<int>(Qt::AlignLeft | vertical | Qt::TextSingleLine),
                      QString::fromStdString(box.label));
     painter.restore();
   }

@@ -55,8 +55,11 @@ void TwFunctions::ShowFunctions(TpLibObject* object) {
   nodes_ = functionNodes(contents, controller.settings.ShowArguments);
   PaneFunctionList = std::move(contents.PaneFunctionList);
   // Every node is a root.
-  model_->setNodes({nodes_.size(), [this](size_t i) { return nodes_[i].Label; },
-                    [this](size_t i) { return static_cast<int>(nodes_[i].Image); }, [](size_t) { return -1; }});
+  model_->setNodes({nodes_.size(),
+                    [this](size_t i) { return nodes_[i].Label; },
+                    [this](size_t i) { return static_cast<int>(nodes_[i].Image); },
+                    [](size_t) { return -1; },
+                    {}});
   TreeView1->scrollToTop();
   TreeView1->setUpdatesEnabled(true);
   attachHandlers();

@@ -140,7 +140,7 @@ size_t TScanner::leadingSeparators(std::string_view text) {
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   // A remainder of the scope's text ends where the text does, and begins inside it.
-  const bool inScope = scope_.end != nullptr && end == scope_.end && !std::less<const char*>()(begin, scope_.begin);
+  const bool inScope = scope_.end != nullptr && end == scope_.end && !std::less<>()(begin, scope_.begin);
   // Separators are looked at up to where the trailing run is known to begin.
   const char* const knownRun = inScope && scope_.separatorsFrom ? scope_.separatorsFrom : end;
   const char* p = begin;

@@ -29,8 +29,8 @@ TargetFileError readProjectXml(std::string_view bytes, TargetFile& target, std::
   const std::string* appName = application ? application->attribute("Name") : nullptr;
   if (!appName || appName->empty()) return TargetFileError::NoAppName;
   const XmlElement* libraries = document.root.child("Libraries");
-  std::vector<std::string> list =
-      libraries ? childAttributes(*libraries, "Library", "Path") : std::vector<std::string>{};
+  if (!libraries) return TargetFileError::NoLibList;
+  std::vector<std::string> list = childAttributes(*libraries, "Library", "Path");
   if (list.empty()) return TargetFileError::NoLibList;
   const std::string* appEntry = libraries->attribute("AppEntry");
   target.AppName = *appName;
@@ -47,7 +47,8 @@ TargetFileError readSolutionXml(std::string_view bytes, WorkspaceFile& workspace
     return TargetFileError::NotXml;
   }
   const XmlElement* projects = document.root.child("Projects");
-  std::vector<std::string> list = projects ? childAttributes(*projects, "Project", "Path") : std::vector<std::string>{};
+  if (!projects) return TargetFileError::NoTargets;
+  std::vector<std::string> list = childAttributes(*projects, "Project", "Path");
   if (list.empty()) return TargetFileError::NoTargets;
   workspace.Targets = std::move(list);
   if (const std::string* defaultProject = projects->attribute("Default")) workspace.DefaultTarget = *defaultProject;

@@ -49,7 +49,7 @@ std::string sourceFolderOf(const std::string& library, const std::vector<std::st
     if (below.empty() || *below.begin() == "..") continue;
     const std::string wsObjects = findNameIgnoringCase(root, "ws_objects");
     if (wsObjects.empty()) continue;
-    const std::string folder = resolveRelativePath(root + "/" + wsObjects, below.string() + ".src");
+    std::string folder = resolveRelativePath(root + "/" + wsObjects, below.string() + ".src");
     std::error_code ec;
     if (fs::is_directory(folder, ec)) return folder;
   }

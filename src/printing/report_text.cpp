@@ -19,7 +19,7 @@ std::string fontText(const ReportFont& font) {
 }
 
 std::string operationText(const DrawOperation& operation) {
-  const std::string start = inches(operation.x) + "\t" + inches(operation.y) + "\t";
+  std::string start = inches(operation.x) + "\t" + inches(operation.y) + "\t";
   const std::string end = inches(operation.x2) + "\t" + inches(operation.y2) + "\t";
   switch (operation.type) {
     case DrawOperation::Type::Text:

@@ -41,7 +41,7 @@ constexpr int kStatusRepaintMs = 16;
 TMainForm::TMainForm(const AppState& start) : QMainWindow(nullptr) {
   setObjectName(QLatin1String(kMainFormClass));
   // FormCreate: the controller with the start-up values; panes are not multi-document
-  // children until the settings say so at step 0.
+  // children until the settings say so at kStepStartUp.
   controller_ = std::make_unique<TController>(*this);
   controller_->state = start;
   BuildSettingsPath(controller_->settingsContext());

@@ -63,7 +63,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
 
  public:
   // `start` carries the values decided at process start (ExeBaseName, the settings
-  // location); the settings themselves are read at step 0.
+  // location); the settings themselves are read at kStepStartUp.
   explicit TMainForm(const AppState& start);
   ~TMainForm() override;
 
@@ -268,6 +268,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   std::vector<QAction*> windowListActions_;
   QTimer Timer1;
   QMetaObject::Connection timerHandler_;
+  QMetaObject::Connection timerBorrowerGone_;
   std::unique_ptr<QPrinter> printer_;
   // Find in Application: the last ten texts (read from the settings file at the first
   // search), the options last used, the results window.

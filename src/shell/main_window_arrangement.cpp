@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
+#include <algorithm>
 #include <utility>
 
 #include "browser/step_dispatcher.h"
@@ -62,10 +63,9 @@ void TMainForm::cascadePanes() {
 }
 
 void TMainForm::layerPanes() {
-  const std::vector<QMdiSubWindow*> windows = arrangedSubWindows();
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-    (*it)->setGeometry(0, 0, PaneAreaWidth, PaneAreaHeight);
-  }
+  std::vector<QMdiSubWindow*> windows = arrangedSubWindows();
+  std::reverse(windows.begin(), windows.end());
+  for (QMdiSubWindow* window : windows) window->setGeometry(0, 0, PaneAreaWidth, PaneAreaHeight);
 }
 
 void TMainForm::applyArrangement() {

@@ -46,7 +46,7 @@ bool isBrowserPane(const TwSheet* pane) {
 
 void TMainForm::implementCommands() {
   CommandSet& c = *commands_;
-  auto both = [&c](std::initializer_list<const char*> names, std::function<void()> handler) {
+  auto both = [&c](std::initializer_list<const char*> names, const std::function<void()>& handler) {
     for (const char* name : names) c.implement(name, handler);
   };
   both({command::Close1, command::tbCloseBtn}, [this] { FileCloseItemClick(); });

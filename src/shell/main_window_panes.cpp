@@ -201,13 +201,17 @@ void TMainForm::lendTimer(QObject* borrower, std::function<void()> handler) {
   returnTimer();
   timerHandler_ =
       connect(&Timer1, &QTimer::timeout, borrower, [this, handler = std::move(handler)] { guarded(handler); });
+  // A borrower that goes away returns the timer, so it does not tick on for nobody.
+  timerBorrowerGone_ = connect(borrower, &QObject::destroyed, this, [this] { returnTimer(); });
   Timer1.start();
 }
 
 void TMainForm::returnTimer() {
   Timer1.stop();
-  if (timerHandler_) disconnect(timerHandler_);
-  timerHandler_ = {};
+  for (QMetaObject::Connection* connection : {&timerHandler_, &timerBorrowerGone_}) {
+    if (*connection) disconnect(*connection);
+    *connection = {};
+  }
 }
 
 }  // namespace tavimor

@@ -25,7 +25,7 @@ std::string environment(const char* name) {
 constexpr char kActivateRequest[] = "activate";
 constexpr char kOpenRequest[] = "open ";
 // No request is longer; a client that sends more without a line end is cut off.
-constexpr qint64 kLongestRequest = 64 * 1024;
+constexpr qint64 kLongestRequest = qint64{64} * 1024;
 
 bool sendRequest(const QString& serverPath, const QByteArray& request, int timeoutMs) {
   constexpr int kRetryMs = 100;

@@ -72,8 +72,8 @@ class PaneHost {
   // Opens the pane pop-up menu at a point of the screen.
   virtual void popupPaneMenu(const QPoint& globalPos) = 0;
 
-  // The 10 ms timer lent to the panes: one handler at a time, dropped when its borrower is
-  // destroyed; returning it stops it.
+  // The 10 ms timer lent to the panes: one handler at a time; returning it, or destroying
+  // its borrower, stops it and drops the handler.
   virtual void lendTimer(QObject* borrower, std::function<void()> handler) = 0;
   virtual void returnTimer() = 0;
 

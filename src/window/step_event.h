@@ -7,7 +7,7 @@ namespace tavimor {
 
 class StepEvent : public QEvent {
  public:
-  // WM_USER + 101 of the original message numbering.
+  // One user event type of its own, so no other posted event is taken for a step.
   static constexpr QEvent::Type kType = static_cast<QEvent::Type>(QEvent::User + 101);
 
   explicit StepEvent(int step) : QEvent(kType), step_(step) {}

@@ -127,7 +127,7 @@ TEST_F(ApplicationSelectionTest, LastWithNothingRecordedAsksAboutTheEmptyLibrary
   EXPECT_TRUE(controller.Libraries.empty());
   EXPECT_EQ(ScratchDir::read(pbIniFile), pbIniText);  // answered No by default
 
-  // Step 2 comes back with the flag cleared, so the pane follows.
+  // kStepSelectApplication comes back with the flag cleared, so the pane follows.
   BeginApplicationSelection(controller, controller.state.FirstSelection);
   EXPECT_EQ(host.selectPaneOpens, 1);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/application_selection.h"
+#include "browser/class_selection.h"
 #include "browser/operation.h"
 #include "browser/step_dispatcher.h"
 #include "load_fixture.h"
@@ -113,6 +115,25 @@ TEST_F(LoadPipelineTest, AReloadReplacesTheModelAndDropsEveryReferenceIntoIt) {
   EXPECT_EQ(controller.ObjectManager->count(), 4);
 }
 
+TEST_F(LoadPipelineTest, RefreshSelectsTheClassAgainWhenTheApplicationStillHasIt) {
+  useDemo();
+  load();
+  SelectClass(controller, "w_main");
+  ASSERT_EQ(controller.state.CurrentClass, object("w_main"));
+  RefreshApplication(controller);
+  LoadApplication(controller);
+  EXPECT_EQ(controller.state.CurrentClassName, "w_main");
+  EXPECT_EQ(controller.state.CurrentClass, object("w_main")) << "the class of the new model";
+
+  // A class the refreshed application no longer has leaves the selection empty.
+  SelectClass(controller, "w_main");
+  RefreshApplication(controller);
+  useApplication("demo", {controller.Libraries[1]});  // w_main's library is gone from the list
+  LoadApplication(controller);
+  EXPECT_EQ(controller.state.CurrentClass, nullptr);
+  EXPECT_TRUE(controller.state.ClassToReselect.empty());
+}
+
 // The load reads each library through one descriptor and lets go of it at its end; a
 // library changed since is read as it is now at the next load.
 TEST_F(LoadPipelineTest, ALoadLeavesNoLibraryOpenAndTheNextOneReadsAChangedLibrary) {
@@ -152,7 +173,7 @@ TEST_F(LoadPipelineTest, WithoutTheApplicationCheckTheLoadCompletesWithoutAnAppl
   EXPECT_EQ(host.statusCells[0], "Objects = 3");
 }
 
-// The ways a load goes back to application selection (step 2) without opening the Classes pane.
+// The ways a load goes back to application selection (kStepSelectApplication) without opening the Classes pane.
 struct BackToSelectionCase {
   const char* what;
   const char* application;      // the current application's name
@@ -209,7 +230,7 @@ TEST_F(LoadPipelineTest, TheApplicationMissingAsksToRemoveItFromPbIni) {
 }
 
 // Cancel at each check of the export loop: the load stops with "Operation Cancelled" and
-// opens no pane; with a close of the main window pending, the close follows (step 4).
+// opens no pane; with a close of the main window pending, the close follows (kStepCloseMainWindow).
 struct CancelCase {
   const char* what;
   int pumpAfterLastProgress;  // 1: the check after the export; 2: inside the entry's parse

@@ -16,8 +16,12 @@ namespace {
 // What every completed item must satisfy, whatever the class.
 void expectConsistentLinks(const TpObject& object, const std::string& where) {
   for (const TpEvent* e : object.Events) {
-    if (e->Inherited) EXPECT_NE(e->AncestorLink, nullptr) << where << "." << e->Name;
-    if (e->AncestorOnly) EXPECT_EQ(e->Kind, kKindEventAncestor) << where << "." << e->Name;
+    if (e->Inherited) {
+      EXPECT_NE(e->AncestorLink, nullptr) << where << "." << e->Name;
+    }
+    if (e->AncestorOnly) {
+      EXPECT_EQ(e->Kind, kKindEventAncestor) << where << "." << e->Name;
+    }
     EXPECT_EQ(e->Parent, &object) << where << "." << e->Name;
   }
 }
@@ -59,7 +63,9 @@ TEST(NavigationCorpusTest, SelectingEveryClassOfTheRealApplicationRaisesNoMessag
     ASSERT_NE(object, nullptr) << name;
     EXPECT_EQ(controller.state.CurrentClass, object) << name;
     EXPECT_TRUE(object->Parsed) << name;
-    if (object != controller.GlobalsObject) EXPECT_TRUE(object->AncestryResolved) << name;
+    if (object != controller.GlobalsObject) {
+      EXPECT_TRUE(object->AncestryResolved) << name;
+    }
     expectConsistentLinks(*object, name);
     expectObjectInformation(controller, *object);
     for (const TpControl* c : object->Controls) {

@@ -95,10 +95,11 @@ inline void readLibrary(const std::string& path, int codePage) {
       PBORCA_ENTRYINFO info{};
       if (orca.entryInformation(session, path.c_str(), entry.name.c_str(), entry.type, &info) != PBORCA_OK) continue;
       if (info.lSourceSize < 0) fail("a negative source size");
-      std::vector<char> text(static_cast<size_t>(info.lSourceSize) + 1, '\x7f');
+      // The size is the stored one, so the buffer allows three bytes of UTF-8 for each.
+      std::vector<char> text(static_cast<size_t>(info.lSourceSize) * 3 + 1, '\x7f');
       const int32_t rc = orca.entryExport(session, path.c_str(), entry.name.c_str(), entry.type, text.data(),
                                           static_cast<int32_t>(text.size()));
-      if (rc == PBORCA_OK && text.back() != '\0') fail("an export without its terminator");
+      if (rc == PBORCA_OK && !std::memchr(text.data(), '\0', text.size())) fail("an export without its terminator");
       char tooSmall[1];
       if (rc == PBORCA_OK && text[0] != '\0' &&
           orca.entryExport(session, path.c_str(), entry.name.c_str(), entry.type, tooSmall, 1) == PBORCA_OK)

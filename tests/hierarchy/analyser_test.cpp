@@ -145,7 +145,7 @@ TEST_F(Hierarchy, BuildingAgainGivesTheSameTextAndLinks) {
 }
 
 TEST_F(Hierarchy, DeepAndWideHierarchiesAreWrittenInFull) {
-  // Far beyond the original 64000-byte text and 255-character indentation.
+  // Text well over 64000 bytes and indented far more than 255 tabs, kept whole.
   constexpr int kDepth = 3000;
   add("c_0", "nonvisualobject");
   for (int i = 1; i < kDepth; ++i) add("c_" + std::to_string(i), "c_" + std::to_string(i - 1));

@@ -100,7 +100,10 @@ class WineSession {
     runProgram({*wineboot, "-i"});
     runProgram({*wineserver_, "-w"});
     if (!std::filesystem::exists(prefix.directory() + "/drive_c/windows/system32/kernel32.dll"))
-      return "wineboot could not make a " + arch + " prefix (for win32: wine32 is not installed)";
+      return "wineboot could not make a " + arch + " prefix" +
+             (arch == "win32" ? ": Wine's 32-bit half (Debian's wine32:i386) is missing, which scripts/bootstrap "
+                                "--test installs where the i386 packages can be had"
+                              : "");
     unsetenv("WINEARCH");
     return {};
   }

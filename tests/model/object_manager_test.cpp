@@ -27,8 +27,8 @@ TEST(ObjectManager, KeepsEntryObjectsInCreationOrderFromPositionOne) {
   for (int outside : {0, -1, 3}) EXPECT_EQ(manager.item(outside), nullptr) << outside;
 }
 
-TEST(ObjectManager, HoldsMoreEntriesThanTheOldFixedTable) {
-  constexpr int kEntries = 4500;  // the original table stopped at 4000, globals included
+TEST(ObjectManager, HoldsThousandsOfEntries) {
+  constexpr int kEntries = 4500;  // past 4000, a count a fixed table would stop at
   TObjectManager manager;
   for (int i = 1; i <= kEntries; ++i) manager.NewLibObject()->Name = "n_" + std::to_string(i);
   ASSERT_EQ(manager.count(), kEntries);

@@ -112,11 +112,22 @@ TEST(PaneDeferredShow, AClosedPaneDropsTheTimer) {
   QPointer<DeferredPane> pane = new DeferredPane(*f.window);
   pane->showPane();
   pane->activate();
+  ASSERT_TRUE(f.window->paneTimer().isActive());
   pane->closePane();
   processEventsUntil([&] { return pane.isNull(); });
-  QThread::msleep(30);
-  QCoreApplication::processEvents();  // the tick must not reach the freed pane
-  SUCCEED();
+  EXPECT_FALSE(f.window->paneTimer().isActive()) << "no tick is left for the freed pane";
+
+  // The next borrower keeps the timer when an earlier one goes.
+  QPointer<DeferredPane> first = new DeferredPane(*f.window);
+  auto* second = new DeferredPane(*f.window);
+  first->showPane();
+  second->showPane();
+  first->activate();
+  second->activate();
+  first->closePane();
+  processEventsUntil([&] { return first.isNull(); });
+  processEventsUntil([&] { return second->shows == 1; });
+  EXPECT_EQ(second->shows, 1);
 }
 
 TEST(PaneMenu, ItsItemsFollowTheCurrentPane) {

@@ -39,7 +39,7 @@ TEST(MainWindowStart, StepsArePostedAndRunFromTheEventLoop) {
   int loads = 0;
   f.window->dispatcher().LoadApplication = [&](TController&) { ++loads; };
   f.window->show();
-  EXPECT_EQ(f.window->kindImages().count(), 0) << "step 0 is posted by the first show, never called";
+  EXPECT_EQ(f.window->kindImages().count(), 0) << "kStepStartUp is posted by the first show, never called";
   f.start();
 
   EXPECT_EQ(f.window->kindImages().count(), kKindCount) << "every kind picture loaded";
@@ -212,7 +212,7 @@ TEST(MainWindowClose, ClosingWhileBusyIsDeferredUntilTheCancelledOperationPostsS
   EXPECT_TRUE(c.state.ClosePending);
   EXPECT_TRUE(c.state.CancelRequested);
 
-  // The operation stops and posts step 4; the question is asked now, and the answer ends
+  // The operation stops and posts kStepCloseMainWindow; the question is asked now, and the answer ends
   // the pending close.
   c.state.Busy = false;
   f.answers = {MsgAnswer::No};
@@ -239,16 +239,15 @@ TEST(MainWindowClose, CloseCommandClosesTheActivePaneOrTheWindow) {
   EXPECT_FALSE(classes->isClosed());
   EXPECT_TRUE(w.isVisible());
 
-  auto* variables = new TwSheet(w, "TwVariables");
+  // The Classes pane closes the browser panes with it.
+  QPointer<TwSheet> variables = new TwSheet(w, "TwVariables");
   variables->showPane();
   w.paneArea()->setActiveSubWindow(variables->subWindow());
   w.FileCloseItemClick();
   EXPECT_TRUE(classes->isClosed()) << "closing a browser pane closes the Classes pane";
-  processEventsUntil([&] { return classes.isNull(); });
+  processEventsUntil([&] { return classes.isNull() && variables.isNull(); });
+  EXPECT_TRUE(variables.isNull());
 
-  w.paneArea()->setActiveSubWindow(nullptr);
-  variables->closePane();
-  QCoreApplication::processEvents();
   w.paneArea()->setActiveSubWindow(nullptr);
   w.FileCloseItemClick();
   EXPECT_FALSE(w.isVisible()) << "with no pane left Close closes the main window";
@@ -681,7 +680,7 @@ TEST(MainWindowPanes, ZoomWithoutMdiFillsTheScreenBelowTheMainWindow) {
   const int top = w.frameGeometry().top() + w.frameGeometry().height();
   EXPECT_EQ(pane->pos(), QPoint(0, top));
   EXPECT_EQ(pane->size(), QSize(screen.width(), screen.height() - top));
-  QCoreApplication::processEvents();  // step 5 brings it to the front
+  QCoreApplication::processEvents();  // kStepCurrentPaneToFront brings it to the front
 }
 
 }  // namespace

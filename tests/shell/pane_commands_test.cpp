@@ -53,7 +53,7 @@ TEST(PaneCommands, AncestorAndDescendentFromMenuPopUpAndToolBarStepAndBringThePa
             (std::vector<D>{D::Ancestor, D::Ancestor, D::Ancestor, D::Descendent, D::Descendent, D::Descendent}));
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  EXPECT_TRUE(QTest::qWaitForWindowActive(pane)) << "the posted step 5 brings the current pane forward";
+  EXPECT_TRUE(QTest::qWaitForWindowActive(pane)) << "kStepCurrentPaneToFront brings the current pane forward";
 }
 
 TEST(PaneCommands, ShortcutsWorkFromAPaneThatIsAWindowOfItsOwn) {

@@ -5,7 +5,7 @@
 //   tavimor-report APPLICATION [--select CLASS [--item LOCATOR]] --pane NAME --pdf FILE
 //                  [--date "YYYY-MM-DD HH:MM"]
 //
-// APPLICATION and the settings options are those of tavimor-cli load (notes/cli.md). Exits
+// APPLICATION and the settings options are those of tavimor-cli load (tavimor-cli load --help). Exits
 // 0 when the PDF was written, 1 when the work failed (the load, or writing the PDF: FILE is
 // then left as it was), 2 on a usage error, 3 when the load went back to application
 // selection, 4 when the class or item named does not exist.

@@ -76,7 +76,7 @@ void addEncoding(CodePageTable& table, char32_t cp, uint16_t bytes) {
 }
 
 void fillPairs(iconv_t cd, CodePageTable& table) {
-  table.pairs.assign(256 * 256, kReplacement);
+  table.pairs.assign(size_t{256} * 256, kReplacement);
   for (int first = 0x80; first < 256; ++first) {
     if (!table.lead[first]) continue;
     for (int second = 1; second < 256; ++second) {
@@ -94,7 +94,7 @@ std::unique_ptr<CodePageTable> buildTable(int codePage) {
   auto table = std::make_unique<CodePageTable>();
   std::string name = "CP" + std::to_string(codePage);
   iconv_t cd = iconv_open("UTF-32LE", name.c_str());
-  const bool open = cd != reinterpret_cast<iconv_t>(-1);
+  const bool open = cd != reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr): iconv's failure value
   bool doubleByte = false;
   for (int b = 0; b < 256; ++b) {
     char32_t cp = b < 0x80 ? static_cast<char32_t>(b) : kReplacement;

@@ -47,7 +47,7 @@ class MainWindowFixture {
     });
   }
 
-  // Shows the window and lets the start chain run (it stops at step 1 without a library
+  // Shows the window and lets the start chain run (it stops at kStepBindLibraryAccess without a library
   // access).
   void start() {
     window->show();

@@ -1,6 +1,6 @@
 #pragma once
 // A main window on the offscreen platform for the pane tests: its own settings file in a
-// scratch directory, past start step 0 (panes as multi-document children, the kind icons
+// scratch directory, past kStepStartUp (panes as multi-document children, the kind icons
 // loaded), and every message box answered with its default button and recorded.
 
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ class PaneTest : public ::testing::Test {
     });
     form->resize(800, 600);
     form->show();
-    // The start chain's step 0 reads the (missing) settings file, so panes are multi-document
-    // children, and loads the kind icons; step 1 finds no library access and stops there.
+    // kStepStartUp reads the (missing) settings file, so panes are multi-document
+    // children, and loads the kind icons; kStepBindLibraryAccess finds no library access and stops there.
     settle();
     controller().state.SettingsPath = dir.file("tavimor.ini");
   }
