@@ -3,6 +3,8 @@
 // the Hierarchy, Functions or Variables pane, its rows grouped by class with the name
 // marked for emphasis, and a row opens its class with the name selected in the Script pane.
 
+#include "references/qt/references_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QMenu>
@@ -20,7 +22,6 @@
 #include "panes/variables_pane.h"
 #include "platform/command_names.h"
 #include "references/qt/reference_commands.h"
-#include "references/qt/references_window.h"
 
 namespace tavimor::testing {
 namespace {
@@ -98,12 +99,25 @@ TEST_F(ReferencesWindow, FindReferencesShowsWhereTheSelectedNodeIsUsed) {
     std::vector<std::string> rows;
   };
   const Case cases[] = {
-      {"TwClasses", "w_base", "", "References to w_base : 1 in 1 classes", {"w_main: global type w_main from [w_base]"}},
-      {"TwHierarchy", "w_base", "of_total", "References to w_base.of_total : 1 in 1 classes",
+      {"TwClasses",
+       "w_base",
+       "",
+       "References to w_base : 1 in 1 classes",
+       {"w_main: global type w_main from [w_base]"}},
+      {"TwHierarchy",
+       "w_base",
+       "of_total",
+       "References to w_base.of_total : 1 in 1 classes",
        {"w_main: ii_hit = [of_total]() + f_used()"}},
-      {"TwFunctions", "w_main", "of_total", "References to w_base.of_total : 1 in 1 classes",
+      {"TwFunctions",
+       "w_main",
+       "of_total",
+       "References to w_base.of_total : 1 in 1 classes",
        {"w_main: ii_hit = [of_total]() + f_used()"}},
-      {"TwVariables", "w_main", "ii_hit", "References to w_main.ii_hit : 2 in 1 classes",
+      {"TwVariables",
+       "w_main",
+       "ii_hit",
+       "References to w_main.ii_hit : 2 in 1 classes",
        {"w_main: [ii_hit] = of_total() + f_used()", "w_main: [ii_hit] = 0"}},
   };
   for (const Case& c : cases) {
@@ -142,8 +156,8 @@ TEST_F(ReferencesWindow, TheItemIsOfferedOnTheBrowsingPanesOnly) {
   const struct {
     const char* pane;
     bool offered;
-  } cases[] = {{"TwClasses", true}, {"TwHierarchy", true}, {"TwFunctions", true}, {"TwVariables", true},
-               {"TwScript", false}};
+  } cases[] = {
+      {"TwClasses", true}, {"TwHierarchy", true}, {"TwFunctions", true}, {"TwVariables", true}, {"TwScript", false}};
   QMenu* menu = form->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
   ASSERT_NE(menu, nullptr);
   for (const auto& c : cases) {
