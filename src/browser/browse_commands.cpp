@@ -19,6 +19,7 @@ constexpr const char* kBrowseCommands[] = {
     command::tbFindBtn,
     command::FindInApplication1,
     command::FindReferences1,
+    command::ShowOverrides1,
     command::ZoomPane1,
     command::ZoomPane2,
     command::tbAncestorEventsBtn,

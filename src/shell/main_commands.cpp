@@ -79,6 +79,8 @@ CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
   add(command::OpenDataWindowObject1, "Open DataWindow &Object", "Open the DataWindow object of the control", nullptr,
       true);
   add(command::FindReferences1, "Find &References", "Where the selected item is used", "Shift+F12", false);
+  add(command::ShowOverrides1, "Show &Overrides", "The descendants that override the selected event or function",
+      nullptr, false);
   add(command::Ancestor2, "Ancestor", nullptr, nullptr, false);
   add(command::Descendent2, "Descendent", nullptr, nullptr, false);
   add(command::ZoomPane2, "Zoom Pane", nullptr, nullptr, true);
@@ -246,8 +248,8 @@ void CommandSet::buildToolBar(QToolBar* bar) {
 
 void CommandSet::buildPaneMenu(QMenu* menu) {
   fill(menu, {command::JumptoClass2, command::FindaClass2, command::OpenDataWindowObject1, command::FindReferences1,
-              kSeparator, command::Ancestor2, command::Descendent2, kSeparator, command::ZoomPane2, kSeparator,
-              command::PrintPreview2, command::Print2, command::SaveAs2});
+              command::ShowOverrides1, kSeparator, command::Ancestor2, command::Descendent2, kSeparator,
+              command::ZoomPane2, kSeparator, command::PrintPreview2, command::Print2, command::SaveAs2});
   QAction* n16 = menu->addSeparator();
   n16->setObjectName(QStringLiteral("N16"));
   fill(menu, {command::ExpandAll1, command::CollapseAll1});

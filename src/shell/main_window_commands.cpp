@@ -115,6 +115,7 @@ void TMainForm::implementCommands() {
   both({command::Lists1}, [&exchange] { exchange.Lists1Click(); });
   referenceCommands_ = new ReferenceCommands(*this);
   both({command::FindReferences1}, [this] { referenceCommands_->FindReferences1Click(); });
+  both({command::ShowOverrides1}, [this] { referenceCommands_->ShowOverrides1Click(); });
   integration.watchHelpMenu(findChild<QMenu*>(QStringLiteral("Help1")), c.action(command::HelpContents1));
 }
 

@@ -195,6 +195,8 @@ void TMainForm::updatePaneMenu() {
   const std::string& name = CurrentPane->paneClassName();
   commands_->action(command::FindReferences1)
       ->setVisible(classes || name == "TwHierarchy" || name == "TwFunctions" || name == "TwVariables");
+  // Show Overrides looks up the descendants of an event or function.
+  commands_->action(command::ShowOverrides1)->setVisible(name == "TwHierarchy" || name == "TwFunctions");
 }
 
 void TMainForm::lendTimer(QObject* borrower, std::function<void()> handler) {

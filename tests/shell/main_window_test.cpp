@@ -310,8 +310,8 @@ TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
             (std::vector<std::string>{"HelpContents1", "-", "PowerBuilderHelp1", "PFCHelp1", "-", "About1"}));
   std::vector<std::string> pane = actionNames(w.paneMenu()->actions());
   EXPECT_EQ(pane, (std::vector<std::string>{"JumptoClass2", "FindaClass2", "OpenDataWindowObject1", "FindReferences1",
-                                            "-", "Ancestor2", "Descendent2", "-", "ZoomPane2", "-", "PrintPreview2",
-                                            "Print2", "SaveAs2", "-", "ExpandAll1", "CollapseAll1"}));
+                                            "ShowOverrides1", "-", "Ancestor2", "Descendent2", "-", "ZoomPane2", "-",
+                                            "PrintPreview2", "Print2", "SaveAs2", "-", "ExpandAll1", "CollapseAll1"}));
   const std::vector<std::string> tools = actionNames(w.toolBar()->actions());
   EXPECT_EQ(tools, (std::vector<std::string>{"tbCloseBtn",
                                              "-",

@@ -5,6 +5,8 @@
 #include "browser/controller.h"
 #include "panes/pane_base.h"
 #include "references/index_build.h"
+#include "references/overrides.h"
+#include "references/qt/overrides_window.h"
 #include "references/qt/references_window.h"
 #include "references/reference_query.h"
 #include "references/reference_search_hit.h"
@@ -16,6 +18,13 @@ namespace {
 // Without a stored placement the window would open too small to read a row.
 constexpr int kSmallestWidth = 640;
 constexpr int kSmallestHeight = 320;
+
+void showReadable(TwSheet& window, bool created) {
+  window.showPane();
+  QWidget& frame = window.frameWidget();
+  if (created && (frame.width() < kSmallestWidth || frame.height() < kSmallestHeight))
+    frame.resize(std::max(frame.width(), kSmallestWidth), std::max(frame.height(), kSmallestHeight));
+}
 
 }  // namespace
 
@@ -50,10 +59,28 @@ void ReferenceCommands::FindReferences1Click() {
   const bool created = !references();
   if (created) references_ = new TwReferences(host_);
   references_->showReferences(std::move(hits), caption);
-  references_->showPane();
-  QWidget& frame = references_->frameWidget();
-  if (created && (frame.width() < kSmallestWidth || frame.height() < kSmallestHeight))
-    frame.resize(std::max(frame.width(), kSmallestWidth), std::max(frame.height(), kSmallestHeight));
+  showReadable(*references_, created);
+}
+
+TwOverrides* ReferenceCommands::overrides() const {
+  return overrides_ && !overrides_->isClosed() ? overrides_.data() : nullptr;
+}
+
+void ReferenceCommands::ShowOverrides1Click() {
+  TController& controller = host_.controller();
+  if (controller.state.Busy) return;
+  TwSheet* pane = host_.currentPane();
+  if (!pane) return;
+  const SelectionTarget selected = pane->selectedTarget();
+  if (selected.ClassName.empty() || selected.Item.empty()) return;
+  std::vector<OverrideRow> rows;
+  OverridesOutcome outcome = OverridesOutcome::Cancelled;
+  host_.guarded([&] { outcome = findOverrides(controller, selected.ClassName, selected.Item, rows); });
+  if (outcome != OverridesOutcome::Done) return;
+  const bool created = !overrides();
+  if (created) overrides_ = new TwOverrides(host_);
+  overrides_->showOverrides(std::move(rows), selected.ClassName, selected.Item);
+  showReadable(*overrides_, created);
 }
 
 }  // namespace tavimor

@@ -2,6 +2,8 @@
 // the pop-up item opens the References window for the node selected in the Classes tree or
 // the Hierarchy, Functions or Variables pane, its rows grouped by class with the name
 // marked for emphasis, and a row opens its class with the name selected in the Script pane.
+// Show Overrides lists the descendants that override, extend or inherit the selected event
+// or function, and a row opens its class at that item.
 
 #include "references/qt/references_window.h"
 
@@ -21,6 +23,7 @@
 #include "panes/variables_list.h"
 #include "panes/variables_pane.h"
 #include "platform/command_names.h"
+#include "references/qt/overrides_window.h"
 #include "references/qt/reference_commands.h"
 
 namespace tavimor::testing {
@@ -152,12 +155,59 @@ TEST_F(ReferencesWindow, ARowOpensItsClassWithTheNameSelectedInTheScript) {
   EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
 }
 
-TEST_F(ReferencesWindow, TheItemIsOfferedOnTheBrowsingPanesOnly) {
+TEST_F(ReferencesWindow, ShowOverridesListsTheDescendantsAndOpensOne) {
+  struct Case {
+    const char* pane;
+    const char* node;
+    const char* caption;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"TwHierarchy", "open", "Overrides of w_base.open : 1 classes", {"w_main 1 extends"}},
+      {"TwFunctions", "of_total", "Overrides of w_base.of_total : 1 classes", {"w_main 1 inherits"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pane);
+    selectIn(c.pane, "w_base", QString::fromLatin1(c.node));
+    trigger(command::ShowOverrides1);
+    settle();
+    TwOverrides* overrides = form->referenceCommands().overrides();
+    ASSERT_NE(overrides, nullptr);
+    EXPECT_TRUE(overrides->isVisible());
+    EXPECT_EQ(overrides->windowTitle().toStdString(), c.caption);
+    std::vector<std::string> rows;
+    QTreeWidget* tree = overrides->tree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* row = tree->topLevelItem(i);
+      rows.push_back((row->text(0) + " " + row->text(1) + " " + row->text(2)).toStdString());
+    }
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+  }
+  // A row opens its class at the item.
+  selectIn("TwHierarchy", "w_base", QStringLiteral("open"));
+  trigger(command::ShowOverrides1);
+  settle();
+  QTreeWidget* tree = form->referenceCommands().overrides()->tree();
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  emit tree->itemActivated(tree->topLevelItem(0), 0);
+  settle();
+  EXPECT_EQ(controller().state.CurrentClassName, "w_main");
+  TwHierarchy* hierarchy = form->pane<TwHierarchy>();
+  ASSERT_NE(hierarchy, nullptr);
+  EXPECT_EQ(hierarchy->tree()->currentIndex().data().toString(), QStringLiteral("open"));
+}
+
+TEST_F(ReferencesWindow, TheItemsAreOfferedOnTheBrowsingPanesOnly) {
   const struct {
     const char* pane;
-    bool offered;
-  } cases[] = {
-      {"TwClasses", true}, {"TwHierarchy", true}, {"TwFunctions", true}, {"TwVariables", true}, {"TwScript", false}};
+    bool references;
+    bool overrides;
+  } cases[] = {{"TwClasses", true, false},
+               {"TwHierarchy", true, true},
+               {"TwFunctions", true, true},
+               {"TwVariables", true, false},
+               {"TwScript", false, false}};
   QMenu* menu = form->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
   ASSERT_NE(menu, nullptr);
   for (const auto& c : cases) {
@@ -166,7 +216,8 @@ TEST_F(ReferencesWindow, TheItemIsOfferedOnTheBrowsingPanesOnly) {
     ASSERT_NE(pane, nullptr);
     form->setCurrentPane(pane);
     emit menu->aboutToShow();
-    EXPECT_EQ(form->commands().action(command::FindReferences1)->isVisible(), c.offered);
+    EXPECT_EQ(form->commands().action(command::FindReferences1)->isVisible(), c.references);
+    EXPECT_EQ(form->commands().action(command::ShowOverrides1)->isVisible(), c.overrides);
   }
 }
 
