@@ -76,7 +76,7 @@ std::vector<std::string> loadedLibraryPaths(const TController& controller) {
 }
 
 std::vector<std::string> loadedLibraryNames(const TController& controller) {
-  return std::vector<std::string>(controller.Libraries.begin() + std::min<std::size_t>(1, controller.Libraries.size()),
+  return std::vector<std::string>(controller.Libraries.begin() + (controller.Libraries.empty() ? 0 : 1),
                                   controller.Libraries.end());
 }
 

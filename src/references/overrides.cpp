@@ -44,8 +44,7 @@ std::string eventKind(const TpEvent* event) {
 
 std::string functionKind(const TpLibObject& cls, const TpFunction& original) {
   const std::string key = argumentKey(original.Arguments);
-  for (auto it = cls.Functions.begin(); it != cls.Functions.end(); ++it) {
-    const TpFunction* function = *it;
+  for (const TpFunction* function : cls.Functions) {
     if (!sameName(function->Name, original.Name) || argumentKey(function->Arguments) != key) continue;
     const std::string call = "super::" + asciiLower(original.Name);
     return asciiLower(function->Text).find(call) != std::string::npos ? "extends" : "overrides";
