@@ -50,8 +50,7 @@ TwOverrides::TwOverrides(PaneHost& host)
   connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) { openItem(item); });
 }
 
-void TwOverrides::showOverrides(std::vector<OverrideRow> rows, const std::string& className,
-                                const std::string& item) {
+void TwOverrides::showOverrides(std::vector<OverrideRow> rows, const std::string& className, const std::string& item) {
   rows_ = std::move(rows);
   item_ = item;
   tree_->clear();
