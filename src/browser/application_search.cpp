@@ -13,8 +13,6 @@
 namespace tavimor {
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
-
 int chars(std::string_view text) { return static_cast<int>(utf8Length(text)); }
 
 }  // namespace
