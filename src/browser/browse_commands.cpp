@@ -20,6 +20,7 @@ constexpr const char* kBrowseCommands[] = {
     command::FindInApplication1,
     command::FindReferences1,
     command::ShowOverrides1,
+    command::UnusedCode1,
     command::ZoomPane1,
     command::ZoomPane2,
     command::tbAncestorEventsBtn,

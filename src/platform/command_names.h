@@ -95,5 +95,6 @@ inline constexpr const char* tbDataWindowsBtn = "tbDataWindowsBtn";
 inline constexpr const char* OpenDataWindowObject1 = "OpenDataWindowObject1";
 inline constexpr const char* FindReferences1 = "FindReferences1";
 inline constexpr const char* ShowOverrides1 = "ShowOverrides1";
+inline constexpr const char* UnusedCode1 = "UnusedCode1";
 
 }  // namespace tavimor::command

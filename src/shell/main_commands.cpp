@@ -56,6 +56,7 @@ CommandSet::CommandSet(QWidget* owner) : QObject(owner), owner_(owner) {
   add(command::ObjectInformation1, "&Object Information", "Object Information", "Ctrl+O", false, -1, true);
   add(command::LibraryList1, "&Library List", nullptr, "Ctrl+L", false, -1, true);
   add(command::DuplicatesList1, "D&uplicate Objects List", nullptr, "Ctrl+T", false, -1, true);
+  add(command::UnusedCode1, "&Unused Code...", "Classes, functions and variables that nothing uses", nullptr, false);
   add(command::JumptoPBObject1, "Jump to PB Object", nullptr, "Ctrl+J", false);
   add(command::SwitchtoPowerBuilder1, "&Switch to PowerBuilder", "Switch to PowerBuilder", "Ctrl+P", true);
   add(command::Ancestor1, "&Ancestor", nullptr, "Ctrl+U", false);
@@ -194,9 +195,10 @@ void CommandSet::buildMainMenu(QMenuBar* bar) {
               command::FindInApplication1});
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("Options1"));
-  fill(options, {command::Preferences1, kSeparator, command::FindaClass1, command::ObjectInformation1,
-                 command::LibraryList1, command::DuplicatesList1, kSeparator, command::JumptoPBObject1,
-                 command::SwitchtoPowerBuilder1, kSeparator, command::Ancestor1, command::Descendent1});
+  fill(options,
+       {command::Preferences1, kSeparator, command::FindaClass1, command::ObjectInformation1, command::LibraryList1,
+        command::DuplicatesList1, command::UnusedCode1, kSeparator, command::JumptoPBObject1,
+        command::SwitchtoPowerBuilder1, kSeparator, command::Ancestor1, command::Descendent1});
   windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
   windowMenu_->setObjectName(QStringLiteral("Window1"));
   fill(windowMenu_, {command::TileHorizontal1, command::TileVertical1, command::Layer1, command::Cascade1, kSeparator,

@@ -116,6 +116,7 @@ void TMainForm::implementCommands() {
   referenceCommands_ = new ReferenceCommands(*this);
   both({command::FindReferences1}, [this] { referenceCommands_->FindReferences1Click(); });
   both({command::ShowOverrides1}, [this] { referenceCommands_->ShowOverrides1Click(); });
+  both({command::UnusedCode1}, [this] { referenceCommands_->UnusedCode1Click(); });
   integration.watchHelpMenu(findChild<QMenu*>(QStringLiteral("Help1")), c.action(command::HelpContents1));
 }
 

@@ -303,6 +303,10 @@ TEST(MainWindowCommands, MenusToolBarAndPopUpInTheirOrder) {
                                                                                    "ExitItem",
                                                                                    "-",
                                                                                    "ResetMRUList1"}));
+  EXPECT_EQ(actionNames(topMenu(w, "Options1")->actions()),
+            (std::vector<std::string>{"Preferences1", "-", "FindaClass1", "ObjectInformation1", "LibraryList1",
+                                      "DuplicatesList1", "UnusedCode1", "-", "JumptoPBObject1", "SwitchtoPowerBuilder1",
+                                      "-", "Ancestor1", "Descendent1"}));
   EXPECT_EQ(actionNames(topMenu(w, "Window1")->actions()),
             (std::vector<std::string>{"TileHorizontal1", "TileVertical1", "Layer1", "Cascade1", "-", "ZoomPane1", "-",
                                       "Lists1", "DataWindows1"}));

@@ -8,8 +8,10 @@
 #include "references/overrides.h"
 #include "references/qt/overrides_window.h"
 #include "references/qt/references_window.h"
+#include "references/qt/unused_code_window.h"
 #include "references/reference_query.h"
 #include "references/reference_search_hit.h"
+#include "references/unused_code.h"
 #include "window/pane_host.h"
 
 namespace tavimor {
@@ -81,6 +83,28 @@ void ReferenceCommands::ShowOverrides1Click() {
   if (created) overrides_ = new TwOverrides(host_);
   overrides_->showOverrides(std::move(rows), selected.ClassName, selected.Item);
   showReadable(*overrides_, created);
+}
+
+TwUnusedCode* ReferenceCommands::unusedCode() const {
+  return unusedCode_ && !unusedCode_->isClosed() ? unusedCode_.data() : nullptr;
+}
+
+void ReferenceCommands::UnusedCode1Click() {
+  TController& controller = host_.controller();
+  if (controller.state.Busy || controller.state.CurrentAppName.empty()) return;
+  std::vector<UnusedCandidate> candidates;
+  bool indexed = false;
+  host_.guarded([&] {
+    const ReferenceIndex* index = referenceIndex(controller);
+    if (!index) return;
+    candidates = tavimor::unusedCode(*index);
+    indexed = true;
+  });
+  if (!indexed) return;
+  const bool created = !unusedCode();
+  if (created) unusedCode_ = new TwUnusedCode(host_);
+  unusedCode_->showCandidates(std::move(candidates));
+  showReadable(*unusedCode_, created);
 }
 
 }  // namespace tavimor

@@ -3,7 +3,8 @@
 // the Hierarchy, Functions or Variables pane, its rows grouped by class with the name
 // marked for emphasis, and a row opens its class with the name selected in the Script pane.
 // Show Overrides lists the descendants that override, extend or inherit the selected event
-// or function, and a row opens its class at that item.
+// or function, and a row opens its class at that item. Unused Code lists the candidates
+// for removal by kind, and a row opens its class.
 
 #include "references/qt/references_window.h"
 
@@ -25,6 +26,7 @@
 #include "platform/command_names.h"
 #include "references/qt/overrides_window.h"
 #include "references/qt/reference_commands.h"
+#include "references/qt/unused_code_window.h"
 
 namespace tavimor::testing {
 namespace {
@@ -49,7 +51,8 @@ class ReferencesWindow : public LoadedApplicationTest {
  protected:
   void SetUp() override {
     load({sourceEntry("w_base.srw", kBase), sourceEntry("w_main.srw", kMain),
-          sourceEntry("f_used.srf", functionSource("f_used"))});
+          sourceEntry("f_used.srf", functionSource("f_used")),
+          sourceEntry("f_unused.srf", functionSource("f_unused"))});
   }
 
   // Selects the class, then in the pane the node whose text contains `node` (the class
@@ -196,6 +199,32 @@ TEST_F(ReferencesWindow, ShowOverridesListsTheDescendantsAndOpensOne) {
   TwHierarchy* hierarchy = form->pane<TwHierarchy>();
   ASSERT_NE(hierarchy, nullptr);
   EXPECT_EQ(hierarchy->tree()->currentIndex().data().toString(), QStringLiteral("open"));
+}
+
+TEST_F(ReferencesWindow, UnusedCodeListsTheCandidatesByKindAndOpensTheirClass) {
+  trigger(command::UnusedCode1);
+  settle();
+  TwUnusedCode* unused = form->referenceCommands().unusedCode();
+  ASSERT_NE(unused, nullptr);
+  EXPECT_TRUE(unused->isVisible());
+  std::vector<std::string> rows;
+  QTreeWidgetItem* mainRow = nullptr;
+  QTreeWidget* tree = unused->tree();
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* group = tree->topLevelItem(i);
+    for (int j = 0; j < group->childCount(); ++j) {
+      QTreeWidgetItem* row = group->child(j);
+      rows.push_back((group->text(0) + ": " + row->text(0)).toStdString());
+      if (row->text(0) == QStringLiteral("w_main")) mainRow = row;
+    }
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"window: w_main", "global function: f_unused"}));
+  EXPECT_EQ(unused->windowTitle().toStdString(), "Unused Code : " + std::to_string(rows.size()) + " candidates");
+  ASSERT_NE(mainRow, nullptr);
+  emit tree->itemActivated(mainRow, 0);
+  settle();
+  EXPECT_EQ(controller().state.CurrentClassName, "w_main");
+  EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
 }
 
 TEST_F(ReferencesWindow, TheItemsAreOfferedOnTheBrowsingPanesOnly) {
