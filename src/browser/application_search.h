@@ -1,6 +1,7 @@
 #pragma once
 // Find in Application: every entry of the loaded application, exported afresh so that a
-// changed library is searched as it is now, searched for one pattern. One hit per matching
+// changed library is searched as it is now (unless the load kept its source for this search:
+// TController::KeepEntrySources), searched for one pattern. One hit per matching
 // line, at its first match, with the item it lies in and its place in the Script pane.
 
 #include <cstddef>

@@ -29,6 +29,7 @@ void TController::discardObjectModel() {
   ObjectManager.reset();
   DataWindows.clear();
   DataWindowUses.reset();
+  EntrySources.clear();
 }
 
 }  // namespace tavimor
