@@ -1,8 +1,8 @@
 // The exchange commands over an application as large as the large real ones (1850 classes in
 // 105 Unicode libraries, about 95 MB): tavimor-cli export-all of every object, into an empty
 // folder and then over that export, and tavimor-cli compare of the libraries with the export,
-// each next to tavimor-cli load of the same libraries, in one run. Prints the best time of a few rounds, the ratios and their
-// targets; exits 1 when a target is missed or a run failed.
+// each next to tavimor-cli load of the same libraries, in one run. Prints the best time of a
+// few rounds, the ratios and their targets; exits 1 when a target is missed or a run failed.
 //
 //   bench_exchange_large [ROUNDS] [DIRECTORY]   (default 3 rounds, a temporary directory)
 
