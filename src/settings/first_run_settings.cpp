@@ -93,4 +93,18 @@ bool firstRunPlacement(const std::string& section, const ScreenArea& given, Pane
   return false;
 }
 
+std::vector<std::pair<std::string, PaneSettings>> firstRunPlacements(const ScreenArea& screen,
+                                                                     const ScreenArea& paneArea) {
+  std::vector<std::pair<std::string, PaneSettings>> placements;
+  auto add = [&](std::string_view section, const ScreenArea& area) {
+    PaneSettings placement;
+    firstRunPlacement(std::string(section), area, placement);
+    placements.emplace_back(section, placement);
+  };
+  add(kMainFormSection, screen);
+  for (const TileEdges& tile : kTiles) add(tile.section, paneArea);
+  for (const FloatingSize& floating : kFloating) add(floating.section, screen);
+  return placements;
+}
+
 }  // namespace tavimor

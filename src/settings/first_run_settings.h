@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "settings/placement_limits.h"
 #include "settings/settings.h"
@@ -29,5 +31,10 @@ void decideFirstRun(SettingsLocation& location);
 // another. Sets Left, Top, Width and Height and returns true; a window without a first-run
 // placement leaves `placement` alone and returns false.
 bool firstRunPlacement(const std::string& section, const ScreenArea& area, PaneSettings& placement);
+
+// Every window with a first-run placement and its placement: the main window and the
+// floating windows laid out in `screen`, the panes in `paneArea`.
+std::vector<std::pair<std::string, PaneSettings>> firstRunPlacements(const ScreenArea& screen,
+                                                                     const ScreenArea& paneArea);
 
 }  // namespace tavimor

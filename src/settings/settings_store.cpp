@@ -272,6 +272,19 @@ bool WriteFormPlacement(const SettingsContext& store, const FormGeometry& form) 
   });
 }
 
+bool WriteFirstRunPlacements(const SettingsContext& store, const ScreenArea& screen, const ScreenArea& paneArea) {
+  if (!store.location.firstRun) return true;
+  return updateSettingsFile(store, [&](ProfileDocument& doc) {
+    for (const auto& [section, placement] : firstRunPlacements(screen, paneArea)) {
+      const std::pair<const char*, int32_t> keys[] = {
+          {"x", placement.Left}, {"y", placement.Top}, {"height", placement.Height}, {"width", placement.Width}};
+      for (const auto& [key, value] : keys) {
+        if (!doc.value(section, key)) doc.writeInt(section, key, value);
+      }
+    }
+  });
+}
+
 void ReadFontSection(const SettingsContext& store, PaneSettings& record, const std::string& section) {
   readFontSection(ProfileDocument::load(store.location.SettingsPath), store.record.DefaultFont, record, section);
 }

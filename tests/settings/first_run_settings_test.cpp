@@ -44,7 +44,8 @@ TEST(FirstRunSettings, TheBrowserPanesTileThePaneArea) {
     EXPECT_EQ(e["TwFunctions"].bottom, e["TwScript"].top);
     for (const char* section : {"TwClasses", "TwHierarchy", "TwVariables", "TwFunctions"})
       EXPECT_EQ(e[section].top, area.top) << section;
-    for (const char* section : {"TwClasses", "TwHierarchy", "TwScript"}) EXPECT_EQ(e[section].bottom, bottom) << section;
+    for (const char* section : {"TwClasses", "TwHierarchy", "TwScript"})
+      EXPECT_EQ(e[section].bottom, bottom) << section;
     EXPECT_EQ(covered, int64_t{area.width} * area.height);
   }
 }

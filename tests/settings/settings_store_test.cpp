@@ -88,6 +88,25 @@ TEST_F(SettingsStore, AFirstRunTakesTheFirstRunSettingsForWhatTheFileLacks) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+// The exit of a first run adds what the file lacks of the first-run placements, and only that;
+// outside a first run it writes nothing.
+TEST_F(SettingsStore, AFirstRunLeavesEveryFirstRunPlacementInTheFile) {
+  const std::string session = "[TwClasses]\r\nx=7\r\n[TMainForm]\r\nx=1\r\ny=2\r\nheight=3\r\nwidth=4\r\n";
+  writeFile(session);
+  EXPECT_TRUE(WriteFirstRunPlacements(controller.settingsContext(), {0, 0, 1600, 1000}, {0, 0, 1090, 620}));
+  EXPECT_TRUE(fileText() == session) << "not a first run";
+
+  controller.state.firstRun = true;
+  EXPECT_TRUE(WriteFirstRunPlacements(controller.settingsContext(), {0, 0, 1600, 1000}, {0, 0, 1090, 620}));
+  controller.state.firstRun = false;
+  EXPECT_EQ(placementOf(controller, "TMainForm", {}), (std::vector<int32_t>{1, 2, 4, 3}));
+  EXPECT_EQ(placementOf(controller, "TwClasses", {}), (std::vector<int32_t>{7, 0, 260, 620}));
+  EXPECT_EQ(placementOf(controller, "TwScript", {}), (std::vector<int32_t>{510, 230, 580, 390}));
+  EXPECT_EQ(placementOf(controller, "TwDups", {}), (std::vector<int32_t>{588, 388, 520, 320}));
+  EXPECT_TRUE(fileText().starts_with("[TwClasses]\r\nx=7\r\ny=0\r\n")) << fileText();
+  EXPECT_TRUE(host.messages.empty());
+}
+
 // A file there at the start, even an empty one, is read as it is: the defaults fill its gaps,
 // and reading writes nothing.
 TEST_F(SettingsStore, AnExistingFileIsReadAsItIsAndStaysByteIdentical) {

@@ -111,6 +111,12 @@ TEST(MainWindowStart, AFirstRunTilesThePanesInALargeWindowAndAnExistingFileStays
     EXPECT_EQ(script->subWindow()->geometry().bottom() + 1, area.height());
     EXPECT_EQ(info->size(), QSize(520, 460));
     for (TwSheet* pane : {classes, script, info}) pane->closePane();
+    // The exit also keeps the first-run placement of every window the run never opened.
+    f.answers.push_back(MsgAnswer::Yes);
+    ASSERT_TRUE(f.window->close());
+    const ProfileDocument saved = ProfileDocument::load(f.settingsPath());
+    EXPECT_EQ(saved.readInt("TwDups", "width", 0), 520);
+    EXPECT_EQ(saved.readInt("TwHierarchy", "height", 0), area.height());
   }
   const std::string old = "[TMainForm]\r\nx=100\r\ny=100\r\nheight=200\r\nwidth=200\r\n";
   MainWindowFixture f(old);
