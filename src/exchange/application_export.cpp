@@ -4,7 +4,6 @@
 #include <system_error>
 #include <unordered_set>
 
-#include "exchange/name_set.h"
 #include "exchange/source_file_names.h"
 #include "orca/orca_api.h"
 #include "platform/safe_file.h"
