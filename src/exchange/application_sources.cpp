@@ -2,7 +2,6 @@
 
 #include <unordered_set>
 
-#include "exchange/name_set.h"
 #include "exchange/source_file_names.h"
 #include "orca/orca_api.h"
 #include "platform/text/names.h"

@@ -109,6 +109,28 @@ std::string ApplicationOptions::usage() {
          SettingsOptions::usage();
 }
 
+bool parseApplicationArguments(const std::vector<std::string>& arguments, ApplicationOptions& options, bool& help,
+                               std::string* error, const CommandArgument& own) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    switch (options.take(arguments, i, error)) {
+      case ApplicationOptions::Take::Taken: continue;
+      case ApplicationOptions::Take::Invalid: return false;
+      case ApplicationOptions::Take::NotOurs: break;
+    }
+    if (arguments[i] == "--help") {
+      help = true;
+      continue;
+    }
+    if (own) {
+      if (!own(arguments, i, error)) return false;
+      continue;
+    }
+    *error = arguments[i].starts_with("-") ? "unknown option " + arguments[i] : "unexpected argument " + arguments[i];
+    return false;
+  }
+  return help || options.complete(error);
+}
+
 int readSettings(const CliContext& context, const ApplicationOptions& options, TController& controller) {
   std::string error;
   if (!options.settings.chooseLocation(controller.state, controller.Prefix.windowsDirectory(), &error)) {

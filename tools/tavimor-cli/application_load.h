@@ -3,6 +3,7 @@
 // the load itself: the settings read as the browser reads them, the library access bound,
 // the application opened and loaded by the start steps, without windows.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,16 @@ struct ApplicationOptions {
   bool complete(std::string* error) const;
   static std::string usage();
 };
+
+// A command's own argument at arguments[i]: true when taken (i moved past its value), false
+// with the reason in *error when it is not one of the command's.
+using CommandArgument = std::function<bool(const std::vector<std::string>& arguments, size_t& i, std::string* error)>;
+
+// Reads a loading command's arguments: the application options, --help, and what `own`
+// takes (none when the command has no others). False with the reason on an argument nobody
+// takes, or when, without --help, the application options are incomplete.
+bool parseApplicationArguments(const std::vector<std::string>& arguments, ApplicationOptions& options, bool& help,
+                               std::string* error, const CommandArgument& own = {});
 
 // Reads the settings as the browser would, with the options' overrides; kSuccess, else the
 // exit status (the reason has been printed).

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "orca/orca_api.h"
-#include "pbaccess/orca_session.h"
-#include "platform/library_loader.h"
+#include "pbaccess/orca_connection.h"
 
 namespace tavimor::cli {
 
@@ -22,15 +21,14 @@ class OrcaBinding {
   OrcaBinding(const OrcaBinding&) = delete;
   OrcaBinding& operator=(const OrcaBinding&) = delete;
 
-  HPBORCA session() const { return session_->handle(); }
+  HPBORCA session() const { return connection_->session(); }
   PBORCA_LibraryDirectory_t libraryDirectory = nullptr;
   PBORCA_LibraryEntryInformation_t entryInformation = nullptr;
   PBORCA_LibraryEntryExport_t entryExport = nullptr;
 
  private:
   OrcaBinding() = default;
-  std::unique_ptr<LoadedLibrary> library_;
-  std::unique_ptr<OrcaSession> session_;  // declared after library_: closed before it is unloaded
+  std::unique_ptr<OrcaConnection> connection_;
 };
 
 // The meaning of an ORCA result code, as in "object not found".

@@ -25,31 +25,13 @@ namespace {
 
 std::string usage() { return "usage: tavimor-cli datawindows " + ApplicationOptions::usage() + "\n"; }
 
-bool parseOptions(const std::vector<std::string>& arguments, ApplicationOptions& options, bool& help,
-                  std::string* error) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    switch (options.take(arguments, i, error)) {
-      case ApplicationOptions::Take::Taken: continue;
-      case ApplicationOptions::Take::Invalid: return false;
-      case ApplicationOptions::Take::NotOurs: break;
-    }
-    if (arguments[i] == "--help") {
-      help = true;
-      continue;
-    }
-    *error = "unknown option " + arguments[i];
-    return false;
-  }
-  return help || options.complete(error);
-}
-
 }  // namespace
 
 int runDataWindows(CliContext& context) {
   ApplicationOptions options;
   bool help = false;
   std::string error;
-  const bool parsed = parseOptions(context.arguments, options, help, &error);
+  const bool parsed = parseApplicationArguments(context.arguments, options, help, &error);
   if (const std::optional<int> answer = answerBeforeWork(parsed, help, error, usage())) return *answer;
 
   HeadlessBrowser browser(stderr);

@@ -3,38 +3,28 @@
 // type's word ("window").
 
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli_context.h"
 #include "commands.h"
-#include "platform/text/names.h"
+#include "exchange/source_file_names.h"
 #include "program_name.h"
 
 namespace tavimor::cli {
 namespace {
 
-// By entry type number.
-constexpr const char* kTypeExtensions[] = {"sra", "srd", "srf", "srm", "srq", "srs", "sru", "srw", "srp", "srj", "srx"};
-constexpr const char* kTypeWords[] = {"application", "datawindow", "function", "menu",    "query",      "structure",
-                                      "userobject",  "window",     "pipeline", "project", "proxyobject"};
-static_assert(std::size(kTypeWords) == std::size(kTypeExtensions));
 constexpr const char* kUsage =
     "usage: tavimor-cli export [--code-page N] LIBRARY NAME TYPE\n"
     "TYPE: the entry type number that list prints, the extension (srw) or the word (window)\n";
 constexpr int32_t kMaxBuffer = 1 << 30;
 
+// The entry type the user names, by number (up to the binary type), extension or word.
 bool parseType(const std::string& text, int32_t& type) {
-  for (int32_t i = 0; i < static_cast<int32_t>(std::size(kTypeExtensions)); ++i)
-    if (sameName(text, kTypeExtensions[i]) || sameName(text, kTypeWords[i])) {
-      type = i;
-      return true;
-    }
-  char* end = nullptr;
-  long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || value < 0 || value > PBORCA_BINARY) return false;
-  type = static_cast<int32_t>(value);
+  const std::optional<std::int32_t> named = entryTypeNamed(text);
+  if (!named || *named < 0 || *named > PBORCA_BINARY) return false;
+  type = *named;
   return true;
 }
 

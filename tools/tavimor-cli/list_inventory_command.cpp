@@ -25,24 +25,16 @@ int runInventory(CliContext& context, const char* command, InventoryKind kind) {
   ApplicationOptions application;
   bool csv = false, help = false;
   std::string error;
-  bool parsed = true;
-  const std::vector<std::string>& arguments = context.arguments;
-  for (std::size_t i = 0; parsed && i < arguments.size(); ++i) {
-    switch (application.take(arguments, i, &error)) {
-      case ApplicationOptions::Take::Taken: continue;
-      case ApplicationOptions::Take::Invalid: parsed = false; continue;
-      case ApplicationOptions::Take::NotOurs: break;
-    }
-    if (arguments[i] == "--csv") {
-      csv = true;
-    } else if (arguments[i] == "--help") {
-      help = true;
-    } else {
-      error = "unknown option " + arguments[i];
-      parsed = false;
-    }
-  }
-  if (parsed && !help) parsed = application.complete(&error);
+  const bool parsed =
+      parseApplicationArguments(context.arguments, application, help, &error,
+                                [&csv](const std::vector<std::string>& arguments, std::size_t& i, std::string* reason) {
+                                  if (arguments[i] == "--csv") {
+                                    csv = true;
+                                    return true;
+                                  }
+                                  *reason = "unknown option " + arguments[i];
+                                  return false;
+                                });
   const std::string usage =
       std::string("usage: tavimor-cli ") + command + " " + ApplicationOptions::usage() + " [--csv]\n";
   if (const std::optional<int> answer = answerBeforeWork(parsed, help, error, usage)) return *answer;

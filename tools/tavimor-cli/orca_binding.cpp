@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "cli_context.h"
-#include "pbaccess/orca_functions.h"
+#include "pbaccess/orca_connection.h"
 #include "platform/text/code_page.h"
 #include "program_name.h"
 #include "settings/settings.h"
@@ -17,29 +17,13 @@ constexpr const char* kBindingOrder[] = {kOrcaSessionOpen, kOrcaSessionClose, kO
 }  // namespace
 
 std::unique_ptr<OrcaBinding> OrcaBinding::open(const std::string& dllName, int codePage, std::string* error) {
-  std::string loadError;
-  auto library = LoadedLibrary::open(dllName, &loadError, executableDirectory());
-  if (!library) {
-    if (error) *error = "cannot load " + dllName + ": " + loadError;
-    return nullptr;
-  }
-  OrcaFunctions functions;
-  if (const char* missing = bindOrcaFunctions(*library, functions, kBindingOrder)) {
-    if (error) *error = library->path() + " lacks the function " + missing;
-    return nullptr;
-  }
+  std::unique_ptr<OrcaConnection> connection = OrcaConnection::open(dllName, codePage, error, kBindingOrder);
+  if (!connection) return nullptr;
   std::unique_ptr<OrcaBinding> binding(new OrcaBinding());
-  binding->libraryDirectory = functions.libraryDirectory;
-  binding->entryInformation = functions.entryInformation;
-  binding->entryExport = functions.entryExport;
-  binding->session_ = std::make_unique<OrcaSession>(functions);
-  if (!*binding->session_) {
-    if (error) *error = "cannot open an ORCA session";
-    return nullptr;
-  }
-  // The code-page function is our own addition; another ORCA library may lack it.
-  if (functions.setCodePage) functions.setCodePage(binding->session(), codePage);
-  binding->library_ = std::move(library);
+  binding->libraryDirectory = connection->api().libraryDirectory;
+  binding->entryInformation = connection->api().entryInformation;
+  binding->entryExport = connection->api().entryExport;
+  binding->connection_ = std::move(connection);
   return binding;
 }
 

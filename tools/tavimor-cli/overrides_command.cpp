@@ -16,6 +16,7 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
+#include "named_item_arguments.h"
 #include "platform/text/output_field.h"
 #include "program_name.h"
 #include "references/overrides.h"
@@ -23,72 +24,41 @@
 namespace tavimor::cli {
 namespace {
 
-struct OverridesOptions {
-  ApplicationOptions application;
-  std::optional<std::string> className;
-  std::optional<std::string> item;
-  bool help = false;
-};
-
 std::string usage() {
   return "usage: tavimor-cli overrides " + ApplicationOptions::usage() + " CLASS --item LOCATOR\n";
 }
 
-bool parseOptions(const std::vector<std::string>& arguments, OverridesOptions& options, std::string* error) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    switch (options.application.take(arguments, i, error)) {
-      case ApplicationOptions::Take::Taken: continue;
-      case ApplicationOptions::Take::Invalid: return false;
-      case ApplicationOptions::Take::NotOurs: break;
-    }
-    const std::string& arg = arguments[i];
-    if (arg == "--item") {
-      if (i + 1 >= arguments.size()) {
-        *error = "--item needs a LOCATOR";
-        return false;
-      }
-      options.item = arguments[++i];
-    } else if (arg == "--help") {
-      options.help = true;
-    } else if (arg.starts_with("-") && arg.size() > 1) {
-      *error = "unknown option " + arg;
-      return false;
-    } else if (options.className) {
-      *error = "only one CLASS can be given";
-      return false;
-    } else {
-      options.className = arg;
-    }
-  }
-  if (options.help) return true;
-  if (!options.className || !options.item) {
-    *error = "CLASS and --item LOCATOR are needed";
-    return false;
-  }
-  return options.application.complete(error);
+bool parseOptions(const std::vector<std::string>& arguments, ApplicationOptions& application,
+                  NamedItemArguments& target, bool& help, std::string* error) {
+  if (!parseApplicationArguments(arguments, application, help, error, target.taker("CLASS"))) return false;
+  if (help || (target.name && target.item)) return true;
+  *error = "CLASS and --item LOCATOR are needed";
+  return false;
 }
 
 }  // namespace
 
 int runOverrides(CliContext& context) {
-  OverridesOptions options;
+  ApplicationOptions application;
+  NamedItemArguments target;
+  bool help = false;
   std::string error;
-  const bool parsed = parseOptions(context.arguments, options, &error);
-  if (const std::optional<int> answer = answerBeforeWork(parsed, options.help, error, usage())) return *answer;
+  const bool parsed = parseOptions(context.arguments, application, target, help, &error);
+  if (const std::optional<int> answer = answerBeforeWork(parsed, help, error, usage())) return *answer;
 
   HeadlessBrowser browser(stderr);
   TController& controller = browser.controller;
-  if (const int result = loadApplication(context, options.application, browser.host, controller); result != kSuccess)
+  if (const int result = loadApplication(context, application, browser.host, controller); result != kSuccess)
     return result;
   std::vector<OverrideRow> rows;
-  switch (findOverrides(controller, *options.className, *options.item, rows)) {
+  switch (findOverrides(controller, *target.name, *target.item, rows)) {
     case OverridesOutcome::Done: break;
     case OverridesOutcome::NoClass:
-      std::fprintf(stderr, "%s: no class %s\n", programName(), options.className->c_str());
+      std::fprintf(stderr, "%s: no class %s\n", programName(), target.name->c_str());
       return kNotFound;
     case OverridesOutcome::NoItem:
-      std::fprintf(stderr, "%s: %s has no event or function %s\n", programName(), options.className->c_str(),
-                   options.item->c_str());
+      std::fprintf(stderr, "%s: %s has no event or function %s\n", programName(), target.name->c_str(),
+                   target.item->c_str());
       return kNotFound;
     case OverridesOutcome::Cancelled: return kFailure;
   }

@@ -16,6 +16,7 @@
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
+#include "named_item_arguments.h"
 #include "platform/text/output_field.h"
 #include "program_name.h"
 #include "references/index_build.h"
@@ -24,74 +25,44 @@
 namespace tavimor::cli {
 namespace {
 
-struct RefsOptions {
-  ApplicationOptions application;
-  std::optional<std::string> name;
-  std::string item;
-  bool help = false;
-};
-
 std::string usage() { return "usage: tavimor-cli refs " + ApplicationOptions::usage() + " NAME [--item LOCATOR]\n"; }
 
-bool parseOptions(const std::vector<std::string>& arguments, RefsOptions& options, std::string* error) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    switch (options.application.take(arguments, i, error)) {
-      case ApplicationOptions::Take::Taken: continue;
-      case ApplicationOptions::Take::Invalid: return false;
-      case ApplicationOptions::Take::NotOurs: break;
-    }
-    const std::string& arg = arguments[i];
-    if (arg == "--item") {
-      if (i + 1 >= arguments.size()) {
-        *error = "--item needs a LOCATOR";
-        return false;
-      }
-      options.item = arguments[++i];
-    } else if (arg == "--help") {
-      options.help = true;
-    } else if (arg.starts_with("-") && arg.size() > 1) {
-      *error = "unknown option " + arg;
-      return false;
-    } else if (options.name) {
-      *error = "only one NAME can be given";
-      return false;
-    } else {
-      options.name = arg;
-    }
-  }
-  if (options.help) return true;
-  if (!options.name) {
-    *error = "NAME is needed";
-    return false;
-  }
-  return options.application.complete(error);
+bool parseOptions(const std::vector<std::string>& arguments, ApplicationOptions& application,
+                  NamedItemArguments& target, bool& help, std::string* error) {
+  if (!parseApplicationArguments(arguments, application, help, error, target.taker("NAME"))) return false;
+  if (help || target.name) return true;
+  *error = "NAME is needed";
+  return false;
 }
 
 }  // namespace
 
 int runRefs(CliContext& context) {
-  RefsOptions options;
+  ApplicationOptions application;
+  NamedItemArguments target;
+  bool help = false;
   std::string error;
-  const bool parsed = parseOptions(context.arguments, options, &error);
-  if (const std::optional<int> answer = answerBeforeWork(parsed, options.help, error, usage())) return *answer;
+  const bool parsed = parseOptions(context.arguments, application, target, help, &error);
+  if (const std::optional<int> answer = answerBeforeWork(parsed, help, error, usage())) return *answer;
 
   HeadlessBrowser browser(stderr);
   TController& controller = browser.controller;
-  if (const int result = loadApplication(context, options.application, browser.host, controller); result != kSuccess)
+  if (const int result = loadApplication(context, application, browser.host, controller); result != kSuccess)
     return result;
   const ReferenceIndex* index = referenceIndex(controller);
   if (!index) return kFailure;
-  ReferenceTarget target;
-  switch (findReferenceTarget(*index, *options.name, options.item, target)) {
+  const std::string item = target.item.value_or("");
+  ReferenceTarget referenced;
+  switch (findReferenceTarget(*index, *target.name, item, referenced)) {
     case TargetLookup::Found: break;
     case TargetLookup::NoClass:
-      std::fprintf(stderr, "%s: no class or global variable %s\n", programName(), options.name->c_str());
+      std::fprintf(stderr, "%s: no class or global variable %s\n", programName(), target.name->c_str());
       return kNotFound;
     case TargetLookup::NoItem:
-      std::fprintf(stderr, "%s: %s has no item %s\n", programName(), options.name->c_str(), options.item.c_str());
+      std::fprintf(stderr, "%s: %s has no item %s\n", programName(), target.name->c_str(), item.c_str());
       return kNotFound;
   }
-  const std::vector<ReferenceHit> hits = referenceHits(controller, *index, referencesTo(*index, target));
+  const std::vector<ReferenceHit> hits = referenceHits(controller, *index, referencesTo(*index, referenced));
   for (const ReferenceHit& hit : hits) {
     const std::string line = hit.InScript ? std::to_string(hit.Line) : std::string();
     std::fprintf(stdout, "%s\t%s\t%s\t%d\t%s\n", outputField(hit.EntryName).c_str(), outputField(hit.Locator).c_str(),

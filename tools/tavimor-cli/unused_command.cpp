@@ -23,31 +23,13 @@ namespace {
 
 std::string usage() { return "usage: tavimor-cli unused " + ApplicationOptions::usage() + "\n"; }
 
-bool parseOptions(const std::vector<std::string>& arguments, ApplicationOptions& options, bool& help,
-                  std::string* error) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    switch (options.take(arguments, i, error)) {
-      case ApplicationOptions::Take::Taken: continue;
-      case ApplicationOptions::Take::Invalid: return false;
-      case ApplicationOptions::Take::NotOurs: break;
-    }
-    if (arguments[i] == "--help") {
-      help = true;
-      continue;
-    }
-    *error = arguments[i].starts_with("-") ? "unknown option " + arguments[i] : "unexpected argument " + arguments[i];
-    return false;
-  }
-  return help || options.complete(error);
-}
-
 }  // namespace
 
 int runUnused(CliContext& context) {
   ApplicationOptions options;
   bool help = false;
   std::string error;
-  const bool parsed = parseOptions(context.arguments, options, help, &error);
+  const bool parsed = parseApplicationArguments(context.arguments, options, help, &error);
   if (const std::optional<int> answer = answerBeforeWork(parsed, help, error, usage())) return *answer;
 
   HeadlessBrowser browser(stderr);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace tavimor {
 
@@ -23,6 +24,15 @@ struct NameLess {
   using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const { return compareNames(a, b) < 0; }
 };
+
+// A set of names that holds each name once, letter case ignored.
+struct NameHash {
+  std::size_t operator()(const std::string& name) const { return nameHash(name); }
+};
+struct SameName {
+  bool operator()(const std::string& a, const std::string& b) const { return sameName(a, b); }
+};
+using NameSet = std::unordered_set<std::string, NameHash, SameName>;
 
 // ASCII lower and upper case of a UTF-8 text (other characters unchanged).
 std::string asciiLower(std::string_view text);
