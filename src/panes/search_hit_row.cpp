@@ -37,7 +37,8 @@ void setHitRow(QTreeWidgetItem& row, const SearchHit& hit) {
   row.setText(kHitTextColumn, text);
   row.setData(kHitTextColumn, SearchHitDelegate::kMatchRole, matches);
   const std::string locator = hitLocator(hit);
-  row.setToolTip(kHitTextColumn, QString::fromStdString(locator.empty() ? hit.EntryName : hit.EntryName + "." + locator));
+  row.setToolTip(kHitTextColumn,
+                 QString::fromStdString(locator.empty() ? hit.EntryName : hit.EntryName + "." + locator));
 }
 
 }  // namespace tavimor
