@@ -162,6 +162,7 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
     if (auto kept = controller.EntrySources.find(name); kept != controller.EntrySources.end()) {
       source = std::move(kept->second);
       controller.EntrySources.erase(kept);
+      controller.EntrySourcesBytes -= source.size();
     } else {
       const bool exported = controller.Orca->ExportEntry(name, source, false, record);
       // A failed export has told the user why and asked for the stop.

@@ -30,6 +30,7 @@ void TController::discardObjectModel() {
   DataWindows.clear();
   DataWindowUses.reset();
   EntrySources.clear();
+  EntrySourcesBytes = 0;
 }
 
 }  // namespace tavimor

@@ -5,8 +5,7 @@
 
 namespace tavimor {
 
-ResultsFill::ResultsFill(TController& controller)
-    : controller_(controller), ownOperation_(!controller.state.Busy) {
+ResultsFill::ResultsFill(TController& controller) : controller_(controller), ownOperation_(!controller.state.Busy) {
   if (ownOperation_) BeginOperation(controller_);
 }
 

@@ -128,7 +128,7 @@ ParseResult TParser::ParseEntry(TpLibObject& entry, std::string_view text, bool 
 ParseResult TParser::parseSections(TpLibObject& entry, std::string_view text, bool full) {
   if (!full) {
     constexpr std::string_view kForwardEnd = "\r\nend forward\r\n";
-    std::size_t forwardEnd = text.find(kForwardEnd);
+    std::size_t forwardEnd = findText(text, kForwardEnd);
     if (forwardEnd != npos)
       text = text.substr(0, forwardEnd + kForwardEnd.size());
     else
