@@ -1,6 +1,8 @@
 #include "exchange/application_export.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <unordered_set>
 
@@ -25,9 +27,45 @@ bool endsWithName(std::string_view text, std::string_view suffix) {
 }
 
 // A file an export of ours would write: an exported source extension (".srw" and the like).
-bool isSourceFileName(const fs::path& path) {
-  const std::string extension = path.extension().string();
+bool isSourceFileName(const std::string& name) {
+  const std::string extension = fs::path(name).extension().string();
   return extension.size() == 4 && sameName(extension.substr(0, 3), ".sr");
+}
+
+// A folder written into: the files it held before the export, listed once when it is first
+// written into, so that a file that is not there is neither read first nor looked for.
+struct ExportFolder {
+  std::unordered_set<std::string> filesBefore;
+  bool ready = false;  // the folder exists (made when it did not)
+};
+
+bool prepareFolder(const fs::path& path, ExportFolder& folder, std::string* error) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (ec) {
+    *error = path.string() + " cannot be made: " + ec.message();
+    return false;
+  }
+  for (const fs::directory_entry& file : fs::directory_iterator(path, ec))
+    if (file.is_regular_file(ec)) folder.filesBefore.insert(file.path().filename().string());
+  folder.ready = true;
+  return true;
+}
+
+// Writes one exported file: in place when the folder did not hold its name, else over it
+// unless it holds these bytes already, so that a repeated export changes nothing that source
+// control would see.
+bool writeExportFile(const std::string& path, const std::string& bytes, bool existed, std::string* error) {
+  if (!existed) {
+    switch (writeNewFile(path, bytes, error)) {
+      case NewFile::Created: return true;
+      case NewFile::Failed: return false;
+      case NewFile::Exists: break;  // made since the folder was listed
+    }
+  }
+  std::string current;
+  if (readWholeFile(path, current, nullptr, bytes.size()) == ReadStatus::Ok && current == bytes) return true;
+  return replaceFileContents(path, bytes, error, nullptr, FlushToDisk::Later);
 }
 
 }  // namespace
@@ -53,8 +91,8 @@ ApplicationExportResult exportApplication(LibrarySource& source, const std::vect
   }
   std::erase_if(entries, [&](const SourceEntry& e) { return !isWanted(e, options); });
 
-  NameSet writtenNames;           // flat layout: a name once, from the first library
-  std::set<std::string> folders;  // the folders written into, for the stale files
+  NameSet writtenNames;                         // flat layout: a name once, from the first library
+  std::map<std::string, ExportFolder> folders;  // by path, for the stale files too
   std::unordered_set<std::string> writtenPaths;
   std::string text;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -68,7 +106,7 @@ ApplicationExportResult exportApplication(LibrarySource& source, const std::vect
       result.Failed.push_back(entry.Name + " in " + entry.Library + ": not written, " + *reason);
       continue;
     }
-    fs::path folder = options.Folder;
+    fs::path folderPath = options.Folder;
     if (options.Layout == ExportLayout::WsObjects) {
       const std::string libraryFolder = libraryFolderName(entry.Library);
       if (const auto reason = unsafeFileNameReason(libraryFolder)) {
@@ -76,7 +114,7 @@ ApplicationExportResult exportApplication(LibrarySource& source, const std::vect
                                 ": not written, the library's folder: " + *reason);
         continue;
       }
-      folder /= libraryFolder;
+      folderPath /= libraryFolder;
     } else if (!writtenNames.insert(fileName).second) {
       result.Skipped.push_back(entry.Name + " in " + entry.Library);
       continue;
@@ -86,35 +124,29 @@ ApplicationExportResult exportApplication(LibrarySource& source, const std::vect
                               std::to_string(rc) + ")");
       continue;
     }
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    const std::string path = (folder / fileName).string();
+    ExportFolder& folder = folders[folderPath.string()];
     std::string error;
-    if (ec) {
-      result.Failed.push_back(entry.Name + ": " + folder.string() + " cannot be made: " + ec.message());
-      continue;
-    }
-    const std::string bytes = exportFileBytes(text, fileName, entry.Comment, options.Encoding);
-    // A file that already holds these bytes is left as it is, so that a repeated export
-    // changes nothing that source control would see.
-    std::string existing;
-    const bool same = readWholeFile(path, existing, nullptr, bytes.size()) == ReadStatus::Ok && existing == bytes;
-    if (!same && !replaceFileContents(path, bytes, &error, nullptr, FlushToDisk::Later)) {
+    if (!folder.ready && !prepareFolder(folderPath, folder, &error)) {
       result.Failed.push_back(entry.Name + ": " + error);
       continue;
     }
-    folders.insert(folder.string());
+    const std::string path = (folderPath / fileName).string();
+    const std::string bytes = exportFileBytes(text, fileName, entry.Comment, options.Encoding);
+    if (!writeExportFile(path, bytes, folder.filesBefore.count(fileName) > 0, &error)) {
+      result.Failed.push_back(entry.Name + ": " + error);
+      continue;
+    }
     writtenPaths.insert(path);
     result.Written.push_back(path);
   }
 
   if (!result.Written.empty()) flushFileSystemOf(options.Folder);
-  for (const std::string& folder : folders) {
-    std::error_code ec;
+  for (const auto& [folderPath, folder] : folders) {
     std::vector<std::string> stale;
-    for (const fs::directory_entry& file : fs::directory_iterator(folder, ec))
-      if (file.is_regular_file(ec) && isSourceFileName(file.path()) && !writtenPaths.count(file.path().string()))
-        stale.push_back(file.path().string());
+    for (const std::string& name : folder.filesBefore) {
+      const std::string path = (fs::path(folderPath) / name).string();
+      if (isSourceFileName(name) && !writtenPaths.count(path)) stale.push_back(path);
+    }
     std::sort(stale.begin(), stale.end());
     result.Stale.insert(result.Stale.end(), stale.begin(), stale.end());
   }

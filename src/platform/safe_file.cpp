@@ -311,6 +311,34 @@ bool replaceFileContents(const std::string& path, std::string_view contents, std
   return true;
 }
 
+NewFile writeNewFile(const std::string& path, std::string_view contents, std::string* error) {
+  // O_EXCL refuses any name that exists, a dangling link included, so nothing is followed
+  // and nothing is overwritten.
+  const WriteFailure failure{error, nullptr};
+  // A read-only directory is a refused write for everyone, as for a replaced file.
+  struct stat dirStat;
+  if (::stat(directoryOf(path).c_str(), &dirStat) == 0 && S_ISDIR(dirStat.st_mode) &&
+      (dirStat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    failure(path, "the directory is read-only");
+    return NewFile::Failed;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == EEXIST) return NewFile::Exists;
+    failure(path, systemReason(errno));
+    return NewFile::Failed;
+  }
+  const bool written = writeAll(fd, contents);
+  const int writeError = errno;
+  if (::close(fd) != 0 || !written) {
+    const int err = written ? errno : writeError;
+    ::unlink(path.c_str());
+    failure(path, systemReason(err));
+    return NewFile::Failed;
+  }
+  return NewFile::Created;
+}
+
 void flushFileSystemOf(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;

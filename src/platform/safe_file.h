@@ -44,6 +44,14 @@ enum class FlushToDisk { Now, Later };
 bool replaceFileContents(const std::string& path, std::string_view contents, std::string* error = nullptr,
                          std::string* reason = nullptr, FlushToDisk flush = FlushToDisk::Now);
 
+// Writes a file that does not exist yet, for a writer of many new files (an export into an
+// empty folder): made under its own name, never through a link or over a file that exists.
+// Created when written whole; Exists when the name is taken (by a file, a link or a folder),
+// for the caller to replace it instead; Failed with the reason in *error otherwise, leaving
+// nothing behind. Like FlushToDisk::Later, the caller flushes the file system at the end.
+enum class NewFile { Created, Exists, Failed };
+NewFile writeNewFile(const std::string& path, std::string_view contents, std::string* error = nullptr);
+
 // Flushes every file written on the file system that holds `path` to disk.
 void flushFileSystemOf(const std::string& path);
 

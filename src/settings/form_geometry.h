@@ -37,6 +37,9 @@ class FormGeometry {
   virtual int32_t screenHeight() const = 0;
   // The part of the desktop a stored placement is held to (placement_limits.h).
   virtual ScreenArea screenArea() const { return {0, 0, screenWidth(), screenHeight()}; }
+  // The area a first-run placement is laid out in: the available part of the window's screen
+  // for a top-level window, its parent's area for a multi-document pane.
+  virtual ScreenArea placementArea() const { return screenArea(); }
 
   virtual void setLeft(int32_t left) = 0;
   virtual void setTop(int32_t top) = 0;

@@ -21,6 +21,9 @@ struct SettingsLocation {
   // The file is read and never written: every write leaves it as it is, without a message
   // (tavimor-cli uses the browser's settings without changing them).
   bool readOnly = false;
+  // No settings file was there when the browser started: what the file lacks comes from the
+  // first-run settings (first_run_settings.h) for the whole session.
+  bool firstRun = false;
   // While a SettingsSave runs: its depth, and whether one of its writes has been refused and
   // reported already.
   int saveDepth = 0;

@@ -8,6 +8,7 @@
 #include "platform/text/code_page.h"
 #include "platform/text/names.h"
 #include "platform/text/utf.h"
+#include "settings/first_run_settings.h"
 #include "settings/placement_limits.h"
 #include "settings/recent_applications.h"
 
@@ -133,9 +134,9 @@ void LoadSettings(const SettingsContext& store) {
   s.PBVersion = !version.empty() && static_cast<unsigned char>(version[0]) < 0x80 ? version[0] : '5';
   s.PblAccessOrca = flag("PBLAccess", true);
   // A value that is not a whole number counts as missing.
-  int32_t maxObjectSize =
-      parseProfileInt(text("MaxObjectSize", "250000", kValueCapacity)).value_or(kDefaultMaxObjectSize);
-  s.MaxObjectSize = maxObjectSize < kSmallestMaxObjectSize ? kDefaultMaxObjectSize : maxObjectSize;
+  const int32_t defaultMaxObjectSize = store.location.firstRun ? kFirstRunMaxObjectSize : kDefaultMaxObjectSize;
+  int32_t maxObjectSize = parseProfileInt(text("MaxObjectSize", "", kValueCapacity)).value_or(defaultMaxObjectSize);
+  s.MaxObjectSize = maxObjectSize < kSmallestMaxObjectSize ? defaultMaxObjectSize : maxObjectSize;
   s.OneEventScript = flag("OneEventScript", false);
   s.AncestorEvents = flag("AncestorEvents", true);
   s.AncestorFunctions = flag("AncestorFunctions", true);
@@ -220,10 +221,12 @@ bool SaveSettings(const SettingsContext& store) {
 void ReadFormPlacement(const SettingsContext& store, FormGeometry& form, bool apply, PaneSettings& record) {
   ProfileDocument doc = ProfileDocument::load(store.location.SettingsPath);
   const std::string section = form.className();
-  record.Left = doc.readInt(section, "x", 100);
-  record.Top = doc.readInt(section, "y", 100);
-  record.Height = doc.readInt(section, "height", 200);
-  record.Width = doc.readInt(section, "width", 200);
+  PaneSettings defaults;
+  if (store.location.firstRun) firstRunPlacement(section, form.placementArea(), defaults);
+  record.Left = doc.readInt(section, "x", defaults.Left);
+  record.Top = doc.readInt(section, "y", defaults.Top);
+  record.Height = doc.readInt(section, "height", defaults.Height);
+  record.Width = doc.readInt(section, "width", defaults.Width);
 
   if (form.isPane()) {
     std::string choice = asciiLower(readText(doc, section, "FontName", "Default", kTextCapacity));
@@ -266,6 +269,19 @@ bool WriteFormPlacement(const SettingsContext& store, const FormGeometry& form) 
     doc.writeString(section, "FontName", font.FontName);
     doc.writeInt(section, "FontSize", font.FontSize);
     writeStyle(doc, section, font.FontStyle);
+  });
+}
+
+bool WriteFirstRunPlacements(const SettingsContext& store, const ScreenArea& screen, const ScreenArea& paneArea) {
+  if (!store.location.firstRun) return true;
+  return updateSettingsFile(store, [&](ProfileDocument& doc) {
+    for (const auto& [section, placement] : firstRunPlacements(screen, paneArea)) {
+      const std::pair<const char*, int32_t> keys[] = {
+          {"x", placement.Left}, {"y", placement.Top}, {"height", placement.Height}, {"width", placement.Width}};
+      for (const auto& [key, value] : keys) {
+        if (!doc.value(section, key)) doc.writeInt(section, key, value);
+      }
+    }
   });
 }
 

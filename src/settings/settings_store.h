@@ -62,6 +62,12 @@ void ReadFormPlacement(const SettingsContext& store, FormGeometry& form, bool ap
 // a zoomed pane write nothing. Returns false (after the message) when the write was refused.
 bool WriteFormPlacement(const SettingsContext& store, const FormGeometry& form);
 
+// In a first run, writes the first-run placement (first_run_settings.h) of every window whose
+// placement the file still lacks, so that the next start finds them all: the main window and
+// the floating windows laid out in `screen`, the panes in `paneArea`. Outside a first run it
+// writes nothing. Returns false (after the message) when the write was refused.
+bool WriteFirstRunPlacements(const SettingsContext& store, const ScreenArea& screen, const ScreenArea& paneArea);
+
 // Moves one font between a record and the keys FontName, FontSize, Bold, Italic, Underline,
 // Strikeout of a section. Outside "DefaultFont", a FontName of "default" takes the font of
 // the record's DefaultFont.

@@ -20,6 +20,7 @@
 #include "browser/step_dispatcher.h"
 #include "browser/target_selection.h"
 #include "platform/wine_prefix.h"
+#include "settings/first_run_settings.h"
 #include "settings/settings_location.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
   AppState start;
   decideSettingsLocation(start, QCoreApplication::applicationFilePath().toStdString(), commandLine.arguments,
                          WinePrefix::fromEnvironment().windowsDirectory());
+  decideFirstRun(start);
   start.PendingTargetFile = targetFileArgument(commandLine.arguments);
   if (start.PendingTargetFile.empty()) start.PendingTargetFile = libraryListArgument(commandLine.arguments);
 

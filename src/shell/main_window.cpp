@@ -306,6 +306,10 @@ void TMainForm::FormClose() {
     }
     WidgetGeometry geometry(*this, kMainFormClass, false, placement_);
     WriteFormPlacement(controller_->settingsContext(), geometry);
+    // Windows a first run never opened keep their first-run placement for the next start.
+    const QSize panes = mdiArea_->viewport()->size();
+    WriteFirstRunPlacements(controller_->settingsContext(), geometry.placementArea(),
+                            mdiPanes() ? ScreenArea{0, 0, panes.width(), panes.height()} : geometry.placementArea());
     SaveSettings(controller_->settingsContext());
   });
   closed_ = true;

@@ -50,6 +50,16 @@ ScreenArea WidgetGeometry::screenArea() const {
   if (!frame_.isWindow()) return FormGeometry::screenArea();
   return availableScreenAreaOf(frame_);
 }
+ScreenArea WidgetGeometry::placementArea() const {
+  if (!frame_.isWindow() && frame_.parentWidget()) {
+    const QSize area = frame_.parentWidget()->size();
+    return {0, 0, area.width(), area.height()};
+  }
+  QScreen* screen = screenOf(frame_);
+  if (!screen) return {};
+  const QRect area = screen->availableGeometry();
+  return {area.left(), area.top(), area.width(), area.height()};
+}
 void WidgetGeometry::setLeft(int32_t left) {
   const QRect r = frame_.geometry();
   frame_.setGeometry(left, r.y(), r.width(), r.height());

@@ -31,6 +31,7 @@ class WidgetGeometry : public FormGeometry {
   int32_t screenWidth() const override;
   int32_t screenHeight() const override;
   ScreenArea screenArea() const override;
+  ScreenArea placementArea() const override;
   void setLeft(int32_t left) override;
   void setTop(int32_t top) override;
   void setHeight(int32_t height) override;

@@ -147,12 +147,16 @@ TEST_F(SourceFolderTest, WithoutTheirDirectoryCommentsClassFilesAreReadOnceAtThe
   ASSERT_EQ(entries.size(), files.size());
   for (const ListedEntry& entry : entries) EXPECT_EQ(entry.comment, entry.name == "d_new" ? "new" : "") << entry.name;
   // The DataWindow's header is the one read (and /proc/self/io's own reads, a few).
-  if (reads.available()) EXPECT_LE(reads.sinceStart().calls, 4u);
+  if (reads.available()) {
+    EXPECT_LE(reads.sinceStart().calls, 4u);
+  }
 
   ReadCounter exportReads;
   exportEachFile();
   // Each file's information and export, and the information asked again: one read of it.
-  if (exportReads.available()) EXPECT_LE(exportReads.sinceStart().calls, files.size() + 3);
+  if (exportReads.available()) {
+    EXPECT_LE(exportReads.sinceStart().calls, files.size() + 3);
+  }
 }
 
 TEST_F(SourceFolderTest, LibraryPathWithASourceFolderBesideIt) {

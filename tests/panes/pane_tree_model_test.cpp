@@ -32,7 +32,9 @@ class PaneTreeModelTest : public ::testing::Test {
                       ++textReads;
                       return nodes[i].text;
                     },
-                    [this](size_t i) { return nodes[i].image; }, [this](size_t i) { return nodes[i].parent; }});
+                    [this](size_t i) { return nodes[i].image; },
+                    [this](size_t i) { return nodes[i].parent; },
+                    {}});
   }
   std::string textAt(const QModelIndex& index) const { return index.data().toString().toStdString(); }
 

@@ -61,7 +61,9 @@ TEST(SelectAppItems, SplitIntoTheirTwoColumnsAtTheFirstTab) {
     const SelectAppItem item = selectAppItemOf(c.text);
     EXPECT_EQ(item.Name, c.name) << c.text;
     EXPECT_EQ(item.Path, c.path) << c.text;
-    if (c.text.find('\t') != std::string::npos) EXPECT_EQ(item.text(), c.text);
+    if (c.text.find('\t') != std::string::npos) {
+      EXPECT_EQ(item.text(), c.text);
+    }
   }
   EXPECT_TRUE(selectAppItemOf("").empty());
   EXPECT_FALSE(selectAppItemOf("\tx").empty());

@@ -87,6 +87,35 @@ TEST(SafeFile, AReadOnlyDirectoryIsRefusedEvenForAPrivilegedUserAndTheReasonIsGi
   ASSERT_EQ(::chmod(dir.file("ro").c_str(), 0755), 0);  // so that the scratch directory can go
 }
 
+TEST(SafeFile, ANewFileIsWrittenUnderItsNameAndNothingThatExistsIsFollowedOrTouched) {
+  ScratchDir dir;
+  std::string error;
+  const std::string fresh = dir.file("w_new.srw");
+  EXPECT_EQ(writeNewFile(fresh, "text", &error), NewFile::Created) << error;
+  EXPECT_EQ(ScratchDir::read(fresh), "text");
+
+  const std::string outside = dir.write("outside.txt", "keep me");
+  const std::string link = dir.file("w_link.srw"), dangling = dir.file("w_dangling.srw");
+  ASSERT_EQ(::symlink("outside.txt", link.c_str()), 0);
+  ASSERT_EQ(::symlink("nowhere.txt", dangling.c_str()), 0);
+  fs::create_directory(dir.file("w_folder.srw"));
+  for (const std::string& taken : {fresh, link, dangling, dir.file("w_folder.srw")})
+    EXPECT_EQ(writeNewFile(taken, "other", &error), NewFile::Exists) << taken;
+  EXPECT_EQ(ScratchDir::read(fresh), "text");
+  EXPECT_EQ(ScratchDir::read(outside), "keep me");
+  EXPECT_FALSE(fs::exists(dir.file("nowhere.txt")));
+
+  fs::create_directory(dir.file("ro"));
+  ASSERT_EQ(::chmod(dir.file("ro").c_str(), 0555), 0);
+  const std::string refused = dir.file("ro/w_new.srw");
+  EXPECT_EQ(writeNewFile(refused, "text", &error), NewFile::Failed);
+  EXPECT_EQ(error, "Unable to write " + refused + ": the directory is read-only");
+  EXPECT_TRUE(entriesOf(dir.file("ro")).empty());
+  ASSERT_EQ(::chmod(dir.file("ro").c_str(), 0755), 0);
+  EXPECT_EQ(writeNewFile(dir.file("missing/w_new.srw"), "text", &error), NewFile::Failed);
+  EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+}
+
 TEST(SafeFile, FollowsSymbolicLinksToTheRealTarget) {
   ScratchDir dir;
   fs::create_directory(dir.file("real"));

@@ -29,6 +29,7 @@ class FakeForm : public FormGeometry {
   bool isZoomed() const override { return zoomed; }
   int32_t screenWidth() const override { return 1024; }
   int32_t screenHeight() const override { return 768; }
+  ScreenArea placementArea() const override { return area; }
   void setLeft(int32_t v) override { calls.push_back("left=" + std::to_string(v)); }
   void setTop(int32_t v) override { calls.push_back("top=" + std::to_string(v)); }
   void setHeight(int32_t v) override { calls.push_back("height=" + std::to_string(v)); }
@@ -36,6 +37,7 @@ class FakeForm : public FormGeometry {
 
   PaneSettings record;
   int32_t bounds[4] = {10, 20, 300, 400};  // left, top, width, height
+  ScreenArea area{0, 0, 1024, 768};        // where a first-run placement is laid out
   bool minimized = false;
   bool zoomed = false;
   std::vector<std::string> calls;

@@ -10,6 +10,7 @@
 
 #include "platform/profile_file.h"
 #include "platform/safe_file.h"
+#include "settings/first_run_settings.h"
 #include "settings/settings_location.h"
 #include "settings_fixture.h"
 
@@ -44,6 +45,87 @@ TEST_F(SettingsStore, NoFileGivesTheDefaultsSilentlyAndCreatesNothing) {
 
   EXPECT_TRUE(host.messages.empty());
   EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
+// The bounds a window of `section` reads, laid out in `area`.
+std::vector<int32_t> placementOf(RecordOwner& controller, const std::string& section, const ScreenArea& area) {
+  FakeForm form(section, section.starts_with("Tw"));
+  form.area = area;
+  PaneSettings record;
+  ReadFormPlacement(controller.settingsContext(), form, false, record);
+  return {record.Left, record.Top, record.Width, record.Height};
+}
+
+// Without a file at the start, what the file lacks comes from the first-run settings for the
+// whole session, also once the session has written a file of its own.
+TEST_F(SettingsStore, AFirstRunTakesTheFirstRunSettingsForWhatTheFileLacks) {
+  decideFirstRun(controller.state);
+  ASSERT_TRUE(controller.state.firstRun);
+  const ScreenArea screen{0, 0, 1600, 1000};
+  const ScreenArea demoPaneArea{0, 0, 1090, 620};
+  for (const bool written : {false, true}) {
+    SCOPED_TRACE(written ? "after the session wrote the file" : "no file");
+    if (written) writeFile("[StartUp]\r\nAppName=pay\r\n[TwClasses]\r\nx=7\r\n");
+    LoadSettings(controller.settingsContext());
+    Settings expected;
+    expected.MaxObjectSize = 16777216;
+    EXPECT_EQ(controller.settings, expected);
+    EXPECT_EQ(placementOf(controller, "TMainForm", screen), (std::vector<int32_t>{160, 100, 1280, 800}));
+    EXPECT_EQ(placementOf(controller, "TMainForm", {1600, 24, 1000, 776}), (std::vector<int32_t>{1700, 102, 800, 620}));
+    EXPECT_EQ(placementOf(controller, "TwClasses", demoPaneArea), (std::vector<int32_t>{written ? 7 : 0, 0, 260, 620}));
+    EXPECT_EQ(placementOf(controller, "TwScript", demoPaneArea), (std::vector<int32_t>{510, 230, 580, 390}));
+    EXPECT_EQ(placementOf(controller, "TwOInfo", screen), (std::vector<int32_t>{540, 270, 520, 460}));
+    EXPECT_EQ(placementOf(controller, "TwDups", screen), (std::vector<int32_t>{588, 388, 520, 320}));
+    EXPECT_EQ(placementOf(controller, "TwOther", screen), (std::vector<int32_t>{100, 100, 200, 200}));
+  }
+  // A stored size is kept; one that is no number or too small gives the first-run size.
+  for (const auto& [stored, size] :
+       std::vector<std::pair<std::string, int32_t>>{{"300000", 300000}, {"abc", 16777216}, {"1000", 16777216}}) {
+    writeFile("[StartUp]\r\nMaxObjectSize=" + stored + "\r\n");
+    LoadSettings(controller.settingsContext());
+    EXPECT_EQ(controller.settings.MaxObjectSize, size) << stored;
+  }
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// The exit of a first run adds what the file lacks of the first-run placements, and only that;
+// outside a first run it writes nothing.
+TEST_F(SettingsStore, AFirstRunLeavesEveryFirstRunPlacementInTheFile) {
+  const std::string session = "[TwClasses]\r\nx=7\r\n[TMainForm]\r\nx=1\r\ny=2\r\nheight=3\r\nwidth=4\r\n";
+  writeFile(session);
+  EXPECT_TRUE(WriteFirstRunPlacements(controller.settingsContext(), {0, 0, 1600, 1000}, {0, 0, 1090, 620}));
+  EXPECT_TRUE(fileText() == session) << "not a first run";
+
+  controller.state.firstRun = true;
+  EXPECT_TRUE(WriteFirstRunPlacements(controller.settingsContext(), {0, 0, 1600, 1000}, {0, 0, 1090, 620}));
+  controller.state.firstRun = false;
+  EXPECT_EQ(placementOf(controller, "TMainForm", {}), (std::vector<int32_t>{1, 2, 4, 3}));
+  EXPECT_EQ(placementOf(controller, "TwClasses", {}), (std::vector<int32_t>{7, 0, 260, 620}));
+  EXPECT_EQ(placementOf(controller, "TwScript", {}), (std::vector<int32_t>{510, 230, 580, 390}));
+  EXPECT_EQ(placementOf(controller, "TwDups", {}), (std::vector<int32_t>{588, 388, 520, 320}));
+  EXPECT_TRUE(fileText().starts_with("[TwClasses]\r\nx=7\r\ny=0\r\n")) << fileText();
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// A file there at the start, even an empty one, is read as it is: the defaults fill its gaps,
+// and reading writes nothing.
+TEST_F(SettingsStore, AnExistingFileIsReadAsItIsAndStaysByteIdentical) {
+  const std::string oldValues =
+      "[StartUp]\r\nMaxObjectSize=250000\r\n[TMainForm]\r\nx=100\r\ny=100\r\nheight=200\r\nwidth=200\r\n";
+  for (const std::string& text : {oldValues, std::string()}) {
+    SCOPED_TRACE(text.empty() ? "empty file" : "old values");
+    writeFile(text);
+    controller.state.firstRun = true;
+    decideFirstRun(controller.state);
+    EXPECT_FALSE(controller.state.firstRun);
+    LoadSettings(controller.settingsContext());
+    EXPECT_EQ(controller.settings, Settings{});
+    EXPECT_EQ(controller.settings.MaxObjectSize, 250000);
+    for (const char* section : {"TMainForm", "TwClasses", "TwOInfo"})
+      EXPECT_EQ(placementOf(controller, section, {0, 0, 1600, 1000}), (std::vector<int32_t>{100, 100, 200, 200}))
+          << section;
+    EXPECT_TRUE(fileText() == text);
+  }
 }
 
 TEST_F(SettingsStore, LoadsStoredValuesWithTheirCorrections) {

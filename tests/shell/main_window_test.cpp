@@ -89,6 +89,43 @@ TEST(MainWindowStart, MdiPanesGoIntoThePaneAreaAndFollowTheStoredPlacement) {
   EXPECT_FALSE(pane->Zoomed);
 }
 
+// A first run places the main window at 80 % of the available screen, centred, tiles the
+// panes over the pane area and opens floating windows large enough to read; a file there at
+// the start keeps its placements and is not touched by the start.
+TEST(MainWindowStart, AFirstRunTilesThePanesInALargeWindowAndAnExistingFileStaysAsItIs) {
+  {
+    MainWindowFixture f;
+    f.window->controller().state.firstRun = true;
+    f.start();
+    const QRect screen = f.window->screen()->availableGeometry();
+    EXPECT_EQ(f.window->size(), QSize(screen.width() * 4 / 5, screen.height() * 4 / 5));
+    EXPECT_EQ(f.window->geometry().center(), screen.center());
+
+    auto* classes = new TwSheet(*f.window, "TwClasses");
+    auto* script = new TwSheet(*f.window, "TwScript");
+    auto* info = new TwSheet(*f.window, "TwOInfo", PaneStyle::Floating);
+    const QSize area = f.window->paneArea()->viewport()->size();
+    EXPECT_EQ(classes->subWindow()->geometry(), QRect(0, 0, classes->subWindow()->width(), area.height()));
+    EXPECT_GT(classes->subWindow()->width(), area.width() / 5);
+    EXPECT_EQ(script->subWindow()->geometry().right() + 1, area.width());
+    EXPECT_EQ(script->subWindow()->geometry().bottom() + 1, area.height());
+    EXPECT_EQ(info->size(), QSize(520, 460));
+    for (TwSheet* pane : {classes, script, info}) pane->closePane();
+    // The exit also keeps the first-run placement of every window the run never opened.
+    f.answers.push_back(MsgAnswer::Yes);
+    ASSERT_TRUE(f.window->close());
+    const ProfileDocument saved = ProfileDocument::load(f.settingsPath());
+    EXPECT_EQ(saved.readInt("TwDups", "width", 0), 520);
+    EXPECT_EQ(saved.readInt("TwHierarchy", "height", 0), area.height());
+  }
+  const std::string old = "[TMainForm]\r\nx=100\r\ny=100\r\nheight=200\r\nwidth=200\r\n";
+  MainWindowFixture f(old);
+  f.start();
+  EXPECT_EQ(f.window->geometry(), QRect(100, 100, 200, 200));
+  EXPECT_EQ(f.window->controller().settings.MaxObjectSize, 250000);
+  EXPECT_TRUE(testing::ScratchDir::read(f.settingsPath()) == old);
+}
+
 // A placement edited by hand (or stored for another screen) is held to the screen before it
 // is applied: a window of 30000 by 30000 pixels cost gigabytes at every start.
 TEST(MainWindowStart, AStoredPlacementLargerThanTheScreenIsHeldToIt) {

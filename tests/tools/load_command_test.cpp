@@ -215,6 +215,21 @@ TEST_F(LoadCommandTest, MaxObjectSizeOverridesTheSettingForTheRun) {
     EXPECT_EQ(load("demo", first, {"--max-object-size", bad}).exitCode, 2) << bad;
 }
 
+// Without a settings file the tool keeps the settings' defaults, MaxObjectSize 250000 among
+// them: an entry of 260000 bytes is too large for it, and nothing is written.
+TEST_F(LoadCommandTest, WithoutASettingsFileTheDefaultsHoldMaxObjectSizeIncluded) {
+  writeDemo();
+  const std::string bigScript = "\r\n//" + std::string(260000, 'x') + "\r\n";
+  second = writeFixture(dir, "second.pbl", {sourceEntry("w_main.srw", classSource("w_main", "w_base") + bigScript)},
+                        ansiLibrary());
+  writePbIni("demo", first, {first, second});
+  ProcessResult run = load("demo", first);
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_NE(run.out.find("The return code from Library Export was: -10."), std::string::npos) << run.out;
+  EXPECT_FALSE(std::filesystem::exists(settingsPath()));
+  EXPECT_EQ(load("demo", first, {"--max-object-size", "16777216"}).exitCode, 0);
+}
+
 // Each way back to application selection exits 3, after the question answered by default.
 TEST_F(LoadCommandTest, GoingBackToApplicationSelectionExitsThree) {
   writeDemo();

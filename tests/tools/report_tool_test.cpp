@@ -213,8 +213,9 @@ TEST_F(ReportToolTest, ASolutionGivesTheReportOfItsDefaultProject) {
                                  "--pdf", pdf, "--date", "2026-12-24 14:05"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_THAT(ScratchDir::read(pdf), StartsWith("%PDF-"));
-  if (const std::optional<std::string> text = popplerOutput("pdftotext", {"-layout", pdf, "-"}))
+  if (const std::optional<std::string> text = popplerOutput("pdftotext", {"-layout", pdf, "-"})) {
     EXPECT_THAT(*text, HasSubstr("Component Hierarchy for w_customer_report"));
+  }
 }
 
 TEST_F(ReportToolTest, APdfThatCannotBeWrittenFailsAndLeavesNothingBehind) {
