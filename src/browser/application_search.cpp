@@ -15,6 +15,24 @@ namespace {
 
 int chars(std::string_view text) { return static_cast<int>(utf8Length(text)); }
 
+// The matches of the row after the one ending at `from` (bytes into the row), as the hit's
+// further matches.
+void addFurtherMatches(std::string_view row, std::size_t rowStart, std::size_t from, const SearchPattern& pattern,
+                       const std::vector<TextSpan>& skipped, SearchHit& hit) {
+  while (from < row.size()) {
+    const std::optional<PatternMatch> match = pattern.findInRow(row, from);
+    if (!match || match->Length == 0) return;
+    if (const TextSpan* span = skipped.empty() ? nullptr : spanHolding(skipped, rowStart + match->Offset)) {
+      from = span->End - rowStart;
+      continue;
+    }
+    const std::size_t end = std::min(match->Offset + match->Length, row.size());
+    hit.MoreMatches.push_back(
+        {chars(row.substr(0, match->Offset)) + 1, chars(row.substr(match->Offset, end - match->Offset))});
+    from = end;
+  }
+}
+
 }  // namespace
 
 void searchSource(std::string_view source, const SearchPattern& pattern, std::vector<SearchHit>& hits, bool codeOnly) {
@@ -77,6 +95,7 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
     hit.Column = chars(source.substr(row.Start, at - row.Start)) + 1;
     hit.MatchLength = chars(source.substr(at, matchEnd - at));
     hit.Text = std::string(source.substr(row.Start, row.End - row.Start));
+    if (match->Length > 0) addFurtherMatches(hit.Text, row.Start, matchEnd - row.Start, pattern, skipped, hit);
     hits.push_back(std::move(hit));
     from = row.Next;
   }

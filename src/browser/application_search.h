@@ -1,7 +1,8 @@
 #pragma once
 // Find in Application: every entry of the loaded application, exported afresh so that a
 // changed library is searched as it is now, searched for one pattern. One hit per matching
-// line, at its first match, with the item it lies in and its place in the Script pane.
+// line, at its first match, with the item it lies in, its place in the Script pane and the
+// line's further matches.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,13 @@
 namespace tavimor {
 
 class TController;
+
+// A match on a hit's line: its column (in characters, from 1) and length (in characters).
+struct LineMatch {
+  int Column = 0;
+  int Length = 0;
+  bool operator==(const LineMatch&) const = default;
+};
 
 struct SearchHit {
   std::string EntryName;
@@ -33,6 +41,9 @@ struct SearchHit {
   int MatchLength = 0;  // in characters
   int SourceLine = 0;   // in the exported source, from 1
   std::string Text;     // the line as the memo shows it (or the source line), without its line end
+  // The matches on the line after the first, left to right (none that is empty or, with
+  // codeOnly, begins in a comment or a string).
+  std::vector<LineMatch> MoreMatches;
 };
 
 // The hits of one entry's exported source; the entry fields are left empty. With codeOnly,

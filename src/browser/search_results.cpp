@@ -38,29 +38,47 @@ ObjectLocator hitItemLocator(const SearchHit& hit) {
   return locator;
 }
 
-HitLineParts hitLineParts(const SearchHit& hit) {
-  HitLineParts parts;
-  const std::size_t matchStart = static_cast<std::size_t>(std::max(hit.Column - 1, 0));
-  const std::size_t matchEnd = matchStart + static_cast<std::size_t>(std::max(hit.MatchLength, 0));
+std::vector<HitLineRun> hitLineRuns(const SearchHit& hit) {
+  // The matches as character spans [begin, end), left to right.
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  auto addSpan = [&](int column, int length) {
+    const std::size_t begin = static_cast<std::size_t>(std::max(column - 1, 0));
+    spans.emplace_back(begin, begin + static_cast<std::size_t>(std::max(length, 0)));
+  };
+  addSpan(hit.Column, hit.MatchLength);
+  for (const LineMatch& match : hit.MoreMatches) addSpan(match.Column, match.Length);
+
+  std::vector<HitLineRun> runs;
+  auto runFor = [&](bool match) -> std::string& {
+    if (runs.empty() || runs.back().Match != match) runs.push_back({{}, match});
+    return runs.back().Text;
+  };
   const std::string_view text = hit.Text;
+  std::size_t next = 0;   // the first span not yet passed
   std::size_t index = 0;  // in characters
   std::size_t column = 0;
   bool leading = true;
   for (std::size_t at = 0; at < text.size(); ++index) {
     const char32_t c = nextUtf8(text, at);
-    leading = leading && (c == ' ' || c == '\t') && index < matchStart;
+    while (next < spans.size() && index >= spans[next].second) ++next;
+    const bool inMatch = next < spans.size() && index >= spans[next].first;
+    leading = leading && (c == ' ' || c == '\t') && index < spans.front().first;
     if (leading) continue;
-    std::string& part = index < matchStart ? parts.Before : index < matchEnd ? parts.Match : parts.After;
+    std::string& run = runFor(inMatch);
     if (c == '\t') {
       const std::size_t spaces = kHitTabColumns - column % kHitTabColumns;
-      part.append(spaces, ' ');
+      run.append(spaces, ' ');
       column += spaces;
     } else {
-      appendUtf8(part, c);
+      appendUtf8(run, c);
       ++column;
     }
   }
-  return parts;
+  return runs;
+}
+
+std::string hitItemText(const SearchHit& hit) {
+  return hit.ItemKind == SourceItemKind::Variables ? "variables" : hitLocator(hit);
 }
 
 void OpenSearchHit(TController& controller, const SearchHit& hit) {

@@ -22,16 +22,22 @@ std::string searchResultsCaption(const std::vector<SearchHit>& hits);
 // and variable sections.
 ObjectLocator hitItemLocator(const SearchHit& hit);
 
-// The hit's line as the results list shows it, cut around the match: its leading blanks left
-// out (those before the match), and each tab turned into the spaces up to the next of every
-// kHitTabColumns columns, so an indented script line reads like the Script pane's.
+// The hit's line as the results list shows it, in runs of plain text and of matches (every
+// match on the line), none empty: its leading blanks left out (those before the first
+// match), and each tab turned into the spaces up to the next of every kHitTabColumns
+// columns, so an indented script line reads like the Script pane's.
 inline constexpr int kHitTabColumns = 4;
-struct HitLineParts {
-  std::string Before;
-  std::string Match;
-  std::string After;
+struct HitLineRun {
+  std::string Text;
+  bool Match = false;
+  bool operator==(const HitLineRun&) const = default;
 };
-HitLineParts hitLineParts(const SearchHit& hit);
+std::vector<HitLineRun> hitLineRuns(const SearchHit& hit);
+
+// What the results list shows beside a hit: the item it lies in ("EVENT", "CONTROL.EVENT",
+// "FUNCTION", "CONTROL", a structure), "variables" for a variable declaration, empty for the
+// class's own text.
+std::string hitItemText(const SearchHit& hit);
 
 void OpenSearchHit(TController& controller, const SearchHit& hit);
 

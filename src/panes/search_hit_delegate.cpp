@@ -7,17 +7,21 @@
 namespace tavimor {
 namespace {
 
-struct Runs {
-  QString before;
-  QString match;
-  QString after;
-};
-
-Runs runsOf(const QString& text, const QModelIndex& index) {
-  const QPoint match = index.data(SearchHitDelegate::kMatchRole).toPoint();
-  const int start = std::clamp(match.x(), 0, static_cast<int>(text.size()));
-  const int length = std::clamp(match.y(), 0, static_cast<int>(text.size()) - start);
-  return {text.left(start), text.mid(start, length), text.mid(start + length)};
+// The text in runs, every other one a match: plain, match, plain, ..., the first and the
+// last possibly empty.
+QStringList runsOf(const QString& text, const QModelIndex& index) {
+  QStringList runs;
+  int done = 0;
+  const int size = static_cast<int>(text.size());
+  for (const QVariant& value : index.data(SearchHitDelegate::kMatchRole).toList()) {
+    const QPoint match = value.toPoint();
+    const int start = std::clamp(match.x(), done, size);
+    const int length = std::clamp(match.y(), 0, size - start);
+    runs << text.mid(done, start - done) << text.mid(start, length);
+    done = start + length;
+  }
+  runs << text.mid(done);
+  return runs;
 }
 
 QFont boldOf(QFont font) {
@@ -31,7 +35,7 @@ void SearchHitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   if (!index.data(kMatchRole).isValid()) return QStyledItemDelegate::paint(painter, option, index);
   QStyleOptionViewItem item(option);
   initStyleOption(&item, index);
-  const Runs runs = runsOf(item.text, index);
+  const QStringList runs = runsOf(item.text, index);
   item.text.clear();
   const QWidget* widget = item.widget;
   QStyle* style = widget ? widget->style() : QApplication::style();
@@ -58,18 +62,22 @@ void SearchHitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, run);
     x += width;
   };
-  draw(runs.before, item.font, false);
-  draw(runs.match, bold, true);
-  draw(runs.after, item.font, false);
+  for (int i = 0; i < runs.size(); ++i) {
+    const bool match = i % 2 == 1;
+    draw(runs[i], match ? bold : item.font, match);
+  }
   painter->restore();
 }
 
 QSize SearchHitDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QSize size = QStyledItemDelegate::sizeHint(option, index);
   if (!index.data(kMatchRole).isValid()) return size;
-  const Runs runs = runsOf(index.data(Qt::DisplayRole).toString(), index);
-  const int plain = QFontMetrics(option.font).horizontalAdvance(runs.match);
-  size.rwidth() += QFontMetrics(boldOf(option.font)).horizontalAdvance(runs.match) - plain + 4;
+  const QStringList runs = runsOf(index.data(Qt::DisplayRole).toString(), index);
+  const QFontMetrics plain(option.font);
+  const QFontMetrics bold(boldOf(option.font));
+  for (int i = 1; i < runs.size(); i += 2)
+    size.rwidth() += bold.horizontalAdvance(runs[i]) - plain.horizontalAdvance(runs[i]);
+  size.rwidth() += 4;
   return size;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Draws a hit's line text in the Search Results window with its match emphasised: bold on
-// a highlighted background. The line text is the item's display text; the match is given as
-// its start and length in that text (kMatchRole).
+// Draws a hit's line text in the Search Results and References windows with its matches
+// emphasised: bold on a highlighted background. The line text is the item's display text;
+// the matches are given as their starts and lengths in that text (kMatchRole).
 
 #include <QStyledItemDelegate>
 
@@ -9,7 +9,8 @@ namespace tavimor {
 
 class SearchHitDelegate : public QStyledItemDelegate {
  public:
-  static constexpr int kMatchRole = Qt::UserRole + 2;  // QPoint(start, length), in UTF-16 units
+  // A list of QPoint(start, length), in UTF-16 units, left to right.
+  static constexpr int kMatchRole = Qt::UserRole + 2;
 
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -1,6 +1,5 @@
 #include "panes/search_results_window.h"
 
-#include <QHeaderView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -8,7 +7,7 @@
 #include "browser/controller.h"
 #include "browser/search_hit_kind.h"
 #include "browser/search_results.h"
-#include "panes/search_hit_delegate.h"
+#include "panes/search_hit_row.h"
 #include "window/kind_icons.h"
 #include "window/pane_host.h"
 
@@ -18,16 +17,6 @@ namespace {
 constexpr int kHitRole = Qt::UserRole + 1;
 constexpr int kKindStageRole = Qt::UserRole + 3;  // of a group: the stage its kinds were shown at
 
-// The line text shown and where its match lies in it.
-void setLineText(QTreeWidgetItem& item, const SearchHit& hit) {
-  const HitLineParts parts = hitLineParts(hit);
-  const QString before = QString::fromStdString(parts.Before);
-  const QString match = QString::fromStdString(parts.Match);
-  item.setText(1, before + match + QString::fromStdString(parts.After));
-  item.setData(1, SearchHitDelegate::kMatchRole,
-               QPoint(static_cast<int>(before.size()), static_cast<int>(match.size())));
-}
-
 }  // namespace
 
 TwSearchResults::TwSearchResults(PaneHost& host)
@@ -36,14 +25,7 @@ TwSearchResults::TwSearchResults(PaneHost& host)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   tree_->setObjectName(QStringLiteral("TreeView1"));
-  tree_->setColumnCount(2);
-  tree_->setHeaderHidden(true);
-  tree_->setRootIsDecorated(true);
-  // Every row is one line of text beside a kind icon: one height for all spares the view
-  // asking each of hundreds of thousands of rows for its size.
-  tree_->setUniformRowHeights(true);
-  tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  tree_->setItemDelegateForColumn(1, new SearchHitDelegate(tree_));
+  setUpHitTree(*tree_);
   layout->addWidget(tree_);
   connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) { openItem(item); });
 }
@@ -66,12 +48,9 @@ void TwSearchResults::showHits(std::vector<SearchHit> hits) {
       groupName = name;
       groups.append(group);
     }
-    const QString line = hit.InScript ? QString::number(hit.Line) : QString();
-    auto* item = new QTreeWidgetItem(group, QStringList{line});
-    setLineText(*item, hit);
+    auto* item = new QTreeWidgetItem(group);
+    setHitRow(*item, hit);
     item->setData(0, kHitRole, static_cast<qulonglong>(i));
-    const std::string locator = hitLocator(hit);
-    item->setToolTip(1, QString::fromStdString(locator.empty() ? hit.EntryName : hit.EntryName + "." + locator));
     hitItems_.push_back(item);
   }
   for (QTreeWidgetItem* built : groups) showKinds(*built);

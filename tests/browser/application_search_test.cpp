@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -172,6 +173,34 @@ TEST(SearchSource, OneHitPerLineAtItsFirstMatchWithColumnsInCharacters) {
   EXPECT_EQ(hits[0].Column, 7);
   EXPECT_EQ(hits[0].MatchLength, 1);
   EXPECT_EQ(hits[0].SourceLine, 1);
+}
+
+// The line's further matches, for a literal and for a regular expression, left to right and
+// in characters; with codeOnly none in a comment or a string.
+TEST(SearchSource, AHitKnowsEveryFurtherMatchOfItsLine) {
+  const std::string source = "event open;\xc3\xa9 = x + \"x\" + x // x\r\nend event\r\n";
+  SearchOptions expression;
+  expression.RegularExpression = true;
+  SearchOptions codeOnly;
+  codeOnly.CodeOnly = true;
+  struct Case {
+    const char* pattern;
+    SearchOptions options;
+    std::vector<LineMatch> more;
+  } cases[] = {
+      {"x", {}, {{10, 1}, {15, 1}, {20, 1}}},
+      {"[x]", expression, {{10, 1}, {15, 1}, {20, 1}}},
+      {"x", codeOnly, {{15, 1}}},
+      {"x|$", expression, {{10, 1}, {15, 1}, {20, 1}}},  // the empty match at the end marks nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    const std::vector<SearchHit> hits = searchText(source, c.pattern, c.options);
+    const auto hit = std::find_if(hits.begin(), hits.end(), [](const SearchHit& h) { return h.Column == 5; });
+    ASSERT_NE(hit, hits.end());
+    EXPECT_EQ(hit->MoreMatches, c.more);
+  }
+  EXPECT_EQ(searchText(source, "x")[0].Column, 5);
 }
 
 TEST(SearchSource, TextTheMarkersCannotDelimitBelongsToTheClass) {

@@ -52,24 +52,40 @@ TEST(SearchResults, F3AndShiftF3StepThroughTheHitsAndStopAtTheEnds) {
   }
 }
 
-TEST(SearchResults, TheLineIsShownCutAroundItsMatchWithoutIndentAndWithTabsAsSpaces) {
+// The runs of the line shown, the matches in brackets.
+std::string shownLine(const SearchHit& hit) {
+  std::string shown;
+  for (const HitLineRun& run : hitLineRuns(hit)) {
+    EXPECT_FALSE(run.Text.empty());
+    shown += run.Match ? "[" + run.Text + "]" : run.Text;
+  }
+  return shown;
+}
+
+TEST(SearchResults, TheLineIsShownWithoutIndentWithTabsAsSpacesAndEveryMatchMarked) {
   struct Case {
     std::string text;
     int column;
     int length;
-    std::array<std::string, 3> parts;
+    std::vector<LineMatch> more;
+    std::string shown;
   };
   const Case cases[] = {
-      {"x = target", 5, 6, {"x = ", "target", ""}},
-      {"\t\tli_x = target // c", 10, 6, {"li_x = ", "target", " // c"}},
-      {"  \tx = 1", 4, 1, {"", "x", " = 1"}},
+      {"x = target", 5, 6, {}, "x = [target]"},
+      {"\t\tli_x = target // c", 10, 6, {}, "li_x = [target] // c"},
+      {"  \tx = 1", 4, 1, {}, "[x] = 1"},
       // A tab runs to the next stop of the shown text, inside the match as well.
-      {"a\tb target", 5, 6, {"a   b ", "target", ""}},
-      {"ab\tc\td", 3, 3, {"ab", "  c   ", "d"}},
+      {"a\tb target", 5, 6, {}, "a   b [target]"},
+      {"ab\tc\td", 3, 3, {}, "ab[  c   ]d"},
       // Blanks the match begins in stay.
-      {"\tx", 1, 1, {"", "    ", "x"}},
+      {"\tx", 1, 1, {}, "[    ]x"},
       // Columns count characters, not bytes.
-      {"\xc3\xbc\tname;", 3, 4, {"\xc3\xbc   ", "name", ";"}},
+      {"\xc3\xbc\tname;", 3, 4, {}, "\xc3\xbc   [name];"},
+      // Every match of the line, the blanks before the first left out; matches that touch
+      // read as one.
+      {"  x = x + f(x)", 3, 1, {{7, 1}, {13, 1}}, "[x] = [x] + f([x])"},
+      {"\tab = abab", 2, 2, {{7, 2}, {9, 2}}, "[ab] = [abab]"},
+      {"\xc3\xbc = \xc3\xbc\t\xc3\xbc", 1, 1, {{5, 1}, {7, 1}}, "[\xc3\xbc] = [\xc3\xbc]   [\xc3\xbc]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -77,9 +93,17 @@ TEST(SearchResults, TheLineIsShownCutAroundItsMatchWithoutIndentAndWithTabsAsSpa
     hit.Text = c.text;
     hit.Column = c.column;
     hit.MatchLength = c.length;
-    const HitLineParts parts = hitLineParts(hit);
-    EXPECT_EQ((std::array<std::string, 3>{parts.Before, parts.Match, parts.After}), c.parts);
+    hit.MoreMatches = c.more;
+    EXPECT_EQ(shownLine(hit), c.shown);
   }
+}
+
+TEST(SearchResults, BesideEachHitStandsTheItemItLiesIn) {
+  EXPECT_EQ(hitItemText(hitIn("w_main", SourceItemKind::Event, "cb_ok", "clicked")), "cb_ok.clicked");
+  EXPECT_EQ(hitItemText(hitIn("w_main", SourceItemKind::Function, "", "of_total")), "of_total");
+  EXPECT_EQ(hitItemText(hitIn("w_main", SourceItemKind::Control, "cb_ok")), "cb_ok");
+  EXPECT_EQ(hitItemText(hitIn("w_main", SourceItemKind::Variables)), "variables");
+  EXPECT_EQ(hitItemText(hitIn("w_main")), "");
 }
 
 const std::string kWindow =

@@ -17,6 +17,7 @@
 #include "loaded_application_fixture.h"
 #include "panes/script_pane.h"
 #include "panes/search_hit_delegate.h"
+#include "panes/search_hit_row.h"
 #include "platform/command_names.h"
 #include "platform/profile_file.h"
 
@@ -29,7 +30,7 @@ const std::string kWindow =
     "global w_main w_main\r\n\r\ntype variables\r\ninteger ii_hit\r\nend variables\r\n\r\n"
     "event open;call super::open;\r\n\tif true then\r\n\t\tii_hit = 2\r\n\tend if\r\nend event\r\n\r\n"
     "type cb_ok from commandbutton within w_main\r\nend type\r\n\r\n"
-    "event clicked;x = ii_hit\r\nend event\r\n";
+    "event clicked;x = ii_hit + ii_hit\r\nend event\r\n";
 
 class SearchResultsWindow : public LoadedApplicationTest {
  protected:
@@ -76,20 +77,29 @@ TEST_F(SearchResultsWindow, EachHitShowsItsItemsKindAndItsLineWithTheMatchMarked
   ASSERT_EQ(rows.size(), 3u);
   struct Expected {
     ObjectKind kind;
+    QString item;
+    QString line;
     QString text;
-    QPoint match;
+    QVariantList matches;
   };
   // The class is not opened yet: its event has the plain script kind.
   const Expected expected[] = {
-      {kKindVariable, QStringLiteral("integer ii_hit"), {8, 3}},
-      {kKindEventNew, QStringLiteral("ii_hit = 2"), {0, 3}},  // its two indenting tabs left out
-      {kKindEventNew, QStringLiteral("x = ii_hit"), {4, 3}},
+      {kKindVariable, QStringLiteral("variables"), QString(), QStringLiteral("integer ii_hit"), {QPoint(8, 3)}},
+      // its two indenting tabs left out
+      {kKindEventNew, QStringLiteral("open"), QStringLiteral("3"), QStringLiteral("ii_hit = 2"), {QPoint(0, 3)}},
+      {kKindEventNew,
+       QStringLiteral("cb_ok.clicked"),
+       QStringLiteral("1"),
+       QStringLiteral("x = ii_hit + ii_hit"),
+       {QPoint(4, 3), QPoint(13, 3)}},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(showsKind(*rows[i], expected[i].kind));
-    EXPECT_EQ(rows[i]->text(1), expected[i].text);
-    EXPECT_EQ(rows[i]->data(1, SearchHitDelegate::kMatchRole).toPoint(), expected[i].match);
+    EXPECT_EQ(rows[i]->text(kHitItemColumn), expected[i].item);
+    EXPECT_EQ(rows[i]->text(kHitLineColumn), expected[i].line);
+    EXPECT_EQ(rows[i]->text(kHitTextColumn), expected[i].text);
+    EXPECT_EQ(rows[i]->data(kHitTextColumn, SearchHitDelegate::kMatchRole).toList(), expected[i].matches);
   }
   EXPECT_TRUE(showsKind(*rows[0]->parent(), kKindWindow));
   EXPECT_FALSE(results->tree()->grab().isNull());  // draws the rows through the delegate

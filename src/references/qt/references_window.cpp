@@ -1,13 +1,12 @@
 #include "references/qt/references_window.h"
 
-#include <QHeaderView>
 #include <QVBoxLayout>
 #include <map>
 
 #include "browser/controller.h"
 #include "browser/search_hit_kind.h"
 #include "browser/search_results.h"
-#include "panes/search_hit_delegate.h"
+#include "panes/search_hit_row.h"
 #include "window/kind_icons.h"
 #include "window/pane_host.h"
 
@@ -17,15 +16,6 @@ namespace {
 constexpr int kHitRole = Qt::UserRole + 1;
 constexpr int kKindStageRole = Qt::UserRole + 3;  // of a group: the stage its kinds were shown at
 
-void setLineText(QTreeWidgetItem& item, const SearchHit& hit) {
-  const HitLineParts parts = hitLineParts(hit);
-  const QString before = QString::fromStdString(parts.Before);
-  const QString match = QString::fromStdString(parts.Match);
-  item.setText(1, before + match + QString::fromStdString(parts.After));
-  item.setData(1, SearchHitDelegate::kMatchRole,
-               QPoint(static_cast<int>(before.size()), static_cast<int>(match.size())));
-}
-
 }  // namespace
 
 TwReferences::TwReferences(PaneHost& host)
@@ -34,12 +24,7 @@ TwReferences::TwReferences(PaneHost& host)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   tree_->setObjectName(QStringLiteral("TreeView1"));
-  tree_->setColumnCount(2);
-  tree_->setHeaderHidden(true);
-  tree_->setRootIsDecorated(true);
-  tree_->setUniformRowHeights(true);
-  tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  tree_->setItemDelegateForColumn(1, new SearchHitDelegate(tree_));
+  setUpHitTree(*tree_);
   layout->addWidget(tree_);
   connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) { openItem(item); });
 }
@@ -57,12 +42,9 @@ void TwReferences::showReferences(std::vector<SearchHit> hits, const std::string
       group = new QTreeWidgetItem(QStringList{name});
       groups.append(group);
     }
-    const QString line = hit.InScript ? QString::number(hit.Line) : QString();
-    auto* item = new QTreeWidgetItem(group, QStringList{line});
-    setLineText(*item, hit);
+    auto* item = new QTreeWidgetItem(group);
+    setHitRow(*item, hit);
     item->setData(0, kHitRole, static_cast<qulonglong>(i));
-    const std::string locator = hitLocator(hit);
-    item->setToolTip(1, QString::fromStdString(locator.empty() ? hit.EntryName : hit.EntryName + "." + locator));
   }
   for (QTreeWidgetItem* built : groups) showKinds(*built);
   tree_->addTopLevelItems(groups);

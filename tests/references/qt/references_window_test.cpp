@@ -21,6 +21,7 @@
 #include "panes/loaded_application_fixture.h"
 #include "panes/script_pane.h"
 #include "panes/search_hit_delegate.h"
+#include "panes/search_hit_row.h"
 #include "panes/variables_list.h"
 #include "panes/variables_pane.h"
 #include "platform/command_names.h"
@@ -84,9 +85,12 @@ class ReferencesWindow : public LoadedApplicationTest {
       QTreeWidgetItem* group = tree->topLevelItem(i);
       for (int j = 0; j < group->childCount(); ++j) {
         const QTreeWidgetItem* row = group->child(j);
-        QString text = row->text(1);
-        const QPoint match = row->data(1, SearchHitDelegate::kMatchRole).toPoint();
-        text.insert(match.x() + match.y(), QLatin1Char(']')).insert(match.x(), QLatin1Char('['));
+        QString text = row->text(kHitTextColumn);
+        const QVariantList matches = row->data(kHitTextColumn, SearchHitDelegate::kMatchRole).toList();
+        for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
+          const QPoint at = match->toPoint();
+          text.insert(at.x() + at.y(), QLatin1Char(']')).insert(at.x(), QLatin1Char('['));
+        }
         rows.push_back(group->text(0).toStdString() + ": " + text.toStdString());
       }
     }
@@ -148,7 +152,8 @@ TEST_F(ReferencesWindow, ARowOpensItsClassWithTheNameSelectedInTheScript) {
   ASSERT_EQ(tree->topLevelItemCount(), 1);
   QTreeWidgetItem* row = tree->topLevelItem(0)->child(0);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->text(0), QStringLiteral("2"));  // its line in the Script pane
+  EXPECT_EQ(row->text(kHitItemColumn), QStringLiteral("open"));  // the item it lies in
+  EXPECT_EQ(row->text(kHitLineColumn), QStringLiteral("2"));     // its line in the Script pane
   emit tree->itemActivated(row, 1);
   settle();
   EXPECT_EQ(controller().state.CurrentClassName, "w_main");
