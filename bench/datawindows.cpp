@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "browser/application_load.h"
 #include "browser/controller.h"
@@ -92,19 +93,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the application of 5000 DataWindows did not load\n");
     return 1;
   }
+  // The plain read keeps each text, as a DataWindow read keeps its source: both write the
+  // same 46 MB, and only the reading of the text differs.
   size_t bytes = 0;
+  std::vector<std::string> texts(controller.DataWindows.size());
   const double exportTime = best(rounds, [&] {
-    std::string buffer;
     bytes = 0;
     const auto start = Clock::now();
-    for (const DataWindowEntry& entry : controller.DataWindows) {
-      if (!controller.Orca->ExportDataWindow(entry.Name, buffer)) return -1.0;
-      bytes += buffer.size();
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (!controller.Orca->ExportDataWindow(controller.DataWindows[i].Name, texts[i])) return -1.0;
+      bytes += texts[i].size();
     }
     return seconds(start, Clock::now());
   });
   const double readTime = best(rounds, [&] {
-    for (DataWindowEntry& entry : controller.DataWindows) entry.Read = false;
+    // The models of the round before are freed outside the time: a first read frees none.
+    for (DataWindowEntry& entry : controller.DataWindows) {
+      entry.Read = false;
+      entry.Model = DataWindowModel();
+    }
     size_t objects = 0;
     const auto start = Clock::now();
     for (const DataWindowEntry& entry : controller.DataWindows) {

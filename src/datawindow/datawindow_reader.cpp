@@ -12,23 +12,22 @@
 namespace tavimor {
 namespace {
 
-using Entries = std::vector<SyntaxEntry>;
-
-std::string field(const Entries& list, std::string_view key) { return SyntaxEntry::text(list, key); }
-
 // The leading integer of a value ("9", "-8", "56~tif(...)" after decoding); 0 when none.
-int number(const Entries& list, std::string_view key) {
-  const SyntaxValue* found = SyntaxEntry::find(list, key);
+int number(const SyntaxNode* found) {
   int value = 0;
   // A number holds no escapes: its characters as written will do.
   if (found) std::from_chars(found->raw.data(), found->raw.data() + found->raw.size(), value);
   return value;
 }
 
-bool yes(const Entries& list, std::string_view key) { return sameName(field(list, key), "yes"); }
+int number(SyntaxList list, std::string_view key) { return number(list.find(key)); }
+
+std::string text(const SyntaxNode* found) { return found ? found->text() : std::string(); }
+
+bool yes(const SyntaxNode* found) { return found && found->textIs("yes"); }
 
 // The value as the source writes it ("char(10)"), blanks squeezed out of its list.
-std::string written(std::string_view source, const SyntaxValue& value) {
+std::string written(std::string_view source, const SyntaxNode& value) {
   std::string text;
   for (size_t i = value.begin; i < value.end && i < source.size(); ++i)
     if (source[i] != ' ' && source[i] != '\t' && source[i] != '\r' && source[i] != '\n') text += source[i];
@@ -60,27 +59,61 @@ std::string objectKind(std::string_view keyword) {
   return "other";
 }
 
+// The keys of a display object that its model takes, in the order of ObjectKey.
+enum ObjectKey {
+  kBand,
+  kName,
+  kX,
+  kY,
+  kWidth,
+  kHeight,
+  kX1,
+  kX2,
+  kY1,
+  kY2,
+  kId,
+  kText,
+  kExpression,
+  kFileName,
+  kDataObject,
+  kDddwName,
+  kObjectKeyCount
+};
+constexpr KeySet<kObjectKeyCount> kObjectKeys({"band", "name", "x", "y", "width", "height", "x1", "x2", "y1", "y2",
+                                               "id", "text", "expression", "filename", "dataobject", "dddw.name"});
+
+// The keys of a table column, in the order of ColumnKey.
+enum ColumnKey { kColumnName, kType, kDbName, kKey, kUpdate, kUpdateWhereClause, kInitial, kValues, kColumnKeyCount };
+constexpr KeySet<kColumnKeyCount> kColumnKeys({"name", "type", "dbname", "key", "update", "updatewhereclause",
+                                               "initial", "values"});
+
 class DataWindowReader {
  public:
   DataWindowReader(std::string_view source, DataWindowModel& model) : source_(source), model_(model) {}
 
+  // Reads one top-level entry at a time, so that only that entry's nodes are kept.
   void read() {
     int firstLine = 1;
     const size_t start = syntaxStart(source_, firstLine);
-    SyntaxReadResult syntax = readSyntax(source_, start, firstLine);
-    model_.error = std::move(syntax.error);
-    const Entries& entries = syntax.entries;
-    for (size_t i = 0; i < entries.size(); ++i) {
-      const SyntaxEntry& entry = entries[i];
-      if (!entry.key.empty()) continue;
-      const std::string keyword = asciiLower(entry.value.raw);
-      if (keyword == "release" && !entry.value.hasList && i + 1 < entries.size()) {
-        model_.release = entries[++i].value.text();
-        continue;
+    SyntaxReader reader(source_, start, firstLine);
+    std::vector<SyntaxNode> nodes;
+    nodes.reserve(256);
+    bool releaseFollows = false;
+    while (reader.readEntry(nodes)) {
+      const SyntaxNode& entry = nodes.front();
+      if (releaseFollows) {
+        model_.release = entry.text();
+        releaseFollows = false;
+      } else if (entry.key.empty()) {
+        const std::string keyword = asciiLower(entry.raw);
+        if (keyword == "release" && !entry.hasList)
+          releaseFollows = true;
+        else if (entry.hasList)
+          readItem(keyword, entry);
       }
-      if (!entry.value.hasList) continue;
-      readItem(keyword, entry.value.list, lineAt(entry.value.begin));
+      nodes.clear();
     }
+    model_.error = reader.error();
     finishBands();
     findTables();
   }
@@ -90,14 +123,15 @@ class DataWindowReader {
   // counted through once.
   int lineAt(size_t position) {
     const size_t end = std::min(position, source_.size());
-    if (end > countedTo_) {
-      line_ += static_cast<int>(std::count(source_.begin() + countedTo_, source_.begin() + end, '\n'));
-      countedTo_ = end;
-    }
+    int lines = 0;
+    for (size_t i = countedTo_; i < end; ++i) lines += source_[i] == '\n';
+    line_ += lines;
+    countedTo_ = std::max(countedTo_, end);
     return line_;
   }
 
-  void readItem(const std::string& keyword, const Entries& list, int line) {
+  void readItem(const std::string& keyword, const SyntaxNode& item) {
+    const SyntaxList list = item.list();
     if (keyword == "datawindow") {
       model_.units = number(list, "units");
     } else if (keyword == "header" || keyword == "detail" || keyword == "footer" || keyword == "summary") {
@@ -106,36 +140,36 @@ class DataWindowReader {
       readGroup(list);
     } else if (keyword == "table") {
       readTable(list);
-    } else if (SyntaxEntry::find(list, "band")) {
-      readObject(keyword, list, line);
+    } else if (const auto entries = kObjectKeys.find(list); entries[kBand]) {
+      readObject(keyword, entries, lineAt(item.begin));
     } else {
       model_.otherKeywords.push_back(keyword);
     }
   }
 
-  void readGroup(const Entries& list) {
+  void readGroup(SyntaxList list) {
     DataWindowGroup group;
     group.level = number(list, "level");
-    if (const SyntaxValue* by = SyntaxEntry::find(list, "by"))
-      for (const SyntaxEntry& item : by->list) group.by.push_back(item.value.text());
+    if (const SyntaxNode* by = list.find("by"))
+      for (const SyntaxNode& item : by->list()) group.by.push_back(item.text());
     const std::string level = std::to_string(group.level);
     groupHeaders_.push_back({"header." + level, number(list, "header.height")});
     groupTrailers_.push_back({"trailer." + level, number(list, "trailer.height")});
     model_.groups.push_back(std::move(group));
   }
 
-  void readTable(const Entries& list) {
-    for (const SyntaxEntry& entry : list) {
-      const SyntaxValue& value = entry.value;
-      if (entry.hasKey("column") && value.hasList) readColumn(value.list);
+  void readTable(SyntaxList list) {
+    for (const SyntaxNode& entry : list) {
+      if (entry.hasKey("column") && entry.hasList) readColumn(entry.list());
       if ((entry.hasKey("retrieve") || entry.hasKey("procedure")) && model_.retrieve.empty())
-        model_.retrieve = value.text();
-      if (entry.hasKey("update")) model_.updateTable = value.text();
+        model_.retrieve = entry.text();
+      if (entry.hasKey("update")) model_.updateTable = entry.text();
       if (entry.hasKey("arguments"))
-        for (const SyntaxEntry& argument : value.list) {
+        for (const SyntaxNode& argument : entry.list()) {
           RetrievalArgument parsed;
-          if (!argument.value.list.empty()) parsed.name = argument.value.list[0].value.text();
-          if (argument.value.list.size() > 1) parsed.type = written(source_, argument.value.list[1].value);
+          const SyntaxList parts = argument.list();
+          if (const SyntaxNode* name = parts.at(0)) parsed.name = name->text();
+          if (const SyntaxNode* type = parts.at(1)) parsed.type = written(source_, *type);
           model_.arguments.push_back(std::move(parsed));
         }
     }
@@ -151,49 +185,49 @@ class DataWindowReader {
     }
   }
 
-  void readColumn(const Entries& list) {
+  void readColumn(SyntaxList list) {
     DataWindowColumn column;
-    column.name = field(list, "name");
-    if (const SyntaxValue* type = SyntaxEntry::find(list, "type")) column.type = written(source_, *type);
-    column.dbName = field(list, "dbname");
-    column.key = yes(list, "key");
-    column.update = yes(list, "update");
-    column.updateWhereClause = yes(list, "updatewhereclause");
-    column.initial = field(list, "initial");
-    column.values = field(list, "values");
+    const auto of = kColumnKeys.find(list);
+    column.name = text(of[kColumnName]);
+    if (of[kType]) column.type = written(source_, *of[kType]);
+    column.dbName = text(of[kDbName]);
+    column.key = yes(of[kKey]);
+    column.update = yes(of[kUpdate]);
+    column.updateWhereClause = yes(of[kUpdateWhereClause]);
+    column.initial = text(of[kInitial]);
+    column.values = text(of[kValues]);
     if (column.key) model_.updateKeys.push_back(column.name);
     model_.columns.push_back(std::move(column));
   }
 
-  void readObject(const std::string& keyword, const Entries& list, int line) {
+  void readObject(const std::string& keyword, const KeySet<kObjectKeyCount>::Found& of, int line) {
     DataWindowObject object;
     object.line = line;
     object.keyword = keyword;
     object.kind = objectKind(keyword);
-    object.name = field(list, "name");
-    object.band = field(list, "band");
-    object.x = number(list, "x");
-    object.y = number(list, "y");
-    object.width = number(list, "width");
-    object.height = number(list, "height");
+    object.name = text(of[kName]);
+    object.band = text(of[kBand]);
+    object.x = number(of[kX]);
+    object.y = number(of[kY]);
+    object.width = number(of[kWidth]);
+    object.height = number(of[kHeight]);
     if (object.kind == "line") {
-      const int x1 = number(list, "x1"), x2 = number(list, "x2");
-      const int y1 = number(list, "y1"), y2 = number(list, "y2");
+      const int x1 = number(of[kX1]), x2 = number(of[kX2]);
+      const int y1 = number(of[kY1]), y2 = number(of[kY2]);
       object.x = std::min(x1, x2);
       object.y = std::min(y1, y2);
       object.width = std::abs(x2 - x1);
       object.height = std::abs(y2 - y1);
     }
-    if (object.kind == "text" || object.kind == "button" || object.kind == "groupbox")
-      object.text = field(list, "text");
-    if (object.kind == "compute") object.text = field(list, "expression");
-    if (object.kind == "picture") object.text = field(list, "filename");
-    if (object.kind == "report") object.text = object.dataObject = field(list, "dataobject");
+    if (object.kind == "text" || object.kind == "button" || object.kind == "groupbox") object.text = text(of[kText]);
+    if (object.kind == "compute") object.text = text(of[kExpression]);
+    if (object.kind == "picture") object.text = text(of[kFileName]);
+    if (object.kind == "report") object.text = object.dataObject = text(of[kDataObject]);
     if (object.kind == "column") {
-      const int id = number(list, "id");
+      const int id = number(of[kId]);
       object.text =
           id > 0 && static_cast<size_t>(id) <= model_.columns.size() ? model_.columns[id - 1].name : object.name;
-      object.dataObject = field(list, "dddw.name");
+      object.dataObject = text(of[kDddwName]);
     }
     model_.objects.push_back(std::move(object));
   }

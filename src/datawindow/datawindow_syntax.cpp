@@ -5,137 +5,75 @@
 namespace tavimor {
 namespace {
 
-constexpr int kMaxDepth = 200;
+constexpr size_t kMaxDepth = 200;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-bool isSeparator(char c) { return c == ',' || c == ';'; }
+// What each character is to the syntax, as a table: the reader looks at every character.
+enum CharClass : unsigned char { kWord, kSpace, kSeparator, kOpen, kClose, kEquals, kQuote };
 
-// The characters that end a word, as a table: words make up most of a source.
-struct WordEnds {
+struct CharClasses {
+  CharClass table[256] = {};
+  constexpr CharClasses() {
+    for (char c : {' ', '\t', '\r', '\n', '\f', '\v'}) table[static_cast<unsigned char>(c)] = kSpace;
+    table[static_cast<unsigned char>(',')] = kSeparator;
+    table[static_cast<unsigned char>(';')] = kSeparator;
+    table[static_cast<unsigned char>('(')] = kOpen;
+    table[static_cast<unsigned char>(')')] = kClose;
+    table[static_cast<unsigned char>('=')] = kEquals;
+    table[static_cast<unsigned char>('"')] = kQuote;
+  }
+};
+constexpr CharClasses kClasses;
+CharClass classOf(char c) { return kClasses.table[static_cast<unsigned char>(c)]; }
+
+// The characters a string's run of plain characters ends at: its closing quote and a tilde.
+struct StringStops {
   bool table[256] = {};
-  constexpr WordEnds() {
-    for (char c : {' ', '\t', '\r', '\n', '\f', '\v', ',', ';', '(', ')', '=', '"'})
-      table[static_cast<unsigned char>(c)] = true;
+  constexpr StringStops() {
+    table[static_cast<unsigned char>('"')] = true;
+    table[static_cast<unsigned char>('~')] = true;
   }
 };
-constexpr WordEnds kWordEnds;
-bool endsWord(char c) { return kWordEnds.table[static_cast<unsigned char>(c)]; }
+constexpr StringStops kStringStops;
+bool stopsString(char c) { return kStringStops.table[static_cast<unsigned char>(c)]; }
 
-struct Fault {
-  size_t position;
-  std::string message;
-};
+// The end of the blanks at pos, and where they only separate, of the commas and semicolons.
+size_t skipBlanks(const char* text, size_t size, size_t pos, bool separators) {
+  if (separators)
+    while (pos < size && (classOf(text[pos]) == kSpace || classOf(text[pos]) == kSeparator)) ++pos;
+  else
+    while (pos < size && classOf(text[pos]) == kSpace) ++pos;
+  return pos;
+}
 
-class SyntaxReader {
- public:
-  SyntaxReader(std::string_view text, size_t start) : text_(text), pos_(start) {}
+// The end of the word at pos. Words and strings are most of a source, so both are run through
+// four characters at a time.
+size_t wordEnd(const char* text, size_t size, size_t pos) {
+  while (pos + 4 <= size &&
+         (classOf(text[pos]) | classOf(text[pos + 1]) | classOf(text[pos + 2]) | classOf(text[pos + 3])) == kWord)
+    pos += 4;
+  while (pos < size && classOf(text[pos]) == kWord) ++pos;
+  return pos;
+}
 
-  // Reads top-level entries until the end; stops at the first fault.
-  std::vector<SyntaxEntry> readAll(std::optional<Fault>& fault) {
-    std::vector<SyntaxEntry> entries;
-    while (!fault_) {
-      skipBlanks(true);
-      if (pos_ >= text_.size()) break;
-      if (text_[pos_] == ')') {
-        fail(pos_, "')' closes no '('");
-        break;
-      }
-      SyntaxEntry entry;
-      if (!readEntry(entry, 0)) break;
-      entries.push_back(std::move(entry));
-    }
-    fault = std::move(fault_);
-    return entries;
+// The closing quote of the string whose characters start at pos (a tilde takes the next
+// character along), or a position at or past the end when it is not closed.
+size_t stringEnd(const char* text, size_t size, size_t pos) {
+  for (;;) {
+    while (pos + 4 <= size && !(stopsString(text[pos]) | stopsString(text[pos + 1]) | stopsString(text[pos + 2]) |
+                                stopsString(text[pos + 3])))
+      pos += 4;
+    while (pos < size && !stopsString(text[pos])) ++pos;
+    if (pos >= size || text[pos] == '"') return pos;
+    pos += 2;
   }
-
- private:
-  void skipBlanks(bool separators) {
-    while (pos_ < text_.size() && (isSpace(text_[pos_]) || (separators && isSeparator(text_[pos_])))) ++pos_;
-  }
-
-  bool fail(size_t position, std::string message) {
-    if (!fault_) fault_ = Fault{position, std::move(message)};
-    return false;
-  }
-
-  bool readEntry(SyntaxEntry& entry, int depth) {
-    if (!readValue(entry.value, depth)) return false;
-    skipBlanks(false);
-    if (pos_ >= text_.size() || text_[pos_] != '=') return true;
-    if (entry.value.quoted || entry.value.hasList) return fail(pos_, "'=' follows no name");
-    entry.key = entry.value.raw;
-    entry.value = SyntaxValue();
-    ++pos_;
-    skipBlanks(false);
-    return readValue(entry.value, depth);
-  }
-
-  bool readValue(SyntaxValue& value, int depth) {
-    if (pos_ >= text_.size()) return fail(pos_, "the text ends where a value is due");
-    value.begin = pos_;
-    const char c = text_[pos_];
-    if (c == '"') {
-      if (!readString(value)) return false;
-    } else if (c == '(') {
-      if (!readList(value, depth)) return false;
-    } else if (c == ')' || c == '=' || isSeparator(c)) {
-      return fail(pos_, std::string("a value is due before '") + c + "'");
-    } else {
-      const size_t start = pos_;
-      while (pos_ < text_.size() && !endsWord(text_[pos_])) ++pos_;
-      value.raw = text_.substr(start, pos_ - start);
-      // A list right after the word (blanks between allowed) belongs to it: "table(", "char(10)".
-      size_t after = pos_;
-      while (after < text_.size() && isSpace(text_[after])) ++after;
-      if (after < text_.size() && text_[after] == '(') {
-        pos_ = after;
-        if (!readList(value, depth)) return false;
-      }
-    }
-    value.end = pos_;
-    return true;
-  }
-
-  bool readString(SyntaxValue& value) {
-    const size_t open = pos_++;
-    const size_t start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != '"') pos_ += text_[pos_] == '~' ? 2 : 1;  // ~ takes the next along
-    if (pos_ >= text_.size()) return fail(open, "the string opened here is not closed");
-    value.raw = text_.substr(start, pos_ - start);
-    value.quoted = true;
-    ++pos_;
-    return true;
-  }
-
-  bool readList(SyntaxValue& value, int depth) {
-    const size_t open = pos_++;
-    if (depth + 1 > kMaxDepth) return fail(open, "lists nest too deeply here");
-    value.hasList = true;
-    value.list.reserve(8);
-    for (;;) {
-      skipBlanks(true);
-      if (pos_ >= text_.size()) return fail(open, "the '(' here is not closed");
-      if (text_[pos_] == ')') {
-        ++pos_;
-        return true;
-      }
-      SyntaxEntry entry;
-      if (!readEntry(entry, depth + 1)) return false;
-      value.list.push_back(std::move(entry));
-    }
-  }
-
-  std::string_view text_;
-  size_t pos_;
-  std::optional<Fault> fault_;
-};
+}
 
 // Line and column (in characters) of position, counting from firstLine at start.
-DataWindowReadError errorAt(std::string_view text, size_t start, int firstLine, const Fault& fault) {
+DataWindowReadError errorAt(std::string_view text, size_t start, int firstLine, size_t position, std::string message) {
   DataWindowReadError error;
   error.line = firstLine;
   error.column = 1;
-  const size_t end = fault.position < text.size() ? fault.position : text.size();
+  const size_t end = position < text.size() ? position : text.size();
   for (size_t i = start; i < end; ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == '\n') {
@@ -145,45 +83,168 @@ DataWindowReadError errorAt(std::string_view text, size_t start, int firstLine, 
       ++error.column;
     }
   }
-  error.message = fault.message;
+  error.message = std::move(message);
   return error;
-}
-
-// Whether raw is the lower-case word `lower`, ASCII letter case ignored.
-bool equalsLower(std::string_view raw, std::string_view lower) {
-  if (raw.size() != lower.size()) return false;
-  for (size_t i = 0; i < raw.size(); ++i) {
-    const char c = raw[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
-  }
-  return true;
 }
 
 }  // namespace
 
-std::string SyntaxValue::text() const { return quoted ? decodeTildeEscapes(raw) : std::string(raw); }
-
-bool SyntaxValue::isWord(std::string_view lower) const { return !quoted && equalsLower(raw, lower); }
-
-bool SyntaxEntry::hasKey(std::string_view lower) const { return equalsLower(key, lower); }
-
-const SyntaxValue* SyntaxEntry::find(const std::vector<SyntaxEntry>& list, std::string_view key) {
-  for (const SyntaxEntry& entry : list)
-    if (entry.hasKey(key)) return &entry.value;
+const SyntaxNode* SyntaxList::at(size_t index) const {
+  for (const SyntaxNode& node : *this)
+    if (index-- == 0) return &node;
   return nullptr;
 }
 
-std::string SyntaxEntry::text(const std::vector<SyntaxEntry>& list, std::string_view key) {
-  const SyntaxValue* value = find(list, key);
-  return value ? value->text() : std::string();
+const SyntaxNode* SyntaxList::find(std::string_view lower) const {
+  for (const SyntaxNode& node : *this)
+    if (node.hasKey(lower)) return &node;
+  return nullptr;
+}
+
+std::string SyntaxList::text(std::string_view lower) const {
+  const SyntaxNode* node = find(lower);
+  return node ? node->text() : std::string();
+}
+
+std::string SyntaxNode::text() const { return quoted ? decodeTildeEscapes(raw) : std::string(raw); }
+
+bool SyntaxNode::textIs(std::string_view lower) const {
+  // An escape can only make the text shorter; without one the characters as written will do.
+  if (raw.size() < lower.size()) return false;
+  if (!quoted || raw.find('~') == std::string_view::npos) return equalsLower(raw, lower);
+  return equalsLower(text(), lower);
+}
+
+SyntaxReader::SyntaxReader(std::string_view text, size_t start, int firstLine)
+    : text_(text), start_(start), firstLine_(firstLine), pos_(start) {}
+
+std::optional<DataWindowReadError> SyntaxReader::error() const {
+  if (!faultAt_) return std::nullopt;
+  return errorAt(text_, start_, firstLine_, *faultAt_, faultMessage_);
+}
+
+bool SyntaxReader::fail(size_t position, std::string message) {
+  if (!faultAt_) {
+    faultAt_ = position;
+    faultMessage_ = std::move(message);
+  }
+  return false;
+}
+
+// Out of the way of the reading, which runs through every character: the fault of a value
+// that is due at pos_.
+[[gnu::noinline]] bool SyntaxReader::failNoValue() {
+  if (pos_ >= text_.size()) return fail(pos_, "the text ends where a value is due");
+  return fail(pos_, std::string("a value is due before '") + text_[pos_] + "'");
+}
+
+bool SyntaxReader::readEntry(std::vector<SyntaxNode>& nodes) {
+  if (faultAt_) return false;
+  pos_ = skipBlanks(text_.data(), text_.size(), pos_, true);
+  if (pos_ >= text_.size()) return false;
+  if (text_[pos_] == ')') return fail(pos_, "')' closes no '('");
+  const size_t first = nodes.size();
+  open_.clear();
+  if (readEntries(nodes)) return true;
+  nodes.resize(first);
+  return false;
+}
+
+// Each turn reads one entry, then closes the lists that end after it; the top-level entry is
+// complete when no list is left open.
+bool SyntaxReader::readEntries(std::vector<SyntaxNode>& nodes) {
+  const char* const text = text_.data();
+  const size_t size = text_.size();
+  for (;;) {
+    nodes.emplace_back();
+    if (!readValue(nodes)) return false;
+    for (;;) {
+      if (open_.empty()) return true;
+      pos_ = skipBlanks(text, size, pos_, true);
+      if (pos_ >= size) return fail(open_.back().open, "the '(' here is not closed");
+      if (text[pos_] != ')') break;
+      ++pos_;
+      const OpenList list = open_.back();
+      open_.pop_back();
+      SyntaxNode& node = nodes[list.node];
+      node.end = pos_;
+      node.span = static_cast<uint32_t>(nodes.size() - list.node);
+      if (list.firstOfEntry && !refuseKey()) return false;
+    }
+  }
+}
+
+// Reads the value of the last node (and, for a name followed by '=', the key before it). A
+// list is left open, its entries to follow.
+bool SyntaxReader::readValue(std::vector<SyntaxNode>& nodes) {
+  const char* const text = text_.data();
+  const size_t size = text_.size();
+  SyntaxNode& value = nodes.back();
+  bool firstOfEntry = true;
+  for (;;) {
+    size_t pos = pos_;
+    if (pos >= size) return failNoValue();
+    value.begin = pos;
+    switch (classOf(text[pos])) {
+      case kQuote: {
+        const size_t close = stringEnd(text, size, pos + 1);
+        if (close >= size) return fail(pos, "the string opened here is not closed");
+        value.raw = std::string_view(text + pos + 1, close - pos - 1);
+        value.quoted = true;
+        pos_ = close + 1;
+        value.end = pos_;
+        return !firstOfEntry || refuseKey();
+      }
+      case kOpen: return openList(nodes, firstOfEntry);
+      case kClose:
+      case kEquals:
+      case kSeparator: return failNoValue();
+      default: break;
+    }
+    pos = wordEnd(text, size, pos);
+    value.raw = std::string_view(text + value.begin, pos - value.begin);
+    value.end = pos;
+    // A list right after the word (blanks between allowed) belongs to it: "table(", "char(10)".
+    const size_t after = skipBlanks(text, size, pos, false);
+    if (after < size && text[after] == '(') {
+      pos_ = after;
+      return openList(nodes, firstOfEntry);
+    }
+    if (!firstOfEntry) {
+      pos_ = pos;
+      return true;
+    }
+    pos_ = after;
+    if (after >= size || text[after] != '=') return true;
+    // The word was the entry's key; its value follows.
+    value.key = value.raw;
+    value.raw = {};
+    pos_ = skipBlanks(text, size, after + 1, false);
+    firstOfEntry = false;
+  }
+}
+
+bool SyntaxReader::openList(std::vector<SyntaxNode>& nodes, bool firstOfEntry) {
+  const size_t open = pos_++;
+  if (open_.size() + 1 > kMaxDepth) return fail(open, "lists nest too deeply here");
+  nodes.back().hasList = true;
+  open_.push_back({nodes.size() - 1, open, firstOfEntry});
+  return true;
+}
+
+// After the first value of an entry that is no name: an '=' cannot follow it.
+bool SyntaxReader::refuseKey() {
+  pos_ = skipBlanks(text_.data(), text_.size(), pos_, false);
+  if (pos_ < text_.size() && text_[pos_] == '=') return fail(pos_, "'=' follows no name");
+  return true;
 }
 
 SyntaxReadResult readSyntax(std::string_view text, size_t start, int firstLine) {
   SyntaxReadResult result;
-  std::optional<Fault> fault;
-  SyntaxReader reader(text, start);
-  result.entries = reader.readAll(fault);
-  if (fault) result.error = errorAt(text, start, firstLine, *fault);
+  SyntaxReader reader(text, start, firstLine);
+  while (reader.readEntry(result.nodes)) {
+  }
+  result.error = reader.error();
   return result;
 }
 

@@ -6,23 +6,21 @@
 namespace tavimor {
 namespace {
 
-using Entries = std::vector<SyntaxEntry>;
-
-bool isCall(const SyntaxEntry& entry, std::string_view word) {
-  return entry.key.empty() && entry.value.hasList && entry.value.isWord(word);
+bool isCall(const SyntaxNode& entry, std::string_view word) {
+  return entry.key.empty() && entry.hasList && entry.isWord(word);
 }
 
-std::string field(const Entries& list, std::string_view key) { return SyntaxEntry::text(list, key); }
+std::string field(SyntaxList list, std::string_view key) { return list.text(key); }
 
-std::string renderSelect(const Entries& select, const Entries* outer, std::vector<std::string>* tables);
+std::string renderSelect(SyntaxList select, const SyntaxList* outer, std::vector<std::string>* tables);
 
 // One condition of WHERE or HAVING: "EXP1 OP EXP2" (a nested select in parentheses for NEST),
 // followed by its LOGIC word when another condition follows.
-std::string condition(const Entries& list) {
+std::string condition(SyntaxList list) {
   std::string text = field(list, "exp1") + " " + field(list, "op");
-  const SyntaxValue* nest = SyntaxEntry::find(list, "nest");
+  const SyntaxNode* nest = list.find("nest");
   if (nest && nest->hasList && nest->isWord("pbselect"))
-    text += " ( " + renderSelect(nest->list, nullptr, nullptr) + " )";
+    text += " ( " + renderSelect(nest->list(), nullptr, nullptr) + " )";
   else
     text += " " + field(list, "exp2");
   const std::string logic = field(list, "logic");
@@ -32,7 +30,7 @@ std::string condition(const Entries& list) {
 
 // A join as a condition. An outer join is written in the legacy form: *= keeps every row of
 // the left table, =* every row of the right one.
-std::string joinCondition(const Entries& list) {
+std::string joinCondition(SyntaxList list) {
   const std::string left = field(list, "left");
   const std::string right = field(list, "right");
   std::string op = field(list, "op");
@@ -41,17 +39,17 @@ std::string joinCondition(const Entries& list) {
   return left + " " + op + " " + right;
 }
 
-std::string orderItem(const Entries& list) {
+std::string orderItem(SyntaxList list) {
   const std::string asc = field(list, "asc");
   return field(list, "name") + (sameName(asc, "no") ? " DESC" : " ASC");
 }
 
-std::string renderSelect(const Entries& select, const Entries* outer, std::vector<std::string>* tables) {
+std::string renderSelect(SyntaxList select, const SyntaxList* outer, std::vector<std::string>* tables) {
   std::vector<std::string> columns, from, joins, where, groups, having, orders, unions;
   bool distinct = false;
-  auto collect = [&](const Entries& list) {
-    for (const SyntaxEntry& entry : list) {
-      const Entries& args = entry.value.list;
+  auto collect = [&](SyntaxList list) {
+    for (const SyntaxNode& entry : list) {
+      const SyntaxList args = entry.list();
       if (isCall(entry, "distinct")) distinct = true;
       if (isCall(entry, "table")) {
         const std::string name = field(args, "name");
@@ -69,10 +67,10 @@ std::string renderSelect(const Entries& select, const Entries* outer, std::vecto
       if (isCall(entry, "having")) having.push_back(condition(args));
       if (isCall(entry, "order")) orders.push_back(orderItem(args));
       if (isCall(entry, "union")) {
-        for (const SyntaxEntry& inner : args)
+        for (const SyntaxNode& inner : args)
           if (isCall(inner, "pbselect"))
             unions.push_back(std::string(sameName(field(args, "all"), "yes") ? "UNION ALL\n" : "UNION\n") +
-                             renderSelect(inner.value.list, nullptr, tables));
+                             renderSelect(inner.list(), nullptr, tables));
       }
     }
   };
@@ -120,9 +118,10 @@ PbSelectSql renderPbSelect(std::string_view retrieve) {
     return result;
   }
   // ORDER and ARG follow the PBSELECT(...) list at the top level.
-  for (const SyntaxEntry& entry : read.entries) {
+  const SyntaxList entries = read.entries();
+  for (const SyntaxNode& entry : entries) {
     if (isCall(entry, "pbselect")) {
-      result.sql = renderSelect(entry.value.list, &read.entries, &result.tables);
+      result.sql = renderSelect(entry.list(), &entries, &result.tables);
       return result;
     }
   }

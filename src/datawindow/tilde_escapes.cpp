@@ -1,5 +1,6 @@
 #include "datawindow/tilde_escapes.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace tavimor {
@@ -54,9 +55,12 @@ std::string decodeTildeEscapes(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '~' || i + 1 == text.size()) {
-      out += c;
+    // The characters up to the next escape go over as they are.
+    const size_t tilde = std::min(text.find('~', i), text.size());
+    out.append(text.data() + i, tilde - i);
+    i = tilde;
+    if (i + 1 >= text.size()) {
+      if (i < text.size()) out += '~';
       continue;
     }
     const char next = text[i + 1];

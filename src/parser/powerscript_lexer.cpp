@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string_view>
+#include <type_traits>
 
 namespace tavimor {
 namespace {
@@ -66,28 +67,62 @@ constexpr std::array<std::uint8_t, 128> charClasses() {
 
 constexpr std::array<std::uint8_t, 128> kCharClasses = charClasses();
 
-bool hasClass(char16_t c, std::uint8_t charClass) { return c < 0x80 && (kCharClasses[c] & charClass) != 0; }
+// A line is read in UTF-16 units or in bytes; either way a character is its unsigned value.
+template <typename Char>
+std::uint32_t valueOf(Char c) {
+  return static_cast<std::make_unsigned_t<Char>>(c);
+}
 
-bool isDigit(char16_t c) { return hasClass(c, kDigit); }
+template <typename Char>
+bool hasClass(Char c, std::uint8_t charClass) {
+  const std::uint32_t value = valueOf(c);
+  return value < 0x80 && (kCharClasses[value] & charClass) != 0;
+}
+
+template <typename Char>
+bool isDigit(Char c) {
+  return hasClass(c, kDigit);
+}
 
 // Letters of other scripts (a Greek or Cyrillic name) count as letters.
-bool startsIdentifier(char16_t c) { return c >= 0x80 || hasClass(c, kStartsName); }
-bool continuesIdentifier(char16_t c) { return c >= 0x80 || hasClass(c, kInName); }
+template <typename Char>
+bool startsIdentifier(Char c) {
+  return valueOf(c) >= 0x80 || hasClass(c, kStartsName);
+}
+template <typename Char>
+bool continuesIdentifier(Char c) {
+  return valueOf(c) >= 0x80 || hasClass(c, kInName);
+}
 
-std::size_t identifierEnd(std::u16string_view line, std::size_t from) {
+template <typename Char>
+std::size_t identifierEnd(std::basic_string_view<Char> line, std::size_t from) {
   while (from < line.size() && continuesIdentifier(line[from])) ++from;
   return from;
 }
 
-bool hasAt(std::u16string_view line, std::size_t at, std::u16string_view text) {
-  return line.substr(std::min(at, line.size())).starts_with(text);
+// Whether the ASCII text stands in the line at `at`.
+template <typename Char>
+bool hasAt(std::basic_string_view<Char> line, std::size_t at, std::string_view text) {
+  if (at > line.size() || line.size() - at < text.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (valueOf(line[at + i]) != static_cast<unsigned char>(text[i])) return false;
+  return true;
+}
+
+// Where the ASCII text first stands in the line from `from`, or npos.
+template <typename Char>
+std::size_t findText(std::basic_string_view<Char> line, std::string_view text, std::size_t from) {
+  for (std::size_t at = from; at < line.size(); ++at)
+    if (hasAt(line, at, text)) return at;
+  return std::basic_string_view<Char>::npos;
 }
 
 // The end of a quoted string that starts at `open` (after its closing quote, or the line's end).
-std::size_t stringEnd(std::u16string_view line, std::size_t open) {
-  const char16_t quote = line[open];
+template <typename Char>
+std::size_t stringEnd(std::basic_string_view<Char> line, std::size_t open) {
+  const Char quote = line[open];
   for (std::size_t i = open + 1; i < line.size(); ++i) {
-    if (line[i] == u'~') {
+    if (line[i] == '~') {
       ++i;  // the escaped character, a quote included, belongs to the string
     } else if (line[i] == quote) {
       return i + 1;
@@ -97,16 +132,17 @@ std::size_t stringEnd(std::u16string_view line, std::size_t open) {
 }
 
 // Digits with an optional fraction and exponent: 12, 1.5, .5, 1e3, 2.5E-4.
-std::size_t numberEnd(std::u16string_view line, std::size_t from) {
+template <typename Char>
+std::size_t numberEnd(std::basic_string_view<Char> line, std::size_t from) {
   std::size_t i = from;
   while (i < line.size() && isDigit(line[i])) ++i;
-  if (i < line.size() && line[i] == u'.') {
+  if (i < line.size() && line[i] == '.') {
     ++i;
     while (i < line.size() && isDigit(line[i])) ++i;
   }
-  if (i < line.size() && (line[i] == u'e' || line[i] == u'E')) {
+  if (i < line.size() && (line[i] == 'e' || line[i] == 'E')) {
     std::size_t exponent = i + 1;
-    if (exponent < line.size() && (line[exponent] == u'+' || line[exponent] == u'-')) ++exponent;
+    if (exponent < line.size() && (line[exponent] == '+' || line[exponent] == '-')) ++exponent;
     if (exponent < line.size() && isDigit(line[exponent])) {
       i = exponent;
       while (i < line.size() && isDigit(line[i])) ++i;
@@ -117,43 +153,45 @@ std::size_t numberEnd(std::u16string_view line, std::size_t from) {
 
 // After a name at [start, end): the end of "::" or "`control::" that makes the name the
 // qualifier of an ancestor's script, or 0 when none follows.
-std::size_t ancestorQualifierEnd(std::u16string_view line, std::size_t end) {
-  if (hasAt(line, end, u"::")) return end + 2;
-  if (end < line.size() && line[end] == u'`' && end + 1 < line.size() && startsIdentifier(line[end + 1])) {
+template <typename Char>
+std::size_t ancestorQualifierEnd(std::basic_string_view<Char> line, std::size_t end) {
+  if (hasAt(line, end, "::")) return end + 2;
+  if (end < line.size() && line[end] == '`' && end + 1 < line.size() && startsIdentifier(line[end + 1])) {
     const std::size_t control = identifierEnd(line, end + 1);
-    if (hasAt(line, control, u"::")) return control + 2;
+    if (hasAt(line, control, "::")) return control + 2;
   }
   return 0;
 }
 
-}  // namespace
-
-bool isPowerScriptKeyword(std::u16string_view word) {
+template <typename Char>
+bool isKeyword(std::basic_string_view<Char> word) {
   if (word.empty() || word.size() > kLongestKeyword) return false;
   char lower[kLongestKeyword];
+  std::uint32_t hash = 2166136261u;  // keywordHash() of the lower case, as it is made
   for (std::size_t i = 0; i < word.size(); ++i) {
-    char16_t c = word[i];
+    std::uint32_t c = valueOf(word[i]);
     if (c >= 0x80) return false;
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+    if (c >= 'A' && c <= 'Z') c += 32;
     lower[i] = static_cast<char>(c);
+    hash = (hash ^ c) * 16777619u;
   }
   const std::string_view lowered(lower, word.size());
-  for (std::size_t slot = keywordHash(lowered) % kKeywordSlots; !kKeywordTable[slot].empty();
-       slot = (slot + 1) % kKeywordSlots) {
+  for (std::size_t slot = hash % kKeywordSlots; !kKeywordTable[slot].empty(); slot = (slot + 1) % kKeywordSlots) {
     if (kKeywordTable[slot] == lowered) return true;
   }
   return false;
 }
 
-void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<ScriptToken>& tokens,
-                   bool withIdentifiers) {
+template <typename Char>
+void lexLine(std::basic_string_view<Char> line, bool& inBlockComment, std::vector<ScriptToken>& tokens,
+             bool withIdentifiers) {
   auto add = [&tokens](std::size_t start, std::size_t end, ScriptTokenKind kind) {
     tokens.push_back({start, end - start, kind});
   };
   std::size_t i = 0;
   if (inBlockComment) {
-    const std::size_t close = line.find(u"*/");
-    if (close == std::u16string_view::npos) {
+    const std::size_t close = findText(line, "*/", 0);
+    if (close == std::basic_string_view<Char>::npos) {
       if (!line.empty()) add(0, line.size(), ScriptTokenKind::Comment);
       return;
     }
@@ -162,21 +200,21 @@ void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<S
     i = close + 2;
   }
   while (i < line.size()) {
-    const char16_t c = line[i];
-    if (c == u'/' && hasAt(line, i + 1, u"/")) {
+    const Char c = line[i];
+    if (c == '/' && hasAt(line, i + 1, "/")) {
       add(i, line.size(), ScriptTokenKind::Comment);
       return;
     }
-    if (c == u'/' && hasAt(line, i + 1, u"*")) {
-      const std::size_t close = line.find(u"*/", i + 2);
-      if (close == std::u16string_view::npos) {
+    if (c == '/' && hasAt(line, i + 1, "*")) {
+      const std::size_t close = findText(line, "*/", i + 2);
+      if (close == std::basic_string_view<Char>::npos) {
         inBlockComment = true;
         add(i, line.size(), ScriptTokenKind::Comment);
         return;
       }
       add(i, close + 2, ScriptTokenKind::Comment);
       i = close + 2;
-    } else if (c == u'"' || c == u'\'') {
+    } else if (c == '"' || c == '\'') {
       const std::size_t end = stringEnd(line, i);
       add(i, end, ScriptTokenKind::String);
       i = end;
@@ -187,15 +225,15 @@ void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<S
         i = qualifier;
         continue;
       }
-      if (isPowerScriptKeyword(line.substr(i, end - i)))
+      if (isKeyword(line.substr(i, end - i)))
         add(i, end, ScriptTokenKind::Keyword);
       else if (withIdentifiers)
         add(i, end, ScriptTokenKind::Identifier);
       i = end;
-    } else if (isDigit(c) || (c == u'.' && i + 1 < line.size() && isDigit(line[i + 1]))) {
+    } else if (isDigit(c) || (c == '.' && i + 1 < line.size() && isDigit(line[i + 1]))) {
       std::size_t end = numberEnd(line, i);
       // Digits run on into a name ("1st") are not a number of their own.
-      if (end < line.size() && continuesIdentifier(line[end]) && line[end] != u'-') {
+      if (end < line.size() && continuesIdentifier(line[end]) && line[end] != '-') {
         i = identifierEnd(line, end);
         continue;
       }
@@ -205,6 +243,20 @@ void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<S
       ++i;
     }
   }
+}
+
+}  // namespace
+
+bool isPowerScriptKeyword(std::u16string_view word) { return isKeyword(word); }
+
+void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<ScriptToken>& tokens,
+                   bool withIdentifiers) {
+  lexLine(line, inBlockComment, tokens, withIdentifiers);
+}
+
+void lexScriptLine(std::string_view line, bool& inBlockComment, std::vector<ScriptToken>& tokens,
+                   bool withIdentifiers) {
+  lexLine(line, inBlockComment, tokens, withIdentifiers);
 }
 
 }  // namespace tavimor
