@@ -258,12 +258,14 @@ void SourceIndexer::run() {
         startSection(*section_);
         reader.reset();
       }
-      line_ = source_.substr(lineStart, lineEnd - lineStart);
-      lineStart_ = lineStart;
-      lineNumber_ = lineNumber;
-      tokens_.clear();
-      reader.readLine(line_, tokens_);
-      readLine(lineStart, lineNumber);
+      if (section_->BodyMode != Mode::Skip) {  // the forward section is not even read into tokens
+        line_ = source_.substr(lineStart, lineEnd - lineStart);
+        lineStart_ = lineStart;
+        lineNumber_ = lineNumber;
+        tokens_.clear();
+        reader.readLine(line_, tokens_);
+        readLine(lineStart, lineNumber);
+      }
     }
     lineStart = following;
   }
@@ -279,7 +281,6 @@ void SourceIndexer::startSection(const Section& section) {
 }
 
 void SourceIndexer::readLine(std::size_t lineStart, std::size_t) {
-  if (section_->BodyMode == Mode::Skip) return;
   receivers_.clear();
   if (!continued_) {
     statementStart_ = true;
