@@ -34,9 +34,15 @@ constexpr std::size_t kLongestKeyword = 15;
 constexpr std::size_t kKeywordSlots = 256;
 static_assert(std::size(kKeywords) * 2 <= kKeywordSlots);
 
+constexpr std::uint32_t kHashStart = 2166136261u;  // FNV-1a
+
+constexpr std::uint32_t hashStep(std::uint32_t hash, std::uint32_t lowerValue) {
+  return (hash ^ lowerValue) * 16777619u;
+}
+
 constexpr std::uint32_t keywordHash(std::string_view lower) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (char c : lower) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  std::uint32_t hash = kHashStart;
+  for (char c : lower) hash = hashStep(hash, static_cast<unsigned char>(c));
   return hash;
 }
 
@@ -52,20 +58,24 @@ constexpr std::array<std::string_view, kKeywordSlots> keywordTable() {
 
 constexpr std::array<std::string_view, kKeywordSlots> kKeywordTable = keywordTable();
 
-// What an ASCII character can be in a line: its part in a name, a digit.
-enum CharClass : std::uint8_t { kOther = 0, kStartsName = 1, kInName = 2, kDigit = 4 };
+// What a character can be in a line: its part in a name, a digit, the start of a token
+// (a name, a number, a string, a comment). Letters of other scripts (a Greek or Cyrillic
+// name), every character from 0x80 up, count as letters.
+enum CharClass : std::uint8_t { kOther = 0, kStartsName = 1, kInName = 2, kDigit = 4, kStartsToken = 8 };
 
-constexpr std::array<std::uint8_t, 128> charClasses() {
-  std::array<std::uint8_t, 128> classes{};
-  for (int c = 'a'; c <= 'z'; ++c) classes[c] = kStartsName | kInName;
-  for (int c = 'A'; c <= 'Z'; ++c) classes[c] = kStartsName | kInName;
-  classes['_'] = kStartsName | kInName;
-  for (int c = '0'; c <= '9'; ++c) classes[c] = kInName | kDigit;
+constexpr std::array<std::uint8_t, 256> charClasses() {
+  std::array<std::uint8_t, 256> classes{};
+  for (int c = 'a'; c <= 'z'; ++c) classes[c] = kStartsName | kInName | kStartsToken;
+  for (int c = 'A'; c <= 'Z'; ++c) classes[c] = kStartsName | kInName | kStartsToken;
+  for (int c = 0x80; c <= 0xFF; ++c) classes[c] = kStartsName | kInName | kStartsToken;
+  classes['_'] = kStartsName | kInName | kStartsToken;
+  for (int c = '0'; c <= '9'; ++c) classes[c] = kInName | kDigit | kStartsToken;
   for (char c : {'-', '$', '#', '%'}) classes[static_cast<unsigned char>(c)] = kInName;
+  for (char c : {'/', '"', '\'', '.'}) classes[static_cast<unsigned char>(c)] = kStartsToken;
   return classes;
 }
 
-constexpr std::array<std::uint8_t, 128> kCharClasses = charClasses();
+constexpr std::array<std::uint8_t, 256> kCharClasses = charClasses();
 
 // A line is read in UTF-16 units or in bytes; either way a character is its unsigned value.
 template <typename Char>
@@ -74,24 +84,23 @@ std::uint32_t valueOf(Char c) {
 }
 
 template <typename Char>
-bool hasClass(Char c, std::uint8_t charClass) {
+std::uint8_t classOf(Char c) {
   const std::uint32_t value = valueOf(c);
-  return value < 0x80 && (kCharClasses[value] & charClass) != 0;
+  return value < kCharClasses.size() ? kCharClasses[value] : kCharClasses[0xFF];
 }
 
 template <typename Char>
 bool isDigit(Char c) {
-  return hasClass(c, kDigit);
+  return (classOf(c) & kDigit) != 0;
 }
 
-// Letters of other scripts (a Greek or Cyrillic name) count as letters.
 template <typename Char>
 bool startsIdentifier(Char c) {
-  return valueOf(c) >= 0x80 || hasClass(c, kStartsName);
+  return (classOf(c) & kStartsName) != 0;
 }
 template <typename Char>
 bool continuesIdentifier(Char c) {
-  return valueOf(c) >= 0x80 || hasClass(c, kInName);
+  return (classOf(c) & kInName) != 0;
 }
 
 template <typename Char>
@@ -163,23 +172,33 @@ std::size_t ancestorQualifierEnd(std::basic_string_view<Char> line, std::size_t 
   return 0;
 }
 
+// The character's value with an ASCII capital made small.
 template <typename Char>
-bool isKeyword(std::basic_string_view<Char> word) {
+std::uint32_t lowerValue(Char c) {
+  const std::uint32_t value = valueOf(c);
+  return value - 'A' < 26 ? value + 32 : value;
+}
+
+// Whether the word, whose letters hashed as keywordHash() hashes them in lower case make
+// `hash`, is a reserved word.
+template <typename Char>
+bool isKeyword(std::basic_string_view<Char> word, std::uint32_t hash) {
   if (word.empty() || word.size() > kLongestKeyword) return false;
-  char lower[kLongestKeyword];
-  std::uint32_t hash = 2166136261u;  // keywordHash() of the lower case, as it is made
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    std::uint32_t c = valueOf(word[i]);
-    if (c >= 0x80) return false;
-    if (c >= 'A' && c <= 'Z') c += 32;
-    lower[i] = static_cast<char>(c);
-    hash = (hash ^ c) * 16777619u;
-  }
-  const std::string_view lowered(lower, word.size());
   for (std::size_t slot = hash % kKeywordSlots; !kKeywordTable[slot].empty(); slot = (slot + 1) % kKeywordSlots) {
-    if (kKeywordTable[slot] == lowered) return true;
+    const std::string_view keyword = kKeywordTable[slot];
+    if (keyword.size() != word.size()) continue;
+    std::size_t i = 0;
+    while (i < word.size() && lowerValue(word[i]) == static_cast<unsigned char>(keyword[i])) ++i;
+    if (i == word.size()) return true;
   }
   return false;
+}
+
+template <typename Char>
+bool isKeyword(std::basic_string_view<Char> word) {
+  std::uint32_t hash = kHashStart;
+  for (Char c : word) hash = hashStep(hash, lowerValue(c));
+  return isKeyword(word, hash);
 }
 
 template <typename Char>
@@ -201,6 +220,10 @@ void lexLine(std::basic_string_view<Char> line, bool& inBlockComment, std::vecto
   }
   while (i < line.size()) {
     const Char c = line[i];
+    if ((classOf(c) & kStartsToken) == 0) {  // blanks and punctuation between tokens
+      ++i;
+      continue;
+    }
     if (c == '/' && hasAt(line, i + 1, "/")) {
       add(i, line.size(), ScriptTokenKind::Comment);
       return;
@@ -219,13 +242,16 @@ void lexLine(std::basic_string_view<Char> line, bool& inBlockComment, std::vecto
       add(i, end, ScriptTokenKind::String);
       i = end;
     } else if (startsIdentifier(c)) {
-      const std::size_t end = identifierEnd(line, i);
+      // The name's end and the hash of its letters that finds a reserved word, in one pass.
+      std::size_t end = i;
+      std::uint32_t hash = kHashStart;
+      for (; end < line.size() && continuesIdentifier(line[end]); ++end) hash = hashStep(hash, lowerValue(line[end]));
       if (const std::size_t qualifier = ancestorQualifierEnd(line, end)) {
         add(i, qualifier, ScriptTokenKind::AncestorCall);
         i = qualifier;
         continue;
       }
-      if (isKeyword(line.substr(i, end - i)))
+      if (isKeyword(line.substr(i, end - i), hash))
         add(i, end, ScriptTokenKind::Keyword);
       else if (withIdentifiers)
         add(i, end, ScriptTokenKind::Identifier);

@@ -8,7 +8,7 @@ namespace tavimor {
 
 void SourceTokenReader::readLine(std::string_view line, std::vector<SourceToken>& tokens, bool withIdentifiers) {
   lexed_.clear();
-  if (std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+  if (isAscii(line)) {
     // One byte per character: bytes, units and columns are the same positions.
     lexScriptLine(line, inBlockComment_, lexed_, withIdentifiers);
     for (const ScriptToken& token : lexed_)

@@ -49,13 +49,15 @@ const Meaning& ScopeLookup::remembered(Question question, const Scope& scope, st
   return answers_.emplace(std::move(key), std::move(meaning)).first->second;
 }
 
-Meaning ScopeLookup::memberOf(const Scope& scope, std::string_view name, bool isCall, bool isEvent, int arguments) {
-  if (!scope.known()) return {};
+const Meaning& ScopeLookup::memberOf(const Scope& scope, std::string_view name, bool isCall, bool isEvent,
+                                     int arguments) {
+  static const Meaning kNothing;
+  if (!scope.known()) return kNothing;
   return remembered(Question::Member, scope, name, isCall, isEvent, arguments,
                     [&] { return lookUpMember(scope, name, isCall, isEvent, arguments); });
 }
 
-Meaning ScopeLookup::nameIn(const Scope& self, std::string_view name, bool isCall, bool isEvent, int arguments) {
+const Meaning& ScopeLookup::nameIn(const Scope& self, std::string_view name, bool isCall, bool isEvent, int arguments) {
   return remembered(Question::Unqualified, self, name, isCall, isEvent, arguments,
                     [&] { return lookUpUnqualified(self, name, isCall, isEvent, arguments); });
 }

@@ -37,12 +37,12 @@ class ScopeLookup {
 
   // What the lower-case name means as a member of the scope. `arguments` picks an overload
   // of a function (negative: unknown).
-  Meaning memberOf(const Scope& scope, std::string_view name, bool isCall, bool isEvent, int arguments);
+  const Meaning& memberOf(const Scope& scope, std::string_view name, bool isCall, bool isEvent, int arguments);
 
   // What the lower-case name means unqualified in the script of `self`: a member of the class
   // (of the control first, for a control's script), else a global variable, a class or a
   // system type. Local variables are the caller's to look up first.
-  Meaning nameIn(const Scope& self, std::string_view name, bool isCall, bool isEvent, int arguments);
+  const Meaning& nameIn(const Scope& self, std::string_view name, bool isCall, bool isEvent, int arguments);
 
   // The scope of a value of the lower-case type ("w_x", "n_x[10]"): its library class, if any.
   Scope typeScope(std::string_view type) const;

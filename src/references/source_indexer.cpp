@@ -118,6 +118,7 @@ class SourceIndexer {
     for (const SourceItem& item : items_)
       itemIds_.push_back(index.internItem(itemLocator(item.Kind, item.ControlName, item.ItemName)));
     classItem_ = index.internItem({});
+    self_.Class = cls;
   }
 
   void run();
@@ -172,7 +173,6 @@ class SourceIndexer {
   void trackGap(std::string_view gap);
 
   std::uint32_t classNamed(std::string_view lower) const { return index_.findClass(lower); }
-  Scope selfScope() const;
   // A reference to target (or a name reference) by the name at offset in the line.
   void addReference(std::size_t offset, std::size_t length, std::uint32_t target);
 
@@ -198,7 +198,7 @@ class SourceIndexer {
 
   // The section.
   const Section* section_ = nullptr;
-  std::string control_;  // the control whose event is read, lower case
+  Scope self_;  // the class, and the control whose event is read (lower case)
   // Local variables and arguments → their type's class.
   std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> locals_;
 
@@ -217,13 +217,6 @@ class SourceIndexer {
   int headerArgument_ = 0;
   std::string headerType_;
 };
-
-Scope SourceIndexer::selfScope() const {
-  Scope scope;
-  scope.Class = cls_;
-  scope.Control = control_;
-  return scope;
-}
 
 void SourceIndexer::addReference(std::size_t offset, std::size_t length, std::uint32_t target) {
   const std::size_t at = lineStart_ + offset;
@@ -265,12 +258,14 @@ void SourceIndexer::run() {
         startSection(*section_);
         reader.reset();
       }
-      line_ = source_.substr(lineStart, lineEnd - lineStart);
-      lineStart_ = lineStart;
-      lineNumber_ = lineNumber;
-      tokens_.clear();
-      reader.readLine(line_, tokens_);
-      readLine(lineStart, lineNumber);
+      if (section_->BodyMode != Mode::Skip) {  // the forward section is not even read into tokens
+        line_ = source_.substr(lineStart, lineEnd - lineStart);
+        lineStart_ = lineStart;
+        lineNumber_ = lineNumber;
+        tokens_.clear();
+        reader.readLine(line_, tokens_);
+        readLine(lineStart, lineNumber);
+      }
     }
     lineStart = following;
   }
@@ -278,14 +273,14 @@ void SourceIndexer::run() {
 
 void SourceIndexer::startSection(const Section& section) {
   locals_.clear();
-  control_.clear();
-  if (const SourceItem* item = itemAt(items_, section.BodyStart)) control_ = asciiLower(item->ControlName);
+  self_.Class = cls_;
+  self_.Control.clear();
+  if (const SourceItem* item = itemAt(items_, section.BodyStart)) self_.Control = asciiLower(item->ControlName);
   headerArgument_ = 0;
   continued_ = false;
 }
 
 void SourceIndexer::readLine(std::size_t lineStart, std::size_t) {
-  if (section_->BodyMode == Mode::Skip) return;
   receivers_.clear();
   if (!continued_) {
     statementStart_ = true;
@@ -392,10 +387,10 @@ void SourceIndexer::readToken(std::size_t k, Mode mode) {
   }
   statementStart_ = false;
   if (word == "this") {
-    last_ = selfScope();
+    last_ = self_;
   } else if (word == "parent") {
     last_ = Scope();
-    if (!control_.empty()) last_.Class = cls_;
+    if (!self_.Control.empty()) last_.Class = cls_;
   } else if (carriesReceiver(word)) {
     if (afterDot) {
       carried_ = last_;
@@ -420,13 +415,13 @@ void SourceIndexer::readAncestorCall(std::size_t k) {
   Scope scope;
   if (className == "super") {
     const std::uint32_t ancestor = index_.Classes[cls_].Ancestor;
-    if (control_.empty()) {
+    if (self_.Control.empty()) {
       scope.Class = ancestor;
-    } else if (ancestor != kNoIndex && hasControl(index_, ancestor, control_)) {
+    } else if (ancestor != kNoIndex && hasControl(index_, ancestor, self_.Control)) {
       scope.Class = ancestor;
-      scope.Control = control_;
+      scope.Control = self_.Control;
     } else {
-      scope.Class = controlClass(index_, cls_, control_);
+      scope.Class = controlClass(index_, cls_, self_.Control);
     }
   } else {
     scope.Class = classNamed(className);
@@ -516,27 +511,27 @@ void SourceIndexer::readIdentifier(std::size_t k, Mode mode) {
       last_ = Scope();
       return;
     }
-    Meaning member = lookup_.memberOf(receiver, name, isCall, isEvent, arguments);
+    const Meaning& member = lookup_.memberOf(receiver, name, isCall, isEvent, arguments);
     if (member.Symbol != kNoIndex || !member.Result.known())
       addReference(tokens_[k].Offset, tokens_[k].Length, member.Symbol);
-    last_ = std::move(member.Result);
+    last_ = member.Result;
     return;
   }
 
-  receivers_.emplace_back(k, selfScope());
+  receivers_.emplace_back(k, self_);
   if (auto local = locals_.find(name); local != locals_.end()) {
     last_ = Scope();
     last_.Class = local->second;
     return;
   }
-  Meaning meaning = lookup_.nameIn(receivers_.back().second, name, isCall, isEvent, arguments);
+  const Meaning& meaning = lookup_.nameIn(self_, name, isCall, isEvent, arguments);
   if (meaning.SystemType) {
     last_ = Scope();
     return;
   }
   if (meaning.Symbol != kNoIndex || !meaning.Result.known())
     addReference(tokens_[k].Offset, tokens_[k].Length, meaning.Symbol);
-  last_ = std::move(meaning.Result);
+  last_ = meaning.Result;
 }
 
 // A string in one of the places where its text names something.
@@ -581,7 +576,7 @@ void SourceIndexer::readString(std::size_t k) {
           if ((callee == "triggerevent" || callee == "postevent") && argument == 0) {
             // The receiver the call was read with: the caller's own scope without one; one of
             // unknown type leaves a name reference, never the caller's own event of that name.
-            const Meaning event = lookup_.memberOf(receiverOf(j), lower, false, true, -1);
+            const Meaning& event = lookup_.memberOf(receiverOf(j), lower, false, true, -1);
             addReference(tokens_[k].Offset + 1, content.size(), event.Symbol);
           } else if (((callee == "open" || callee == "opensheet") && argument == 1) ||
                      ((callee == "openwithparm" || callee == "opensheetwithparm") && argument == 2)) {

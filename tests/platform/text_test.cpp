@@ -139,6 +139,8 @@ TEST(Utf, EveryCharacterConvertsAlikeWhereverItStandsInARunOfAscii) {
         const std::string expected = asciiBefore + piece.utf8 + asciiAfter;
         EXPECT_EQ(utf16leToUtf8(utf16), expected) << before << " " << after;
         EXPECT_TRUE(isValidUtf8(expected));
+        EXPECT_FALSE(isAscii(expected)) << before << " " << after;
+        EXPECT_TRUE(isAscii(asciiBefore + asciiAfter)) << before << " " << after;
         // The same place for a malformed byte: a stray continuation byte, a cut sequence.
         for (const char* bad : {"\x80", "\xCE", "\xE2\x82"})
           EXPECT_FALSE(isValidUtf8(asciiBefore + bad + asciiAfter)) << before << " " << after;
