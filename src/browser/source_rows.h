@@ -17,9 +17,17 @@ class LineCounter {
  public:
   explicit LineCounter(std::string_view text) : text_(text) {}
   std::size_t linesBefore(std::size_t position) {
-    // From line end to line end, which finds each one faster than a look at every byte.
-    for (std::size_t at = text_.find('\n', counted_); at < position; at = text_.find('\n', at + 1)) ++lines_;
-    counted_ = position;
+    // Counted in runs short enough for a byte-sized count, in a plain loop that compilers
+    // turn into comparisons of many bytes at once: faster than finding each line end when
+    // lines are short, as source lines are.
+    const char* bytes = text_.data();
+    while (counted_ < position) {
+      const std::size_t runEnd = counted_ + std::min<std::size_t>(position - counted_, 255);
+      unsigned char lines = 0;
+      for (std::size_t i = counted_; i < runEnd; ++i) lines += bytes[i] == '\n';
+      lines_ += lines;
+      counted_ = runEnd;
+    }
     return lines_;
   }
 
