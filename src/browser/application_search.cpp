@@ -135,6 +135,7 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
   // (the load's "Objects = n"), as the Search Results window counts the hits.
   const std::string statusBefore = state.LastStatusText;
   auto end = [&](SearchOutcome outcome) {
+    if (controller.EntrySources.empty()) controller.EntrySources.clear();  // all taken: their room goes
     controller.ShowStatus(statusBefore);
     if (outcome == SearchOutcome::Cancelled)
       CancelOperation(controller);
@@ -159,17 +160,17 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
     host.showProgress(percent);
 
     TLibEntryInfo* record = info;
-    if (auto kept = controller.EntrySources.find(name); kept != controller.EntrySources.end()) {
-      source = std::move(kept->second);
-      controller.EntrySources.erase(kept);
-      controller.EntrySourcesBytes -= source.size();
+    std::string_view text;
+    if (const std::optional<std::string_view> kept = controller.EntrySources.take(name)) {
+      text = *kept;
     } else {
       const bool exported = controller.Orca->ExportEntry(name, source, false, record);
       // A failed export has told the user why and asked for the stop.
       if (!exported || state.CancelRequested) return end(SearchOutcome::Cancelled);
+      text = source;
     }
     hits.clear();
-    searchSource(source, *pattern, hits, options.CodeOnly);
+    searchSource(text, *pattern, hits, options.CodeOnly);
     if (hits.empty()) continue;
     const std::int32_t type = record ? record->EntryType : info->EntryType;
     const std::int16_t libraryIndex = record ? record->LibraryIndex : info->LibraryIndex;

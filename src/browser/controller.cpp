@@ -30,7 +30,6 @@ void TController::discardObjectModel() {
   DataWindows.clear();
   DataWindowUses.reset();
   EntrySources.clear();
-  EntrySourcesBytes = 0;
 }
 
 }  // namespace tavimor

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "browser/kept_sources.h"
 #include "browser/operation.h"
 #include "browser/script_view.h"
 #include "load_fixture.h"
@@ -359,6 +362,24 @@ TEST_F(ApplicationSearchTest, ASourceKeptByTheLoadIsSearchedOnceWithoutReadingIt
   hits.clear();
   EXPECT_EQ(SearchApplication(controller, "target", {}, hits), SearchOutcome::Cancelled);
   EXPECT_EQ(host.messages.size(), 1u);
+}
+
+// Kept texts stay as they were while more are kept after them (in further blocks), each is
+// taken once, and nothing past the budget is kept.
+TEST(KeptSources, KeepsEachTextOnceWithinTheBudget) {
+  KeptSources kept;
+  const std::string large(5u << 20, 'x');  // larger than a block
+  ASSERT_TRUE(kept.keep("w_a", "event open;end event\r\n"));
+  ASSERT_TRUE(kept.keep("w_b", large));
+  ASSERT_TRUE(kept.keep("w_c", "c"));
+  EXPECT_EQ(kept.take("w_a"), std::optional<std::string_view>("event open;end event\r\n"));
+  EXPECT_EQ(kept.take("w_b"), std::optional<std::string_view>(large));
+  EXPECT_EQ(kept.take("w_a"), std::nullopt);
+  EXPECT_EQ(kept.size(), 1u);
+  EXPECT_FALSE(kept.keep("w_d", std::string(KeptSources::kBudget, 'd')));
+  EXPECT_EQ(kept.take("w_d"), std::nullopt);
+  EXPECT_EQ(kept.take("w_c"), std::optional<std::string_view>("c"));
+  EXPECT_TRUE(kept.empty());
 }
 
 TEST_F(ApplicationSearchTest, IsRefusedWhileBusy) {
