@@ -157,12 +157,9 @@ inline bool SyntaxReader::readValue(std::vector<SyntaxNode>& nodes) {
       pos_ = after;
       return openList(nodes, firstOfEntry);
     }
-    if (!firstOfEntry) {
-      pos_ = pos;
-      return true;
-    }
+    // What follows is read from past the blanks.
     pos_ = after;
-    if (after >= size || text[after] != '=') return true;
+    if (!firstOfEntry || after >= size || text[after] != '=') return true;
     // The word was the entry's key; its value follows.
     value.key = value.raw;
     value.raw = {};
