@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "browser/shown_items.h"
 #include "settings/settings_record.h"
 
 namespace tavimor {
@@ -40,6 +41,8 @@ struct AppState : SettingsLocation {
   // The class selected when Refresh Application began: selected again once the new load has
   // finished, when the application still has it.
   std::string ClassToReselect;
+  // What the panes showed selected then: shown again after the class.
+  ShownItems ItemsToReselect;
 
   // The target or workspace whose targets application selection offers, and which the
   // current application came from; empty for the applications of PB.INI.

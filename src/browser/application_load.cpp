@@ -183,10 +183,13 @@ void LoadApplication(TController& controller) {
   if (!controller.DamagedEntries.empty())
     showMessage(host, damagedEntriesText(controller.DamagedEntries), kDamagedEntriesCaption);
   finishLoad(controller);
-  // A refreshed application shows the class it showed before, when it still has it.
+  // A refreshed application shows the class it showed before, when it still has it, and
+  // the items its panes showed.
   const std::string reselect = std::exchange(state.ClassToReselect, {});
-  if (!reselect.empty() && !state.ClosePending && FindClassObject(controller, reselect))
-    SelectClass(controller, reselect);
+  const ShownItems items = std::exchange(state.ItemsToReselect, {});
+  if (reselect.empty() || state.ClosePending || !FindClassObject(controller, reselect)) return;
+  SelectClass(controller, reselect);
+  if (!items.empty() && state.CurrentClassName == reselect) host.showItemsAgain(items);
 }
 
 void EnsureParsed(TController& controller, TpLibObject& object) {

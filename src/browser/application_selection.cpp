@@ -117,6 +117,7 @@ void SetCurrentApplication(TController& controller, const std::string& name, con
   state.CurrentAppName = name;
   state.StandInApplication = false;
   state.ClassToReselect.clear();
+  state.ItemsToReselect = {};
   controller.Libraries = list;
   state.CurrentAppLibrary = list.empty() ? std::string() : list.front();
   state.CurrentAppTitle = state.CurrentAppLibrary + "(" + name + ")";
@@ -128,6 +129,7 @@ void RefreshApplication(TController& controller) {
   if (controller.state.Busy) return;
   controller.state.ClassToReselect = controller.state.CurrentClassName;
   BrowserHost& host = controller.host();
+  controller.state.ItemsToReselect = host.shownItems();
   if (host.classesPaneExists()) host.closeClassesPane();
   host.pumpMessages();
   controller.discardObjectModel();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/shown_items.h"
 #include "platform/ui_host.h"
 #include "settings/settings.h"
 
@@ -64,6 +65,12 @@ class BrowserHost : public UiHost {
   // Brings the Classes pane to the front; nothing when it is gone.
   virtual void bringClassesPaneToFront() {}
   // The other browser panes that exist now, else null. Ask again after every pump.
+  // The rows the panes show selected and the Script pane's caret, for Refresh Application;
+  // showItemsAgain selects them again after the refreshed application has selected the class,
+  // as far as the panes still have them.
+  virtual ShownItems shownItems() { return {}; }
+  virtual void showItemsAgain(const ShownItems& items) {}
+
   virtual FunctionsPaneView* functionsPane() { return nullptr; }
   virtual VariablesPaneView* variablesPane() { return nullptr; }
   virtual HierarchyPaneView* hierarchyPane() { return nullptr; }

@@ -17,7 +17,8 @@ class LineCounter {
  public:
   explicit LineCounter(std::string_view text) : text_(text) {}
   std::size_t linesBefore(std::size_t position) {
-    lines_ += static_cast<std::size_t>(std::count(text_.begin() + counted_, text_.begin() + position, '\n'));
+    // From line end to line end, which finds each one faster than a look at every byte.
+    for (std::size_t at = text_.find('\n', counted_); at < position; at = text_.find('\n', at + 1)) ++lines_;
     counted_ = position;
     return lines_;
   }

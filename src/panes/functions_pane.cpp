@@ -39,6 +39,8 @@ QModelIndex TwFunctions::selectedNode() const {
 
 SelectionTarget TwFunctions::selectedTarget() const { return selectionTarget(functionOf(selectedNode())); }
 
+QAbstractItemView* TwFunctions::rowView() const { return TreeView1; }
+
 void TwFunctions::ShowFunctions(TpLibObject* object) {
   detachHandlers();
   TreeView1->setUpdatesEnabled(false);

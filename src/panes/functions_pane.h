@@ -34,6 +34,7 @@ class TwFunctions : public TwSheet, public FunctionsPaneView {
   // The function of a node, or null.
   TpFunction* functionOf(const QModelIndex& node) const;
   SelectionTarget selectedTarget() const override;
+  QAbstractItemView* rowView() const override;
 
   int OwnGeneration = 0;
   std::vector<PaneFunctionEntry> PaneFunctionList;

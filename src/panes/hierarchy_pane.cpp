@@ -89,6 +89,8 @@ SelectionTarget TwHierarchy::selectedTarget() const {
   return index < 0 ? SelectionTarget{} : selectionTarget(NodeNames[index].Entity);
 }
 
+QAbstractItemView* TwHierarchy::rowView() const { return TreeView1; }
+
 int TwHierarchy::selectedIndex() const {
   const int index = model_->positionOf(TreeView1->currentIndex());
   return index < static_cast<int>(NodeNames.size()) ? index : -1;

@@ -39,6 +39,7 @@ class TwHierarchy : public TwSheet, public HierarchyPaneView {
   // The DataWindow object the selected node's control is declared with; empty when none.
   std::string selectedDataObject() const;
   SelectionTarget selectedTarget() const override;
+  QAbstractItemView* rowView() const override;
   // One entry per node, in tree order.
   const std::vector<HierarchyNode>& nodeNames() const { return NodeNames; }
   // The tree node of a NodeNames position; invalid outside it.

@@ -105,6 +105,13 @@ void TwSheet::changeEvent(QEvent* event) {
 
 void TwSheet::FormActivate() { host_.setCurrentPane(this); }
 
+void TwSheet::selectRowAgain(const QModelIndex& row) {
+  QAbstractItemView* view = rowView();
+  if (!view) return;
+  view->setCurrentIndex(row);
+  view->scrollTo(row);
+}
+
 void TwSheet::applyPaneFont(const QFont& font, bool followsDefault) { setFont(font); }
 
 void TwSheet::PrintPane() {

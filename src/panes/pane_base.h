@@ -81,6 +81,10 @@ class TwSheet : public QWidget {
   virtual void applyPaneFont(const QFont& font, bool followsDefault);
   // What the selected node names for Find References: empty names when the pane has none.
   virtual SelectionTarget selectedTarget() const { return {}; }
+  // The view whose selected row Refresh Application selects again; none by default.
+  virtual QAbstractItemView* rowView() const { return nullptr; }
+  // Selects a row of rowView() found again after a refresh and shows it as a click would.
+  virtual void selectRowAgain(const QModelIndex& row);
 
   bool SelectionShown = false;
   int16_t PrintRow = 0;

@@ -1,7 +1,7 @@
 #include "panes/pane_tree.h"
 
-#include <QEvent>
 #include <QMouseEvent>
+#include <utility>
 
 #include "panes/pane_base.h"
 
@@ -29,35 +29,64 @@ void RefusingSelectionModel::clearCurrentIndex() {
 
 namespace {
 
-// A click on a row that the bottom edge cuts scrolls the row into view while the button is
-// still down (the view's own scrolling, and the selection's handler showing the node), and
-// moving the mouse would then drag the highlight to the row now under it, away from the class
-// the click selected. So the tree scrolls once the button is up, and a move with the button
-// down selects nothing: these trees have no drag selection.
-class ScrollAfterClick : public QObject {
+// A click on a row that the bottom edge cuts scrolled the row into view while the button was
+// still down (the view's own scrolling, and the selection's handler showing the node), so the
+// press, which selects the row under the mouse once the current row has been set and its
+// handler has run, the release and any move with the button down took the highlight to the
+// row now there, away from the class the click selected. So the tree does not scroll while a
+// button is down or a press is being handled (the handler may pump the release meanwhile): a
+// scroll asked for then is made afterwards. A move with the button down selects nothing:
+// these trees have no drag selection.
+class PaneTreeView : public QTreeView {
  public:
-  explicit ScrollAfterClick(QTreeView* tree) : QObject(tree), tree_(tree) {}
+  using QTreeView::QTreeView;
 
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseMove) {
-      return static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
-    } else if (event->type() == QEvent::MouseButtonPress) {
-      tree_->setAutoScroll(false);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-      tree_->setAutoScroll(true);
-      if (tree_->currentIndex().isValid()) tree_->scrollTo(tree_->currentIndex());
+  void scrollTo(const QModelIndex& index, ScrollHint hint) override {
+    if (buttonDown_ || inPress_) {
+      scrollAsked_ = true;
+      return;
     }
-    return false;
+    QTreeView::scrollTo(index, hint);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    handlePress([&] { QTreeView::mousePressEvent(event); });
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    handlePress([&] { QTreeView::mouseDoubleClickEvent(event); });
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (event->buttons() == Qt::NoButton) QTreeView::mouseMoveEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QTreeView::mouseReleaseEvent(event);
+    buttonDown_ = false;
+    if (!inPress_) scrollIfAsked();
   }
 
  private:
-  QTreeView* tree_;
+  template <typename Press>
+  void handlePress(Press press) {
+    buttonDown_ = true;
+    inPress_ = true;
+    press();
+    inPress_ = false;
+    if (!buttonDown_) scrollIfAsked();  // released while the press was handled
+  }
+  void scrollIfAsked() {
+    if (std::exchange(scrollAsked_, false) && currentIndex().isValid()) scrollTo(currentIndex(), EnsureVisible);
+  }
+
+  bool buttonDown_ = false;
+  bool inPress_ = false;
+  bool scrollAsked_ = false;
 };
 
 }  // namespace
 
 QTreeView* newPaneTree(QWidget* pane, QAbstractItemModel* model, int indentation, std::function<bool()> refuse) {
-  auto* tree = new QTreeView(pane);
+  auto* tree = new PaneTreeView(pane);
   tree->setObjectName(QStringLiteral("TreeView1"));
   tree->setHeaderHidden(true);
   tree->setModel(model);
@@ -66,7 +95,6 @@ QTreeView* newPaneTree(QWidget* pane, QAbstractItemModel* model, int indentation
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
   tree->setIconSize(QSize(16, 15));
   TwSheet::keepSelectionVisible(tree);
-  tree->viewport()->installEventFilter(new ScrollAfterClick(tree));
   // The view's own selection model goes with the one that replaces it.
   QItemSelectionModel* own = tree->selectionModel();
   tree->setSelectionModel(new RefusingSelectionModel(model, std::move(refuse), tree));

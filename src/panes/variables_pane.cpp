@@ -26,6 +26,13 @@ TwVariables::TwVariables(PaneHost& host) : TwSheet(host, "TwVariables") {
 
 SelectionTarget TwVariables::selectedTarget() const { return selectionTarget(ListBox1->selectedVariable()); }
 
+QAbstractItemView* TwVariables::rowView() const { return ListBox1; }
+
+void TwVariables::selectRowAgain(const QModelIndex& row) {
+  TwSheet::selectRowAgain(row);
+  ListBox1Click();
+}
+
 void TwVariables::ShowVariables(TpLibObject* object) { ListBox1->setRows(variableRows(host().controller(), object)); }
 
 void TwVariables::FormActivate() {

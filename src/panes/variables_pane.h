@@ -27,6 +27,8 @@ class TwVariables : public TwSheet, public VariablesPaneView {
 
   VariablesListBox* list() const { return ListBox1; }
   SelectionTarget selectedTarget() const override;
+  QAbstractItemView* rowView() const override;
+  void selectRowAgain(const QModelIndex& row) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -30,6 +30,10 @@ struct ScriptToken {
 // reserved word come as Identifier tokens too (the colouring needs none of them).
 void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<ScriptToken>& tokens,
                    bool withIdentifiers = false);
+// The same of a line of bytes, positions and lengths in bytes: every byte from 0x80 up counts
+// as a letter, so a line of ASCII comes apart exactly as its UTF-16 units do.
+void lexScriptLine(std::string_view line, bool& inBlockComment, std::vector<ScriptToken>& tokens,
+                   bool withIdentifiers = false);
 
 // Whether the word is a reserved word of PowerScript, letter case ignored.
 bool isPowerScriptKeyword(std::u16string_view word);

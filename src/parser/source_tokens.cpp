@@ -7,6 +7,14 @@
 namespace tavimor {
 
 void SourceTokenReader::readLine(std::string_view line, std::vector<SourceToken>& tokens, bool withIdentifiers) {
+  lexed_.clear();
+  if (isAscii(line)) {
+    // One byte per character: bytes, units and columns are the same positions.
+    lexScriptLine(line, inBlockComment_, lexed_, withIdentifiers);
+    for (const ScriptToken& token : lexed_)
+      tokens.push_back({token.Start, token.Length, static_cast<int>(token.Start) + 1, token.Kind});
+    return;
+  }
   units_.clear();
   byteOffsets_.clear();
   // Every character becomes one unit, so that unit positions are character positions; only
@@ -23,7 +31,6 @@ void SourceTokenReader::readLine(std::string_view line, std::vector<SourceToken>
     }
   }
   byteOffsets_.push_back(line.size());
-  lexed_.clear();
   lexScriptLine(units_, inBlockComment_, lexed_, withIdentifiers);
   for (const ScriptToken& token : lexed_) {
     const std::size_t start = byteOffsets_[token.Start];

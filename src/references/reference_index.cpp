@@ -5,7 +5,7 @@
 namespace tavimor {
 
 std::uint32_t ReferenceIndex::findClass(std::string_view name) const {
-  auto it = classByName_.find(asciiLower(name));
+  auto it = classByName_.find(name);
   return it == classByName_.end() ? kNoIndex : it->second;
 }
 
@@ -34,7 +34,7 @@ std::uint32_t ReferenceIndex::addClass(IndexedClass indexed) {
   symbol.Name = indexed.Name;
   indexed.Symbol = addSymbol(std::move(symbol));
   // A second entry of one name (a duplicate in a later library) is never the one a name means.
-  classByName_.try_emplace(asciiLower(indexed.Name), at);
+  classByName_.try_emplace(indexed.Name, at);
   Classes.push_back(std::move(indexed));
   return at;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "browser/application_index.h"
+#include "platform/text/names.h"
 
 namespace tavimor {
 
@@ -85,7 +86,7 @@ class ReferenceIndex : public ApplicationIndex {
   std::uint32_t addSymbol(IndexSymbol symbol);
 
  private:
-  std::unordered_map<std::string, std::uint32_t> classByName_;  // lower case
+  std::unordered_map<std::string, std::uint32_t, AsciiCaseHash, AsciiCaseEqual> classByName_;
   std::unordered_map<std::string, std::uint32_t> nameIndex_;
   std::unordered_map<std::string, std::uint32_t> itemIndex_;
 };

@@ -14,28 +14,21 @@
 #include "platform/text/utf.h"
 #include "references/member_lookup.h"
 #include "references/reference_index.h"
+#include "references/scope_lookup.h"
 
 namespace tavimor {
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// The data types and system classes a declaration can start with that no library class is.
-bool isSystemType(const std::string& lower) {
-  static const std::vector<std::string_view> kTypes = {
-      "any",           "blob",         "boolean",         "byte",         "char",
-      "character",     "date",         "datetime",        "dec",          "decimal",
-      "double",        "int",          "integer",         "long",         "longlong",
-      "longptr",       "real",         "string",          "time",         "uint",
-      "ulong",         "unsignedint",  "unsignedinteger", "unsignedlong", "powerobject",
-      "graphicobject", "windowobject", "dragobject",      "exception",    "runtimeerror",
-      "throwable",     "dwobject",     "environment",     "mdiclient"};
-  if (std::find(kTypes.begin(), kTypes.end(), lower) != kTypes.end()) return true;
-  return SystemClassKind(lower) != kKindUnknown;
-}
+// A hash of strings that looks up a string_view as it is.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
 
 // Reserved words that may stand before the type of a declaration.
-bool isDeclarationModifier(const std::string& lower) {
+bool isDeclarationModifier(std::string_view lower) {
   static const std::vector<std::string_view> kModifiers = {
       "constant",       "public",     "protected",   "private", "privateread", "privatewrite", "protectedread",
       "protectedwrite", "systemread", "systemwrite", "shared",  "global",      "ref",          "readonly"};
@@ -44,18 +37,10 @@ bool isDeclarationModifier(const std::string& lower) {
 
 // Keywords after which the name that follows still belongs to the receiver before them:
 // "x.event ue_y", "x.dynamic of_y", "x.post event ue_y".
-bool carriesReceiver(const std::string& lower) {
+bool carriesReceiver(std::string_view lower) {
   return lower == "event" || lower == "trigger" || lower == "post" || lower == "dynamic" || lower == "static" ||
          lower == "function";
 }
-
-// Where names are looked up: a class, or a control of a class (its events first, then the
-// class it is an instance of).
-struct Scope {
-  std::uint32_t Class = kNoIndex;
-  std::string Control;  // lower case
-  bool known() const { return Class != kNoIndex; }
-};
 
 // What a part of the source is read as.
 enum class Mode { Skip, TypeBlock, Declarations, Prototypes, Script };
@@ -121,12 +106,19 @@ std::vector<Section> sectionsOf(std::string_view text) {
 class SourceIndexer {
  public:
   SourceIndexer(ReferenceIndex& index, std::uint32_t cls, std::string_view source)
-      : index_(index), cls_(cls), source_(source), items_(sourceItems(source)), rows_(source, items_) {
+      : index_(index),
+        lookup_(index),
+        cls_(cls),
+        source_(source),
+        lower_(asciiLower(source)),
+        items_(sourceItems(source)),
+        rows_(source, items_) {
     LineCounter counter(source);
     for (const SourceItem& item : items_) memoLines_.push_back(counter.linesBefore(item.MemoStart));
     for (const SourceItem& item : items_)
       itemIds_.push_back(index.internItem(itemLocator(item.Kind, item.ControlName, item.ItemName)));
     classItem_ = index.internItem({});
+    self_.Class = cls;
   }
 
   void run();
@@ -134,7 +126,17 @@ class SourceIndexer {
  private:
   // The line being read.
   std::string_view lineText(std::size_t k) const { return line_.substr(tokens_[k].Offset, tokens_[k].Length); }
-  std::string lowerWord(std::size_t k) const { return asciiLower(lineText(k)); }
+  std::string_view lowerWord(std::size_t k) const { return lowerText(tokens_[k].Offset, tokens_[k].Length); }
+  // The lower case of a part of the line.
+  std::string_view lowerText(std::size_t offset, std::size_t length) const {
+    return std::string_view(lower_).substr(lineStart_ + offset, length);
+  }
+  const Scope& receiverOf(std::size_t k) const {
+    static const Scope kNone;
+    for (const auto& [token, receiver] : receivers_)
+      if (token == k) return receiver;
+    return kNone;
+  }
   bool isKind(std::size_t k, ScriptTokenKind kind) const { return k < tokens_.size() && tokens_[k].Kind == kind; }
   // The text between token k - 1 (or the line's start) and token k.
   std::string_view gapBefore(std::size_t k) const {
@@ -146,15 +148,18 @@ class SourceIndexer {
     const std::size_t to = k + 1 < tokens_.size() ? tokens_[k + 1].Offset : line_.size();
     return line_.substr(from, to - from);
   }
+  static bool isSpace(char c) { return c == ' ' || c == '\t'; }
   static char lastSignificant(std::string_view gap) {
-    const std::size_t at = gap.find_last_not_of(" \t");
-    return at == npos ? '\0' : gap[at];
+    for (std::size_t at = gap.size(); at-- > 0;)
+      if (!isSpace(gap[at])) return gap[at];
+    return '\0';
   }
   static char firstSignificant(std::string_view gap) {
-    const std::size_t at = gap.find_first_not_of(" \t");
-    return at == npos ? '\0' : gap[at];
+    for (char c : gap)
+      if (!isSpace(c)) return c;
+    return '\0';
   }
-  static bool blank(std::string_view gap) { return gap.find_first_not_of(" \t") == npos; }
+  static bool blank(std::string_view gap) { return firstSignificant(gap) == '\0'; }
 
   void readLine(std::size_t lineStart, std::size_t lineNumber);
   void startSection(const Section& section);
@@ -168,16 +173,14 @@ class SourceIndexer {
   void trackGap(std::string_view gap);
 
   std::uint32_t classNamed(std::string_view lower) const { return index_.findClass(lower); }
-  Scope typeScope(const std::string& type) const;
-  Scope selfScope() const;
-  // What a name means in a scope: a symbol (or kNoIndex) and the scope of what it gives.
-  std::uint32_t memberOf(const Scope& scope, const std::string& name, bool isCall, bool isEvent, int arguments,
-                         Scope& result) const;
-  void addReference(std::size_t offset, std::size_t length, std::uint32_t target, std::string_view name);
+  // A reference to target (or a name reference) by the name at offset in the line.
+  void addReference(std::size_t offset, std::size_t length, std::uint32_t target);
 
   ReferenceIndex& index_;
+  ScopeLookup lookup_;
   const std::uint32_t cls_;
   const std::string_view source_;
+  const std::string lower_;  // the source in lower case, for names without a copy each
   const std::vector<SourceItem> items_;
   const SourceRows rows_;
   std::vector<std::size_t> memoLines_;
@@ -190,12 +193,14 @@ class SourceIndexer {
   std::size_t lineStart_ = 0;
   std::size_t lineNumber_ = 0;
   std::vector<SourceToken> tokens_;
-  std::vector<Scope> receivers_;  // the receiver of each identifier of the line, for TriggerEvent("...")
+  // The receiver each identifier of the line was read with (by token), for TriggerEvent("...").
+  std::vector<std::pair<std::size_t, Scope>> receivers_;
 
   // The section.
   const Section* section_ = nullptr;
-  std::string control_;                                  // the control whose event is read, lower case
-  std::unordered_map<std::string, std::string> locals_;  // local variables and arguments → type
+  Scope self_;  // the class, and the control whose event is read (lower case)
+  // Local variables and arguments → their type's class.
+  std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> locals_;
 
   // The statement.
   bool statementStart_ = true;
@@ -213,59 +218,12 @@ class SourceIndexer {
   std::string headerType_;
 };
 
-Scope SourceIndexer::typeScope(const std::string& type) const {
-  Scope scope;
-  scope.Class = classNamed(type.substr(0, type.find('[')));
-  return scope;
-}
-
-Scope SourceIndexer::selfScope() const {
-  Scope scope;
-  scope.Class = cls_;
-  scope.Control = control_;
-  return scope;
-}
-
-std::uint32_t SourceIndexer::memberOf(const Scope& scope, const std::string& name, bool isCall, bool isEvent,
-                                      int arguments, Scope& result) const {
-  result = Scope();
-  if (!scope.known()) return kNoIndex;
-  if (!scope.Control.empty()) {
-    if (isEvent || !isCall) {
-      if (std::uint32_t event = findEvent(index_, scope.Class, scope.Control + "." + name); event != kNoIndex)
-        return event;
-    }
-    Scope type;
-    type.Class = controlClass(index_, scope.Class, scope.Control);
-    if (type.known()) return memberOf(type, name, isCall, isEvent, arguments, result);
-    return kNoIndex;
-  }
-  if (isEvent) return findEvent(index_, scope.Class, name);
-  if (!isCall) {
-    if (std::uint32_t variable = findVariable(index_, scope.Class, name); variable != kNoIndex) {
-      const IndexedClass& owner = index_.Classes[index_.Symbols[variable].Owner];
-      if (auto type = owner.VariableTypes.find(name); type != owner.VariableTypes.end())
-        result = typeScope(type->second);
-      return variable;
-    }
-    if (hasControl(index_, scope.Class, name)) {
-      result.Class = scope.Class;
-      result.Control = name;
-      return kNoIndex;
-    }
-  }
-  if (std::uint32_t function = findFunction(index_, scope.Class, name, arguments); function != kNoIndex)
-    return function;
-  if (isCall) return findEvent(index_, scope.Class, name);  // "super::ue_x()" of an event
-  return kNoIndex;
-}
-
-void SourceIndexer::addReference(std::size_t offset, std::size_t length, std::uint32_t target, std::string_view name) {
+void SourceIndexer::addReference(std::size_t offset, std::size_t length, std::uint32_t target) {
   const std::size_t at = lineStart_ + offset;
   Reference reference;
   reference.User = cls_;
   reference.Target = target;
-  reference.Name = index_.internName(asciiLower(name));
+  reference.Name = index_.internName(lowerText(offset, length));
   reference.SourceLine = static_cast<std::int32_t>(lineNumber_) + 1;
   reference.Position = static_cast<std::uint32_t>(at);
   // The row of the last reference serves the next one on it.
@@ -300,12 +258,14 @@ void SourceIndexer::run() {
         startSection(*section_);
         reader.reset();
       }
-      line_ = source_.substr(lineStart, lineEnd - lineStart);
-      lineStart_ = lineStart;
-      lineNumber_ = lineNumber;
-      tokens_.clear();
-      reader.readLine(line_, tokens_);
-      readLine(lineStart, lineNumber);
+      if (section_->BodyMode != Mode::Skip) {  // the forward section is not even read into tokens
+        line_ = source_.substr(lineStart, lineEnd - lineStart);
+        lineStart_ = lineStart;
+        lineNumber_ = lineNumber;
+        tokens_.clear();
+        reader.readLine(line_, tokens_);
+        readLine(lineStart, lineNumber);
+      }
     }
     lineStart = following;
   }
@@ -313,15 +273,15 @@ void SourceIndexer::run() {
 
 void SourceIndexer::startSection(const Section& section) {
   locals_.clear();
-  control_.clear();
-  if (const SourceItem* item = itemAt(items_, section.BodyStart)) control_ = asciiLower(item->ControlName);
+  self_.Class = cls_;
+  self_.Control.clear();
+  if (const SourceItem* item = itemAt(items_, section.BodyStart)) self_.Control = asciiLower(item->ControlName);
   headerArgument_ = 0;
   continued_ = false;
 }
 
 void SourceIndexer::readLine(std::size_t lineStart, std::size_t) {
-  if (section_->BodyMode == Mode::Skip) return;
-  receivers_.assign(tokens_.size(), Scope());
+  receivers_.clear();
   if (!continued_) {
     statementStart_ = true;
     declaring_ = Declaring::No;
@@ -374,11 +334,11 @@ void SourceIndexer::trackGap(std::string_view gap) {
 void SourceIndexer::readTypeLine(std::size_t k) {
   if (!isKind(k, ScriptTokenKind::Identifier) || k == 0 || lastSignificant(gapBefore(k)) == '`') return;
   if (!isKind(k - 1, ScriptTokenKind::Keyword)) return;
-  const std::string before = lowerWord(k - 1);
+  const std::string_view before = lowerWord(k - 1);
   if (before != "from" && before != "within") return;
   const std::uint32_t target = classNamed(lowerWord(k));
   if (target != kNoIndex && target != cls_)
-    addReference(tokens_[k].Offset, tokens_[k].Length, index_.Classes[target].Symbol, lineText(k));
+    addReference(tokens_[k].Offset, tokens_[k].Length, index_.Classes[target].Symbol);
 }
 
 // The header of an event or a function: its arguments become local names of the script.
@@ -391,7 +351,7 @@ void SourceIndexer::readHeaderName(std::size_t k) {
     headerType_ = lowerWord(k);
     headerArgument_ = 2;
   } else {
-    locals_[lowerWord(k)] = headerType_;
+    locals_.insert_or_assign(std::string(lowerWord(k)), classNamed(headerType_));
     headerArgument_ = 3;  // bounds or nothing until the next comma
   }
 }
@@ -411,7 +371,7 @@ void SourceIndexer::readToken(std::size_t k, Mode mode) {
     case ScriptTokenKind::Identifier: readIdentifier(k, mode); return;
     case ScriptTokenKind::Keyword: break;
   }
-  const std::string word = lowerWord(k);
+  const std::string_view word = lowerWord(k);
   const bool afterDot = lastSignificant(gapBefore(k)) == '.';
   if (statementStart_ && isDeclarationModifier(word)) {
     statementStart_ = true;
@@ -427,10 +387,10 @@ void SourceIndexer::readToken(std::size_t k, Mode mode) {
   }
   statementStart_ = false;
   if (word == "this") {
-    last_ = selfScope();
+    last_ = self_;
   } else if (word == "parent") {
     last_ = Scope();
-    if (!control_.empty()) last_.Class = cls_;
+    if (!self_.Control.empty()) last_.Class = cls_;
   } else if (carriesReceiver(word)) {
     if (afterDot) {
       carried_ = last_;
@@ -451,25 +411,25 @@ void SourceIndexer::readAncestorCall(std::size_t k) {
   const std::string_view text = lineText(k);
   const std::string_view qualifier = text.substr(0, text.size() - 2);
   const std::size_t mark = qualifier.find('`');
-  const std::string className = asciiLower(qualifier.substr(0, mark));
+  const std::string_view className = lowerText(tokens_[k].Offset, std::min(mark, qualifier.size()));
   Scope scope;
   if (className == "super") {
     const std::uint32_t ancestor = index_.Classes[cls_].Ancestor;
-    if (control_.empty()) {
+    if (self_.Control.empty()) {
       scope.Class = ancestor;
-    } else if (ancestor != kNoIndex && hasControl(index_, ancestor, control_)) {
+    } else if (ancestor != kNoIndex && hasControl(index_, ancestor, self_.Control)) {
       scope.Class = ancestor;
-      scope.Control = control_;
+      scope.Control = self_.Control;
     } else {
-      scope.Class = controlClass(index_, cls_, control_);
+      scope.Class = controlClass(index_, cls_, self_.Control);
     }
   } else {
     scope.Class = classNamed(className);
     if (scope.Class != kNoIndex)
-      addReference(tokens_[k].Offset, className.size(), index_.Classes[scope.Class].Symbol, qualifier.substr(0, mark));
+      addReference(tokens_[k].Offset, className.size(), index_.Classes[scope.Class].Symbol);
     else
-      addReference(tokens_[k].Offset, className.size(), kNoIndex, qualifier.substr(0, mark));
-    if (mark != npos) scope.Control = asciiLower(qualifier.substr(mark + 1));
+      addReference(tokens_[k].Offset, className.size(), kNoIndex);
+    if (mark != npos) scope.Control = lowerText(tokens_[k].Offset + mark + 1, qualifier.size() - mark - 1);
   }
   carried_ = scope;
   hasCarried_ = true;
@@ -501,7 +461,7 @@ int SourceIndexer::callArguments(std::size_t k) const {
 }
 
 void SourceIndexer::readIdentifier(std::size_t k, Mode mode) {
-  const std::string name = lowerWord(k);
+  const std::string_view name = lowerWord(k);
   const std::string_view before = gapBefore(k);
   const std::string_view after = gapAfter(k);
   const char next = firstSignificant(after);
@@ -514,13 +474,13 @@ void SourceIndexer::readIdentifier(std::size_t k, Mode mode) {
   if (mode == Mode::Prototypes) {
     const std::uint32_t target = classNamed(name);
     if (target != kNoIndex && target != cls_)
-      addReference(tokens_[k].Offset, tokens_[k].Length, index_.Classes[target].Symbol, lineText(k));
+      addReference(tokens_[k].Offset, tokens_[k].Length, index_.Classes[target].Symbol);
     return;
   }
 
   // A declaration: a type followed by the names it declares.
   if (declaring_ == Declaring::Name) {
-    if (mode == Mode::Script) locals_[name] = declaredType_;
+    if (mode == Mode::Script) locals_.insert_or_assign(std::string(name), classNamed(declaredType_));
     declaring_ = Declaring::AfterName;
     last_ = Scope();
     return;
@@ -530,7 +490,7 @@ void SourceIndexer::readIdentifier(std::size_t k, Mode mode) {
       (mode == Mode::Declarations || isSystemType(name) || classNamed(name) != kNoIndex) && !locals_.contains(name)) {
     const std::uint32_t type = classNamed(name);
     if (type != kNoIndex && (mode == Mode::Script || type != cls_))
-      addReference(tokens_[k].Offset, tokens_[k].Length, index_.Classes[type].Symbol, lineText(k));
+      addReference(tokens_[k].Offset, tokens_[k].Length, index_.Classes[type].Symbol);
     declaring_ = Declaring::Name;
     declaredType_ = name;
     return;
@@ -541,53 +501,37 @@ void SourceIndexer::readIdentifier(std::size_t k, Mode mode) {
   // "call super::ue_x" names the ancestor's event; "super::of_x()" a function, else an event.
   const bool isEvent = eventNext_ || (viaAncestor_ && !isCall);
   eventNext_ = false;
-  std::uint32_t target = kNoIndex;
-  Scope result;
   if (afterDot || hasCarried_) {
     const Scope receiver = hasCarried_ ? carried_ : last_;
     hasCarried_ = false;
     viaAncestor_ = false;
-    receivers_[k] = receiver;
+    receivers_.emplace_back(k, receiver);
     if (!receiver.known()) {
-      addReference(tokens_[k].Offset, tokens_[k].Length, kNoIndex, lineText(k));
+      addReference(tokens_[k].Offset, tokens_[k].Length, kNoIndex);
       last_ = Scope();
       return;
     }
-    target = memberOf(receiver, name, isCall, isEvent, arguments, result);
-    if (target == kNoIndex && !result.known()) {
-      addReference(tokens_[k].Offset, tokens_[k].Length, kNoIndex, lineText(k));
-    } else if (target != kNoIndex) {
-      addReference(tokens_[k].Offset, tokens_[k].Length, target, lineText(k));
-    }
-    last_ = result;
+    const Meaning& member = lookup_.memberOf(receiver, name, isCall, isEvent, arguments);
+    if (member.Symbol != kNoIndex || !member.Result.known())
+      addReference(tokens_[k].Offset, tokens_[k].Length, member.Symbol);
+    last_ = member.Result;
     return;
   }
 
-  receivers_[k] = selfScope();
+  receivers_.emplace_back(k, self_);
   if (auto local = locals_.find(name); local != locals_.end()) {
-    last_ = typeScope(local->second);
+    last_ = Scope();
+    last_.Class = local->second;
     return;
   }
-  target = memberOf(selfScope(), name, isCall, isEvent, arguments, result);
-  if (target == kNoIndex && !result.known() && !control_.empty() && !isEvent) {
-    Scope owner;
-    owner.Class = cls_;
-    target = memberOf(owner, name, isCall, false, arguments, result);
+  const Meaning& meaning = lookup_.nameIn(self_, name, isCall, isEvent, arguments);
+  if (meaning.SystemType) {
+    last_ = Scope();
+    return;
   }
-  if (target == kNoIndex && !result.known() && !isEvent) {
-    if (auto global = index_.GlobalVariables.find(name); global != index_.GlobalVariables.end()) {
-      target = global->second;
-      result = typeScope(index_.GlobalVariableTypes[name]);
-    } else if (std::uint32_t cls = classNamed(name); cls != kNoIndex) {
-      target = index_.Classes[cls].Symbol;
-      result.Class = cls;
-    } else if (isSystemType(name)) {
-      last_ = Scope();
-      return;
-    }
-  }
-  if (target != kNoIndex || !result.known()) addReference(tokens_[k].Offset, tokens_[k].Length, target, lineText(k));
-  last_ = result;
+  if (meaning.Symbol != kNoIndex || !meaning.Result.known())
+    addReference(tokens_[k].Offset, tokens_[k].Length, meaning.Symbol);
+  last_ = meaning.Result;
 }
 
 // A string in one of the places where its text names something.
@@ -595,12 +539,12 @@ void SourceIndexer::readString(std::size_t k) {
   const std::string_view quoted = lineText(k);
   if (quoted.size() < 2 || quoted.back() != quoted.front()) return;
   const std::string_view content = quoted.substr(1, quoted.size() - 2);
-  if (content.empty() || content.find_first_of(" \t~") != npos) return;
-  const std::string lower = asciiLower(content);
+  if (content.empty() || std::any_of(content.begin(), content.end(), [](char c) { return isSpace(c) || c == '~'; }))
+    return;
+  const std::string_view lower = lowerText(tokens_[k].Offset + 1, content.size());
   auto classReference = [&] {
     const std::uint32_t target = classNamed(lower);
-    addReference(tokens_[k].Offset + 1, content.size(), target == kNoIndex ? kNoIndex : index_.Classes[target].Symbol,
-                 content);
+    addReference(tokens_[k].Offset + 1, content.size(), target == kNoIndex ? kNoIndex : index_.Classes[target].Symbol);
   };
   if (k == 0) return;
   const std::string_view before = gapBefore(k);
@@ -628,13 +572,12 @@ void SourceIndexer::readString(std::size_t k) {
       if (ch == '(' || ch == '[') {
         if (depth == 0) {
           if (ch != '(' || !blank(gap.substr(0, c))) return;
-          const std::string callee = lowerWord(j);
+          const std::string_view callee = lowerWord(j);
           if ((callee == "triggerevent" || callee == "postevent") && argument == 0) {
-            Scope result;
             // The receiver the call was read with: the caller's own scope without one; one of
             // unknown type leaves a name reference, never the caller's own event of that name.
-            const std::uint32_t event = memberOf(receivers_[j], lower, false, true, -1, result);
-            addReference(tokens_[k].Offset + 1, content.size(), event, content);
+            const Meaning& event = lookup_.memberOf(receiverOf(j), lower, false, true, -1);
+            addReference(tokens_[k].Offset + 1, content.size(), event.Symbol);
           } else if (((callee == "open" || callee == "opensheet") && argument == 1) ||
                      ((callee == "openwithparm" || callee == "opensheetwithparm") && argument == 2)) {
             classReference();

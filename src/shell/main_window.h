@@ -145,6 +145,8 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   VariablesPaneView* variablesPane() override;
   HierarchyPaneView* hierarchyPane() override;
   ScriptPaneView* scriptPane() override;
+  ShownItems shownItems() override;
+  void showItemsAgain(const ShownItems& items) override;
   bool objectInfoOpen() override;
   void showObjectInfo(const std::string& name) override;
   bool infoWindowOpen(InfoWindow window) override;

@@ -1,11 +1,16 @@
 // The main window's side of the panes: creating, finding and closing them as the UI host
 // hands them to the core, their fonts, which pane is current and which one a command acts
-// on, bringing a pane to the front, the pane pop-up menu and the timer lent to the panes.
+// on, bringing a pane to the front, the pane pop-up menu, the timer lent to the panes, and
+// what the panes show selected across Refresh Application.
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+#include <optional>
 
 #include "browser/controller.h"
 #include "panes/classes_pane.h"
@@ -13,6 +18,7 @@
 #include "panes/functions_pane.h"
 #include "panes/hierarchy_pane.h"
 #include "panes/pane_base.h"
+#include "panes/pane_row_path.h"
 #include "panes/script_pane.h"
 #include "panes/variables_pane.h"
 #include "pbaccess/qt/select_application_pane.h"
@@ -98,6 +104,50 @@ VariablesPaneView* TMainForm::variablesPane() { return pane<TwVariables>(); }
 HierarchyPaneView* TMainForm::hierarchyPane() { return pane<TwHierarchy>(); }
 
 ScriptPaneView* TMainForm::scriptPane() { return pane<TwScript>(); }
+
+ShownItems TMainForm::shownItems() {
+  ShownItems items;
+  std::optional<SelectedPaneRow> current;
+  for (TwSheet* shown : {static_cast<TwSheet*>(pane<TwVariables>()), static_cast<TwSheet*>(pane<TwFunctions>()),
+                         static_cast<TwSheet*>(pane<TwHierarchy>())}) {
+    const QAbstractItemView* view = shown ? shown->rowView() : nullptr;
+    const QModelIndex row = view ? selectedRowOf(*view) : QModelIndex();
+    if (!row.isValid()) continue;
+    SelectedPaneRow selected{shown->paneClassName(), rowPath(row)};
+    if (shown == CurrentPane) {
+      current = std::move(selected);
+    } else {
+      items.Rows.push_back(std::move(selected));
+    }
+  }
+  if (current) items.Rows.push_back(std::move(*current));  // shown last, so the Script pane shows its item
+  if (const TwScript* script = pane<TwScript>()) {
+    const QTextCursor caret = script->Memo1->textCursor();
+    items.ScriptHeader = script->Memo2->toPlainText().toStdString();
+    items.ScriptLine = caret.blockNumber();
+    items.ScriptColumn = caret.positionInBlock();
+  }
+  return items;
+}
+
+void TMainForm::showItemsAgain(const ShownItems& items) {
+  for (const SelectedPaneRow& selected : items.Rows) {
+    TwSheet* shown = findPane(selected.Pane);
+    QAbstractItemView* view = shown ? shown->rowView() : nullptr;
+    if (!view || !view->model()) continue;
+    const QModelIndex row = rowAtPath(*view->model(), selected.Path);
+    if (row.isValid()) shown->selectRowAgain(row);
+  }
+  // The caret goes back only into the script it was in.
+  TwScript* script = pane<TwScript>();
+  if (!script || items.ScriptLine < 0 || script->Memo2->toPlainText().toStdString() != items.ScriptHeader) return;
+  const QTextBlock block = script->Memo1->document()->findBlockByNumber(items.ScriptLine);
+  if (!block.isValid()) return;
+  QTextCursor caret(block);
+  caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, std::min(items.ScriptColumn, block.length() - 1));
+  script->Memo1->setTextCursor(caret);
+  script->Memo1->ensureCursorVisible();
+}
 
 void TMainForm::addPaneMenuItems() {
   if (PaneMenuAdded) return;

@@ -33,6 +33,8 @@ class LoadUiHost : public RecordingUiHost {
   void addPaneMenuItems() override { ++paneMenuItemAdds; }
   bool objectInfoOpen() override { return objectInfoWindowOpen; }
   void showObjectInfo(const std::string& name) override { objectInfoShown.push_back(name); }
+  ShownItems shownItems() override { return shown; }
+  void showItemsAgain(const ShownItems& items) override { shownAgain.push_back(items); }
 
   bool classesPaneOpen = false;
   int classesPaneCreations = 0;
@@ -41,6 +43,8 @@ class LoadUiHost : public RecordingUiHost {
   int paneMenuItemAdds = 0;
   bool objectInfoWindowOpen = false;
   std::vector<std::string> objectInfoShown;
+  ShownItems shown;                    // what the panes show selected
+  std::vector<ShownItems> shownAgain;  // every showItemsAgain
 };
 
 class LoadTest : public ::testing::Test {

@@ -120,18 +120,30 @@ TEST_F(LoadPipelineTest, RefreshSelectsTheClassAgainWhenTheApplicationStillHasIt
   load();
   SelectClass(controller, "w_main");
   ASSERT_EQ(controller.state.CurrentClass, object("w_main"));
+  host.shown = {{{"TwVariables", {{"ii_count", 0}}}, {"TwFunctions", {{"of_a", 0}, {"of_a", 1}}}}, "open", 2, 3};
   RefreshApplication(controller);
+  host.shown = {};
   LoadApplication(controller);
   EXPECT_EQ(controller.state.CurrentClassName, "w_main");
   EXPECT_EQ(controller.state.CurrentClass, object("w_main")) << "the class of the new model";
+  // The panes get back what they showed, once the class is selected again.
+  ASSERT_EQ(host.shownAgain.size(), 1u);
+  EXPECT_EQ(host.shownAgain[0].Rows.size(), 2u);
+  EXPECT_EQ(host.shownAgain[0].Rows[1].Path[1], (PaneRowStep{"of_a", 1}));
+  EXPECT_EQ(host.shownAgain[0].ScriptLine, 2);
+  load();
+  EXPECT_EQ(host.shownAgain.size(), 1u) << "a load of its own shows nothing again";
 
   // A class the refreshed application no longer has leaves the selection empty.
   SelectClass(controller, "w_main");
+  host.shown = {{{"TwFunctions", {{"of_a", 0}}}}, "", -1, 0};
   RefreshApplication(controller);
   useApplication("demo", {controller.Libraries[1]});  // w_main's library is gone from the list
   LoadApplication(controller);
   EXPECT_EQ(controller.state.CurrentClass, nullptr);
   EXPECT_TRUE(controller.state.ClassToReselect.empty());
+  EXPECT_TRUE(controller.state.ItemsToReselect.empty());
+  EXPECT_EQ(host.shownAgain.size(), 1u);
 }
 
 // The load reads each library through one descriptor and lets go of it at its end; a

@@ -151,14 +151,33 @@ TEST_F(ClassesPane, ClickingThePartlyVisibleLastRowKeepsHighlightAndSelectionTog
   const QRect rect = tree->visualRect(pane.node(row));
   ASSERT_GT(rect.bottom(), area.bottom()) << "the row is cut";
   const QPoint at(rect.center().x(), (rect.top() + area.bottom()) / 2);
-  QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseMove(tree->viewport(), at);
-  QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
-  settle();
   const std::string clicked = textOf(pane.node(row)).toStdString();
-  EXPECT_EQ(selected(), clicked);
-  EXPECT_EQ(textOf(tree->currentIndex()).toStdString(), clicked) << "the highlight is on the class shown";
-  EXPECT_TRUE(area.contains(tree->visualRect(pane.node(row)))) << "and the row is scrolled into view";
+  // The release comes after the press, or, as a window system delivers it, while the
+  // selection's handler pumps the messages in the middle of the press.
+  for (const bool releaseInPress : {false, true}) {
+    SCOPED_TRACE(releaseInPress ? "released while the press is handled" : "released after the press");
+    ASSERT_TRUE(pane.SelectNode("globals"));
+    tree->scrollToTop();
+    settle();
+    ASSERT_EQ(tree->visualRect(pane.node(row)), rect);
+    if (releaseInPress) {
+      QCoreApplication::postEvent(tree->viewport(),
+                                  new QMouseEvent(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at),
+                                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+      QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
+    } else {
+      QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseMove(tree->viewport(), at);
+      QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+    }
+    settle();
+    EXPECT_EQ(selected(), clicked);
+    EXPECT_EQ(textOf(tree->currentIndex()).toStdString(), clicked) << "the current row is the class shown";
+    const QModelIndexList highlighted = tree->selectionModel()->selectedIndexes();
+    ASSERT_EQ(highlighted.size(), 1);
+    EXPECT_EQ(textOf(highlighted.front()).toStdString(), clicked) << "and so is the highlight";
+    EXPECT_TRUE(area.contains(tree->visualRect(pane.node(row)))) << "and the row is scrolled into view";
+  }
 }
 
 TEST_F(ClassesPane, ARightClickOpensThePaneMenuAndLeavesTheSelectionAlone) {

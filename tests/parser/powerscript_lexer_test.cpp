@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,32 @@ std::string describe(std::u16string_view line, const std::vector<ScriptToken>& t
   return out;
 }
 
+bool isAscii(std::u16string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char16_t c) { return c < 0x80; });
+}
+
+// A line of ASCII read as bytes comes apart as its UTF-16 units do, identifiers too.
+void expectBytesLexAlike(std::u16string_view line, bool inComment) {
+  if (!isAscii(line)) return;
+  const std::string bytes = narrow(line);
+  for (bool withIdentifiers : {false, true}) {
+    bool unitsInComment = inComment;
+    bool bytesInComment = inComment;
+    std::vector<ScriptToken> units;
+    std::vector<ScriptToken> byBytes;
+    lexScriptLine(line, unitsInComment, units, withIdentifiers);
+    lexScriptLine(std::string_view(bytes), bytesInComment, byBytes, withIdentifiers);
+    EXPECT_EQ(byBytes, units) << bytes;
+    EXPECT_EQ(bytesInComment, unitsInComment) << bytes;
+  }
+}
+
 std::string lexed(std::u16string_view line) {
   bool inComment = false;
   std::vector<ScriptToken> tokens;
   lexScriptLine(line, inComment, tokens);
   EXPECT_FALSE(inComment) << narrow(line);
+  expectBytesLexAlike(line, false);
   return describe(line, tokens);
 }
 
@@ -65,6 +87,7 @@ TEST(PowerScriptLexer, ABlockCommentRunsAcrossLinesUntilItCloses) {
   bool inComment = false;
   for (size_t i = 0; i < std::size(lines); ++i) {
     std::vector<ScriptToken> tokens;
+    expectBytesLexAlike(lines[i], inComment);
     lexScriptLine(lines[i], inComment, tokens);
     EXPECT_EQ(describe(lines[i], tokens), expected[i]) << i;
     EXPECT_EQ(inComment, openAfter[i]) << i;

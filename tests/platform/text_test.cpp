@@ -138,6 +138,8 @@ TEST(Utf, EveryCharacterConvertsAlikeWhereverItStandsInARunOfAscii) {
         const std::string expected = asciiBefore + piece.utf8 + asciiAfter;
         EXPECT_EQ(utf16leToUtf8(utf16), expected) << before << " " << after;
         EXPECT_TRUE(isValidUtf8(expected));
+        EXPECT_FALSE(isAscii(expected)) << before << " " << after;
+        EXPECT_TRUE(isAscii(asciiBefore + asciiAfter)) << before << " " << after;
         // The same place for a malformed byte: a stray continuation byte, a cut sequence.
         for (const char* bad : {"\x80", "\xCE", "\xE2\x82"})
           EXPECT_FALSE(isValidUtf8(asciiBefore + bad + asciiAfter)) << before << " " << after;
@@ -157,6 +159,25 @@ TEST(Names, SortLikeWindowsIgnoringCase) {
   EXPECT_FALSE(sameName("caf\xE9", "caf\xE8"));
   EXPECT_TRUE(sameName("CAF\xE9", "caf\xE9"));
   EXPECT_FALSE(sameName("caf\xE9", "caf\xEF\xBF\xBD"));
+}
+
+// Lowering goes eight bytes at a time: every byte value, at every place of a word and in the
+// tail after the last whole word, changes only when it is an ASCII capital.
+TEST(Names, AsciiCaseChangesOnlyAsciiLettersWhereverTheyStand) {
+  for (int value = 0; value < 256; ++value) {
+    const char byte = static_cast<char>(value);
+    const char lower = value >= 'A' && value <= 'Z' ? static_cast<char>(value + 32) : byte;
+    for (std::size_t at = 0; at < 19; ++at) {
+      std::string text(19, 'Q');
+      text[at] = byte;
+      std::string expected(19, 'q');
+      expected[at] = lower;
+      ASSERT_EQ(asciiLower(text), expected) << value << " at " << at;
+    }
+  }
+  EXPECT_TRUE(AsciiCaseEqual()("W_Main", "w_main"));
+  EXPECT_FALSE(AsciiCaseEqual()("\xCE\x91", "\xCE\xB1"));  // only ASCII letters fold
+  EXPECT_EQ(AsciiCaseHash()("W_MAIN"), AsciiCaseHash()("w_main"));
 }
 
 TEST(OutputField, KeepsTheLineAndTheTerminalSafe) {

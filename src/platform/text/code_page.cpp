@@ -123,12 +123,6 @@ const CodePageTable& tableFor(int codePage) {
   return *slot;
 }
 
-bool isAscii(std::string_view bytes) {
-  for (unsigned char c : bytes)
-    if (c >= 0x80) return false;
-  return true;
-}
-
 }  // namespace
 
 std::span<const CodePageName> supportedCodePages() { return kCodePages; }

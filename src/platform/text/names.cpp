@@ -1,11 +1,14 @@
 #include "platform/text/names.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/text/utf.h"
 
 namespace tavimor {
 namespace {
+
+char asciiLowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 char32_t foldCase(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
@@ -85,8 +88,21 @@ size_t nameHash(std::string_view name) {
 
 std::string asciiLower(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  // Eight bytes at a time, as whole sources are lowered too: a byte below 0x80 whose low
+  // seven bits lie in 'A'..'Z' gains the 0x20 of its lower case; no carry crosses a byte.
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  std::size_t at = 0;
+  for (; at + 8 <= out.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, out.data() + at, 8);
+    const std::uint64_t low = word & ~kHigh;
+    const std::uint64_t fromA = low + (0x80 - 'A') * kOnes;      // high bit: at least 'A'
+    const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * kOnes;  // high bit: past 'Z'
+    word |= (fromA & ~pastZ & ~word & kHigh) >> 2;
+    std::memcpy(out.data() + at, &word, 8);
+  }
+  for (; at < out.size(); ++at) out[at] = asciiLowerChar(out[at]);
   return out;
 }
 
@@ -95,6 +111,19 @@ std::string asciiUpper(std::string_view text) {
   for (char& c : out)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   return out;
+}
+
+std::size_t AsciiCaseHash::operator()(std::string_view text) const {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (char c : text) hash = (hash ^ static_cast<unsigned char>(asciiLowerChar(c))) * 1099511628211ull;
+  return static_cast<std::size_t>(hash);
+}
+
+bool AsciiCaseEqual::operator()(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && asciiLowerChar(a[i]) != asciiLowerChar(b[i])) return false;
+  return true;
 }
 
 }  // namespace tavimor

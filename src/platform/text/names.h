@@ -38,4 +38,15 @@ using NameSet = std::unordered_set<std::string, NameHash, SameName>;
 std::string asciiLower(std::string_view text);
 std::string asciiUpper(std::string_view text);
 
+// Hash and equality of texts that asciiLower makes equal, for unordered containers that are
+// looked up with a name as written, without making a lower-case copy of it first.
+struct AsciiCaseHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const;
+};
+struct AsciiCaseEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
 }  // namespace tavimor

@@ -177,6 +177,15 @@ bool isValidUtf8(std::string_view text) {
   return true;
 }
 
+bool isAscii(std::string_view text) {
+  size_t pos = 0;
+  for (; pos + 8 <= text.size(); pos += 8)  // eight bytes at a time
+    if ((load64(text.data() + pos) & 0x8080808080808080ull) != 0) return false;
+  for (; pos < text.size(); ++pos)
+    if (static_cast<unsigned char>(text[pos]) >= 0x80) return false;
+  return true;
+}
+
 size_t utf8Length(std::string_view text) {
   size_t count = 0;
   for (unsigned char c : text)

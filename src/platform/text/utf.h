@@ -31,6 +31,9 @@ std::string utf8ToUtf16le(std::string_view utf8);
 // Whether the text is well-formed UTF-8.
 bool isValidUtf8(std::string_view text);
 
+// Whether every byte of the text is below 0x80.
+bool isAscii(std::string_view text);
+
 // The number of characters (code points) of UTF-8 text.
 size_t utf8Length(std::string_view text);
 
