@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 extern char** environ;
@@ -17,7 +17,13 @@ namespace tavimor::bench {
 ChildRun runChild(const std::vector<std::string>& arguments) {
   ChildRun run;
   if (arguments.empty()) return run;
-  std::vector<char*> argv;
+  // The child is started by bench_child_measure, which measures it (see there why).
+  char figures[] = "/tmp/tavimor-bench-child-XXXXXX";
+  const int figuresFd = mkstemp(figures);
+  if (figuresFd < 0) return run;
+  close(figuresFd);
+  const std::string measure = executableDirectory() + "/bench_child_measure";
+  std::vector<char*> argv{const_cast<char*>(measure.c_str()), figures};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
@@ -25,20 +31,20 @@ ChildRun runChild(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return run;
-
   int status = 0;
-  rusage usage{};
-  while (wait4(pid, &status, 0, &usage) < 0)
-    if (errno != EINTR) return run;
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.ran = true;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.maxResidentKb = usage.ru_maxrss;
+  if (spawned == 0)
+    while (waitpid(pid, &status, 0) < 0)
+      if (errno != EINTR) break;
+  if (FILE* in = std::fopen(figures, "r")) {
+    run.ran = std::fscanf(in, "%lf %ld", &run.seconds, &run.maxResidentKb) == 2;
+    std::fclose(in);
+  }
+  std::remove(figures);
+  run.status = run.ran && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (run.status == 127) run.ran = false;  // the program could not be started
   return run;
 }
 

@@ -15,7 +15,8 @@ struct ChildRun {
 };
 
 // Starts `arguments` (the first is the program, looked up on PATH when it has no slash)
-// with standard output and standard error on /dev/null, and waits for it.
+// with standard output and standard error on /dev/null, and waits for it; it is started and
+// measured by bench_child_measure from the benchmark's folder.
 ChildRun runChild(const std::vector<std::string>& arguments);
 
 // The folder of the running benchmark's executable (where the build puts tavimor-cli too).

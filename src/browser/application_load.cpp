@@ -162,6 +162,11 @@ void LoadApplication(TController& controller) {
     controller.Entries[i].Object = object;
     // A cancel inside the last entry's parse would otherwise go unnoticed.
     if (parseEntry(controller, *object, full) == ParseResult::Cancelled) return CancelOperation(controller);
+    if (controller.KeepEntrySources &&
+        controller.EntrySourcesBytes + controller.ExportBuffer.size() <= TController::kEntrySourcesBudget) {
+      controller.EntrySources.insert_or_assign(name, controller.ExportBuffer);
+      controller.EntrySourcesBytes += controller.ExportBuffer.size();
+    }
   }
 
   if (!controller.DamagedEntries.empty())

@@ -41,11 +41,11 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
   // search goes on after that comment or string.
   const std::vector<TextSpan> skipped = codeOnly ? commentAndStringSpans(source) : std::vector<TextSpan>();
   const SourceRows rows(source, items);
-  std::vector<std::size_t> memoLines;
-  {
-    LineCounter counter(source);
-    for (const SourceItem& item : items) memoLines.push_back(counter.linesBefore(item.MemoStart));
-  }
+  // The lines before each item's memo are counted when a hit in it needs them: hits come
+  // in source order and a hit stands before its item's memo or after it, so one counter
+  // going forward serves both.
+  constexpr std::size_t kNotCounted = std::string_view::npos;
+  std::vector<std::size_t> memoLines(items.size(), kNotCounted);
   LineCounter counter(source);
   std::size_t from = 0;
   while (from <= source.size()) {
@@ -79,15 +79,17 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
     const std::size_t at = match->Offset;
 
     SearchHit hit;
+    const SourceItem* item = itemAt(items, at);
+    std::size_t* memoLine = item ? &memoLines[static_cast<std::size_t>(item - items.data())] : nullptr;
+    if (memoLine && *memoLine == kNotCounted && item->MemoStart <= at) *memoLine = counter.linesBefore(item->MemoStart);
     const std::size_t line = counter.linesBefore(at);
     hit.SourceLine = static_cast<int>(line) + 1;
-    if (const SourceItem* item = itemAt(items, at)) {
+    if (item) {
       hit.ItemKind = item->Kind;
       hit.ControlName = item->ControlName;
       hit.ItemName = item->ItemName;
       hit.ControlType = item->ControlType;
-      const ScriptPosition where =
-          scriptPosition(*item, at, line, memoLines[static_cast<std::size_t>(item - items.data())]);
+      const ScriptPosition where = scriptPosition(*item, at, line, *memoLine);
       hit.InScript = where.InScript;
       hit.Line = where.Line;
     }
@@ -156,10 +158,16 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
     controller.ShowStatus("Searching... " + std::to_string(percent) + "%");
     host.showProgress(percent);
 
-    TLibEntryInfo* record = nullptr;
-    const bool exported = controller.Orca->ExportEntry(name, source, false, record);
-    // A failed export has told the user why and asked for the stop.
-    if (!exported || state.CancelRequested) return end(SearchOutcome::Cancelled);
+    TLibEntryInfo* record = info;
+    if (auto kept = controller.EntrySources.find(name); kept != controller.EntrySources.end()) {
+      source = std::move(kept->second);
+      controller.EntrySources.erase(kept);
+      controller.EntrySourcesBytes -= source.size();
+    } else {
+      const bool exported = controller.Orca->ExportEntry(name, source, false, record);
+      // A failed export has told the user why and asked for the stop.
+      if (!exported || state.CancelRequested) return end(SearchOutcome::Cancelled);
+    }
     hits.clear();
     searchSource(source, *pattern, hits, options.CodeOnly);
     if (hits.empty()) continue;

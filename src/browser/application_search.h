@@ -1,8 +1,9 @@
 #pragma once
 // Find in Application: every entry of the loaded application, exported afresh so that a
-// changed library is searched as it is now, searched for one pattern. One hit per matching
-// line, at its first match, with the item it lies in, its place in the Script pane and the
-// line's further matches.
+// changed library is searched as it is now (unless the load kept its source for this search:
+// TController::KeepEntrySources), searched for one pattern. One hit per matching line, at
+// its first match, with the item it lies in, its place in the Script pane and the line's
+// further matches.
 
 #include <cstddef>
 #include <cstdint>

@@ -29,6 +29,8 @@ void TController::discardObjectModel() {
   ObjectManager.reset();
   DataWindows.clear();
   DataWindowUses.reset();
+  EntrySources.clear();
+  EntrySourcesBytes = 0;
 }
 
 }  // namespace tavimor

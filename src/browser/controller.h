@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "browser/app_state.h"
@@ -84,6 +85,15 @@ class TController : public SettingsRecord {
   std::optional<std::vector<DataWindowUse>> DataWindowUses;
   // Whether a load lists the DataWindows (a benchmark compares the load without).
   bool ListDataWindows = true;
+  // Whether a load keeps each entry's exported source in EntrySources, by entry name, for a
+  // search that follows it at once (the command line's grep, whose process ends after it):
+  // that search then reads each entry once. The window never keeps them, so each of its
+  // searches reads the libraries as they are now. A search uses a kept source once. The
+  // load keeps at most kEntrySourcesBudget bytes; the entries past it are read again.
+  static constexpr std::size_t kEntrySourcesBudget = 64u << 20;
+  bool KeepEntrySources = false;
+  std::unordered_map<std::string, std::string> EntrySources;
+  std::size_t EntrySourcesBytes = 0;  // of the sources kept
 
   // Owner of every entry object of the current load; replaced at each load.
   std::unique_ptr<TObjectManager> ObjectManager;

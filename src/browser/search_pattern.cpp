@@ -2,6 +2,8 @@
 
 #include <re2/re2.h>
 
+#include "platform/text/text_find.h"
+
 namespace tavimor {
 namespace {
 
@@ -64,7 +66,7 @@ std::optional<PatternMatch> SearchPattern::findInRow(std::string_view line, std:
 std::optional<PatternMatch> SearchPattern::find(std::string_view text, std::size_t from) const {
   if (literal_) {
     if (from > text.size()) return std::nullopt;
-    const std::size_t at = text.find(*literal_, from);
+    const std::size_t at = findText(text, *literal_, from);
     if (at == std::string_view::npos) return std::nullopt;
     return PatternMatch{at, literal_->size()};
   }

@@ -1,10 +1,12 @@
 #include "panes/search_results_window.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
 
 #include "browser/controller.h"
+#include "browser/results_fill.h"
 #include "browser/search_hit_kind.h"
 #include "browser/search_results.h"
 #include "panes/search_hit_row.h"
@@ -34,14 +36,25 @@ void TwSearchResults::showHits(std::vector<SearchHit> hits) {
   hits_ = std::move(hits);
   hitItems_.clear();
   tree_->clear();
+  filling_ = true;
+  // The fill pumps messages, so the windows repaint and Cancel stops it; a pump may close
+  // this window, and then the fill ends there.
+  const QPointer<TwSearchResults> alive(this);
+  ResultsFill fill(host().controller());
   // The groups are built, icons and all, before the tree gets them, then handed over at once
   // and expanded in one layout: a group added to, expanded or changed in the shown tree
   // would lay the whole tree out again, which grows with the square of the hits.
   QList<QTreeWidgetItem*> groups;
   QTreeWidgetItem* group = nullptr;
   QString groupName;
-  for (std::size_t i = 0; i < hits_.size(); ++i) {
-    const SearchHit& hit = hits_[i];
+  std::size_t added = 0;
+  for (; added < hits_.size(); ++added) {
+    if (!fill.next(added)) break;
+    if (!alive) {
+      qDeleteAll(groups);
+      return;
+    }
+    const SearchHit& hit = hits_[added];
     const QString name = QString::fromStdString(hit.EntryName);
     if (!group || groupName != name) {
       group = new QTreeWidgetItem(QStringList{name});
@@ -50,14 +63,17 @@ void TwSearchResults::showHits(std::vector<SearchHit> hits) {
     }
     auto* item = new QTreeWidgetItem(group);
     setHitRow(*item, hit);
-    item->setData(0, kHitRole, static_cast<qulonglong>(i));
+    item->setData(0, kHitRole, static_cast<qulonglong>(added));
     hitItems_.push_back(item);
   }
+  hits_.resize(added);  // a cancelled fill shows the hits added before Cancel
   for (QTreeWidgetItem* built : groups) showKinds(*built);
   tree_->addTopLevelItems(groups);
   tree_->expandAll();
-  for (QTreeWidgetItem* added : groups) added->setFirstColumnSpanned(true);
+  for (QTreeWidgetItem* shown : groups) shown->setFirstColumnSpanned(true);
   setWindowTitle(QString::fromStdString(searchResultsCaption(hits_)));
+  filling_ = false;
+  fill.finish();  // pumps: the last use of this window here
 }
 
 void TwSearchResults::showKinds(QTreeWidgetItem& group) {
@@ -84,7 +100,7 @@ void TwSearchResults::showKinds(QTreeWidgetItem& group) {
 }
 
 void TwSearchResults::openItem(QTreeWidgetItem* item) {
-  if (!item || !item->data(0, kHitRole).isValid()) return;
+  if (filling_ || !item || !item->data(0, kHitRole).isValid()) return;
   const std::size_t index = item->data(0, kHitRole).toULongLong();
   if (index >= hits_.size()) return;
   const SearchHit hit = hits_[index];  // opening the hit may refill the panes, never this list
@@ -99,7 +115,7 @@ void TwSearchResults::openItem(QTreeWidgetItem* item) {
 }
 
 void TwSearchResults::openNeighbour(int step) {
-  if (hitItems_.empty()) return;
+  if (filling_ || hitItems_.empty()) return;
   const auto at = std::find(hitItems_.begin(), hitItems_.end(), tree_->currentItem());
   std::optional<std::size_t> current;
   if (at != hitItems_.end()) current = static_cast<std::size_t>(at - hitItems_.begin());

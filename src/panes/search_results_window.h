@@ -18,6 +18,8 @@ class TwSearchResults : public TwSheet {
  public:
   explicit TwSearchResults(PaneHost& host);
 
+  // Fills the window with the hits, pumping messages as it goes: Cancel stops it with the
+  // hits added so far shown. A pump may close the window.
   void showHits(std::vector<SearchHit> hits);
   // Opens the hit `step` places after the current one (before it when negative).
   void openNeighbour(int step);
@@ -31,6 +33,7 @@ class TwSearchResults : public TwSheet {
   QTreeWidget* tree_ = nullptr;
   std::vector<SearchHit> hits_;
   std::vector<QTreeWidgetItem*> hitItems_;  // one per hit, in hit order
+  bool filling_ = false;                    // hit items not in the tree yet open nothing
 };
 
 }  // namespace tavimor

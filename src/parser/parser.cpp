@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text/text_find.h"
 #include "platform/text/utf.h"
 
 namespace tavimor {
@@ -46,6 +47,26 @@ constexpr SectionHeader kSectionHeaders[] = {
     {"subroutine ", "\r\nend subroutine\r\n", {}, false, SectionCode::PublicSubroutine},
 };
 
+// Where the section's closing line stands: the nearer of the marker and its variant, which
+// share all but their ends ("\r\nend event" + "\r\n" or " \r\n"), so the text is searched
+// once for what they share. marker becomes the one found.
+std::size_t findMarker(std::string_view text, std::size_t from, std::string_view& marker,
+                       std::string_view alternative) {
+  if (alternative.empty()) return findText(text, marker, from);
+  std::size_t shared = 0;
+  while (shared < marker.size() && shared < alternative.size() && marker[shared] == alternative[shared]) ++shared;
+  const std::string_view prefix = marker.substr(0, shared);
+  for (std::size_t at = findText(text, prefix, from); at != npos; at = findText(text, prefix, at + 1)) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with(marker)) return at;
+    if (rest.starts_with(alternative)) {
+      marker = alternative;
+      return at;
+    }
+  }
+  return npos;
+}
+
 }  // namespace
 
 std::size_t skipLineEnds(std::string_view text, std::size_t pos, std::size_t end) {
@@ -71,18 +92,7 @@ SectionFind findSection(std::string_view text, std::size_t& cursor, SourceSectio
     const std::size_t bodyStart = cursor + header.keyword.size();
     const std::size_t searchFrom = header.searchFromBeforeBody ? bodyStart - 2 : bodyStart;
     std::string_view marker = header.marker;
-    std::size_t at = text.find(marker, searchFrom);
-    if (!header.alternativeMarker.empty()) {
-      // The nearer of the two closing lines ends the section; the variant is only looked
-      // for up to where the plain marker stands, so each section costs its own length.
-      const std::string_view alternative = header.alternativeMarker;
-      const std::size_t limit = at == npos ? npos : at + alternative.size() - searchFrom;
-      const std::size_t found = text.substr(searchFrom, limit).find(alternative);
-      if (found != npos && (at == npos || searchFrom + found < at)) {
-        marker = alternative;
-        at = searchFrom + found;
-      }
-    }
+    const std::size_t at = findMarker(text, searchFrom, marker, header.alternativeMarker);
     if (at == npos) {
       if (missingMarker) *missingMarker = header.marker;
       return SectionFind::MissingMarker;
@@ -118,7 +128,7 @@ ParseResult TParser::ParseEntry(TpLibObject& entry, std::string_view text, bool 
 ParseResult TParser::parseSections(TpLibObject& entry, std::string_view text, bool full) {
   if (!full) {
     constexpr std::string_view kForwardEnd = "\r\nend forward\r\n";
-    std::size_t forwardEnd = text.find(kForwardEnd);
+    std::size_t forwardEnd = findText(text, kForwardEnd);
     if (forwardEnd != npos)
       text = text.substr(0, forwardEnd + kForwardEnd.size());
     else

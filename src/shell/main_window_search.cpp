@@ -57,12 +57,13 @@ void TMainForm::FindInApplication1Click() {
       connect(shortcut, &QShortcut::activated, results, [results, step] { results->openNeighbour(step); });
     }
   }
-  searchResults_->showHits(std::move(hits));
+  // Shown first, so that it repaints while it fills.
   searchResults_->showPane();
   // Without a stored placement the window would open too small to read a line of script.
   QWidget& frame = searchResults_->frameWidget();
   if (created && (frame.width() < kSmallestResultsWidth || frame.height() < kSmallestResultsHeight))
     frame.resize(std::max(frame.width(), kSmallestResultsWidth), std::max(frame.height(), kSmallestResultsHeight));
+  searchResults_->showHits(std::move(hits));  // may close it
 }
 
 }  // namespace tavimor

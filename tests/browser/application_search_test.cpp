@@ -340,6 +340,27 @@ TEST_F(ApplicationSearchTest, AnExportThatFailsIsReportedAndEndsTheSearchAsCance
   EXPECT_FALSE(controller.state.CancelRequested);
 }
 
+// With the sources kept by the load (the command line's grep), the search reads no library:
+// it finds what the load read although the library went away since, and uses each kept
+// source once, so a second search reads the libraries as they are now.
+TEST_F(ApplicationSearchTest, ASourceKeptByTheLoadIsSearchedOnceWithoutReadingItAgain) {
+  controller.KeepEntrySources = true;
+  loadWindow();
+  EXPECT_EQ(controller.EntrySources.size(), 3u);  // app, w_main, w_other
+  std::filesystem::remove(controller.Libraries[1]);
+  host.messages.clear();
+  std::vector<SearchHit> hits;
+  EXPECT_EQ(SearchApplication(controller, "target", {}, hits), SearchOutcome::Completed);
+  EXPECT_EQ(hits.size(), 15u);
+  EXPECT_EQ(hits.back().Library, controller.Libraries[1]);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(controller.EntrySources.empty());
+
+  hits.clear();
+  EXPECT_EQ(SearchApplication(controller, "target", {}, hits), SearchOutcome::Cancelled);
+  EXPECT_EQ(host.messages.size(), 1u);
+}
+
 TEST_F(ApplicationSearchTest, IsRefusedWhileBusy) {
   loadWindow();
   BeginOperation(controller);

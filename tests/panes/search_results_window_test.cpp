@@ -9,11 +9,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
+#include <QPointer>
 #include <QTest>
 #include <QTextCursor>
 
+#include "browser/results_fill.h"
 #include "loaded_application_fixture.h"
 #include "panes/script_pane.h"
 #include "panes/search_hit_delegate.h"
@@ -118,6 +121,40 @@ TEST_F(SearchResultsWindow, EachHitShowsItsItemsKindAndItsLineWithTheMatchMarked
   EXPECT_TRUE(showsKind(*rows[2], kKindEventNew));  // the control's own event
   EXPECT_TRUE(showsKind(*ancestorRows[1], kKindEventOverride));
   EXPECT_EQ(controller().state.LastStatusText.rfind("Objects = ", 0), 0u) << controller().state.LastStatusText;
+}
+
+// The fill pumps messages: a Cancel that comes while it runs stops it with the hits added
+// before it shown and counted in the caption, as a cancelled operation ends; a close of the
+// window while it fills ends the fill.
+TEST_F(SearchResultsWindow, ACancelDuringTheFillStopsItWithTheHitsAddedSoFar) {
+  find(QStringLiteral("ii_hit"));
+  auto manyHits = [] {
+    std::vector<SearchHit> hits(3 * ResultsFill::kRowsPerPump);
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+      hits[i].EntryName = i < 10 ? "w_base" : "w_main";
+      hits[i].Text = "ii_hit = " + std::to_string(i);
+      hits[i].Column = 1;
+      hits[i].MatchLength = 6;
+    }
+    return hits;
+  };
+  QMetaObject::invokeMethod(
+      form.get(), [this] { trigger(command::Cancel1); }, Qt::QueuedConnection);
+  results->showHits(manyHits());
+  EXPECT_EQ(rowsOf(QStringLiteral("w_base")).size(), 10u);
+  EXPECT_EQ(rowsOf(QStringLiteral("w_main")).size(), ResultsFill::kRowsPerPump - 10);
+  EXPECT_EQ(results->windowTitle(), QStringLiteral("Search Results : 512 hits in 2 classes"));
+  EXPECT_FALSE(controller().state.Busy);
+  EXPECT_FALSE(form->commands().action(command::Cancel1)->isEnabled());
+  EXPECT_EQ(form->statusCell(0)->text(), QStringLiteral("Operation Cancelled"));
+
+  const QPointer<TwSearchResults> window(results);
+  QMetaObject::invokeMethod(
+      form.get(), [window] { window->closePane(); }, Qt::QueuedConnection);
+  results->showHits(manyHits());
+  settle();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_FALSE(controller().state.Busy);
 }
 
 TEST_F(SearchResultsWindow, TheDialogOffersTheTextsOfTheSettingsFileAndKeepsTheNewOneThere) {

@@ -6,6 +6,7 @@
 #include "platform/text/code_page.h"
 #include "platform/text/names.h"
 #include "platform/text/output_field.h"
+#include "platform/text/text_find.h"
 #include "platform/text/utf.h"
 
 namespace tavimor {
@@ -196,8 +197,38 @@ TEST(OutputField, KeepsTheLineAndTheTerminalSafe) {
        "caf\xC3\xA9 \xC2\xA0\xCE\xB1 \xE2\x82\xAC"},  // other text as it is
       {"\\x1b", "\\x1b"},
       {"end\r", "end "},
+      {"a\xC2", "a\xC2"},  // a C2 that ends the text
+      {"\xC2\xC2\x80", "\xC2\\x80"},
   };
   for (const Case& c : cases) EXPECT_EQ(outputField(c.text), c.field) << c.text;
+  std::string line = "w_main\t";
+  appendOutputField(line, "a\tb");
+  EXPECT_EQ(line, "w_main\ta b");
+}
+
+// findText gives std::string_view::find's answer for every start, with needles whose bytes
+// stand near the ends of the text and of the blocks it is compared in.
+TEST(FindText, FindsWhatStringViewFinds) {
+  std::string source;
+  for (int i = 0; i < 40; ++i)
+    source += "if x then\r\n\tend if\r\nend event\r\n" + std::string(static_cast<size_t>(i % 7), 'e');
+  source += "end";
+  const std::string_view needles[] = {"end",
+                                      "e",
+                                      "\r\nend event\r\n",
+                                      "\r\nend event \r\n",
+                                      "end event",
+                                      "ee",
+                                      "eee",
+                                      "nd\r\nend",
+                                      "missing",
+                                      "",
+                                      "end\r\n\tend",
+                                      "\xCE\x91"};
+  for (const std::string_view text : {std::string_view(source), std::string_view("e"), std::string_view()})
+    for (const std::string_view needle : needles)
+      for (size_t from = 0; from <= text.size() + 1; ++from)
+        ASSERT_EQ(findText(text, needle, from), text.find(needle, from)) << needle << " from " << from;
 }
 
 }  // namespace

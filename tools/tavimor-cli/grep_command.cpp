@@ -71,10 +71,18 @@ bool parseOptions(const std::vector<std::string>& arguments, GrepOptions& option
   return options.application.complete(error);
 }
 
-void printHit(const SearchHit& hit) {
-  const std::string line = hit.InScript ? std::to_string(hit.Line) : std::string();
-  std::fprintf(stdout, "%s\t%s\t%s\t%d\t%s\n", outputField(hit.EntryName).c_str(), outputField(hitLocator(hit)).c_str(),
-               line.c_str(), hit.Column, outputField(hit.Text).c_str());
+// Appends the hit's output line to out.
+void appendHitLine(std::string& out, const SearchHit& hit) {
+  appendOutputField(out, hit.EntryName);
+  out += '\t';
+  appendOutputField(out, hitLocator(hit));
+  out += '\t';
+  if (hit.InScript) out += std::to_string(hit.Line);
+  out += '\t';
+  out += std::to_string(hit.Column);
+  out += '\t';
+  appendOutputField(out, hit.Text);
+  out += '\n';
 }
 
 }  // namespace
@@ -92,14 +100,19 @@ int runGrep(CliContext& context) {
 
   HeadlessBrowser browser(stderr);
   TController& controller = browser.controller;
+  // The search follows the load at once, so the source the load read is searched as it is.
+  controller.KeepEntrySources = true;
   if (const int result = loadApplication(context, options.application, browser.host, controller); result != kSuccess)
     return result;
 
   // Each entry's hits are printed as soon as they are found, so memory does not grow with them.
   size_t hitCount = 0;
+  std::string lines;
   const SearchOutcome outcome =
-      SearchApplication(controller, *options.pattern, options.search, [&hitCount](std::vector<SearchHit>& hits) {
-        for (const SearchHit& hit : hits) printHit(hit);
+      SearchApplication(controller, *options.pattern, options.search, [&](std::vector<SearchHit>& hits) {
+        lines.clear();
+        for (const SearchHit& hit : hits) appendHitLine(lines, hit);
+        std::fwrite(lines.data(), 1, lines.size(), stdout);
         hitCount += hits.size();
       });
   if (std::fflush(stdout) != 0 || outcome != SearchOutcome::Completed) return kFailure;

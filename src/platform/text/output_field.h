@@ -13,4 +13,7 @@ namespace tavimor {
 // Exported source and script bodies are printed as they are, not through this.
 std::string outputField(std::string_view text);
 
+// The same, appended to out (a line being built).
+void appendOutputField(std::string& out, std::string_view text);
+
 }  // namespace tavimor

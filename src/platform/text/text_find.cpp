@@ -1,0 +1,73 @@
+#include "platform/text/text_find.h"
+
+#include <cstring>
+
+namespace tavimor {
+namespace {
+
+// Bytes of exported PowerBuilder source, the most frequent first; any other byte counts
+// as rarer than all of them.
+constexpr std::string_view kCommonBytes = " etroin\r\nsa_ldpcm\twufhg.by=\"()kxv/1:,0";
+
+struct Commonness {
+  unsigned char of[256] = {};
+  constexpr Commonness() {
+    for (std::size_t i = 0; i < kCommonBytes.size(); ++i)
+      of[static_cast<unsigned char>(kCommonBytes[i])] = static_cast<unsigned char>(kCommonBytes.size() - i);
+  }
+};
+constexpr Commonness kCommonness;
+
+int commonness(char byte) { return kCommonness.of[static_cast<unsigned char>(byte)]; }
+
+constexpr std::size_t kBlock = 64;
+
+}  // namespace
+
+std::size_t findText(std::string_view text, std::string_view needle, std::size_t from) {
+  const std::size_t size = needle.size();
+  if (from > text.size() || size > text.size() - from) return std::string_view::npos;
+  if (size == 0) return from;
+  if (size == 1) {
+    const void* at = std::memchr(text.data() + from, needle[0], text.size() - from);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+  }
+
+  // The two rarest bytes of the needle, at positions rare1 < rare2.
+  std::size_t rare1 = 0;
+  std::size_t rare2 = 1;
+  if (commonness(needle[rare2]) < commonness(needle[rare1])) std::swap(rare1, rare2);
+  for (std::size_t i = 2; i < size; ++i) {
+    const int c = commonness(needle[i]);
+    if (c < commonness(needle[rare1])) {
+      rare2 = rare1;
+      rare1 = i;
+    } else if (c < commonness(needle[rare2])) {
+      rare2 = i;
+    }
+  }
+  if (rare1 > rare2) std::swap(rare1, rare2);
+  const char byte1 = needle[rare1];
+  const char byte2 = needle[rare2];
+
+  const char* data = text.data();
+  const std::size_t last = text.size() - size;  // the last place the needle can start
+  auto matchesAt = [&](std::size_t at) {
+    return data[at + rare1] == byte1 && data[at + rare2] == byte2 && std::memcmp(data + at, needle.data(), size) == 0;
+  };
+  std::size_t at = from;
+  for (; at + kBlock <= last + 1; at += kBlock) {
+    // Written so that compilers compare the whole block at once.
+    unsigned char candidates = 0;
+    for (std::size_t k = 0; k < kBlock; ++k)
+      candidates |= static_cast<unsigned char>((data[at + k + rare1] == byte1) & (data[at + k + rare2] == byte2));
+    if (!candidates) continue;
+    for (std::size_t k = 0; k < kBlock; ++k)
+      if (matchesAt(at + k)) return at + k;
+  }
+  for (; at <= last; ++at)
+    if (matchesAt(at)) return at;
+  return std::string_view::npos;
+}
+
+}  // namespace tavimor
