@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "datawindow/datawindow_syntax.h"
@@ -47,16 +48,26 @@ size_t syntaxStart(std::string_view source, int& line) {
   return pos;
 }
 
-std::string objectKind(std::string_view keyword) {
-  static const std::pair<std::string_view, std::string_view> kinds[] = {
-      {"column", "column"},   {"text", "text"},           {"compute", "compute"},
-      {"line", "line"},       {"rectangle", "rectangle"}, {"roundrectangle", "rectangle"},
-      {"ellipse", "ellipse"}, {"bitmap", "picture"},      {"button", "button"},
-      {"report", "report"},   {"graph", "graph"},         {"groupbox", "groupbox"},
+// What a display object's keyword makes it: the kind the model names, and which of its texts
+// the object shows.
+enum class Shows { nothing, text, expression, fileName, dataObject, column, endPoints };
+struct ObjectKind {
+  std::string_view name;
+  Shows shows;
+};
+
+ObjectKind objectKind(std::string_view keyword) {
+  static constexpr std::pair<std::string_view, ObjectKind> kinds[] = {
+      {"column", {"column", Shows::column}},        {"text", {"text", Shows::text}},
+      {"compute", {"compute", Shows::expression}},  {"line", {"line", Shows::endPoints}},
+      {"rectangle", {"rectangle", Shows::nothing}}, {"roundrectangle", {"rectangle", Shows::nothing}},
+      {"ellipse", {"ellipse", Shows::nothing}},     {"bitmap", {"picture", Shows::fileName}},
+      {"button", {"button", Shows::text}},          {"report", {"report", Shows::dataObject}},
+      {"graph", {"graph", Shows::nothing}},         {"groupbox", {"groupbox", Shows::text}},
   };
   for (const auto& [word, kind] : kinds)
-    if (keyword == word) return std::string(kind);
-  return "other";
+    if (keyword == word) return kind;
+  return {"other", Shows::nothing};
 }
 
 // The keys of a display object that its model takes, in the order of ObjectKey.
@@ -123,19 +134,25 @@ class DataWindowReader {
   // counted through once.
   int lineAt(size_t position) {
     const size_t end = std::min(position, source_.size());
-    int lines = 0;
-    for (size_t i = countedTo_; i < end; ++i) lines += source_[i] == '\n';
-    line_ += lines;
-    countedTo_ = std::max(countedTo_, end);
+    const char* const text = source_.data();
+    while (countedTo_ < end) {
+      const void* newline = std::memchr(text + countedTo_, '\n', end - countedTo_);
+      if (!newline) {
+        countedTo_ = end;
+        break;
+      }
+      countedTo_ = static_cast<const char*>(newline) - text + 1;
+      ++line_;
+    }
     return line_;
   }
 
-  void readItem(const std::string& keyword, const SyntaxNode& item) {
+  void readItem(std::string_view keyword, const SyntaxNode& item) {
     const SyntaxList list = item.list();
     if (keyword == "datawindow") {
       model_.units = number(list, "units");
     } else if (keyword == "header" || keyword == "detail" || keyword == "footer" || keyword == "summary") {
-      bandHeights_.push_back({keyword, number(list, "height")});
+      bandHeights_.push_back({std::string(keyword), number(list, "height")});
     } else if (keyword == "group") {
       readGroup(list);
     } else if (keyword == "table") {
@@ -143,7 +160,7 @@ class DataWindowReader {
     } else if (const auto entries = kObjectKeys.find(list); entries[kBand]) {
       readObject(keyword, entries, lineAt(item.begin));
     } else {
-      model_.otherKeywords.push_back(keyword);
+      model_.otherKeywords.emplace_back(keyword);
     }
   }
 
@@ -159,6 +176,9 @@ class DataWindowReader {
   }
 
   void readTable(SyntaxList list) {
+    size_t columns = 0;
+    for (const SyntaxNode& entry : list) columns += entry.hasKey("column");
+    model_.columns.reserve(model_.columns.size() + columns);
     for (const SyntaxNode& entry : list) {
       if (entry.hasKey("column") && entry.hasList) readColumn(entry.list());
       if ((entry.hasKey("retrieve") || entry.hasKey("procedure")) && model_.retrieve.empty())
@@ -174,19 +194,19 @@ class DataWindowReader {
         }
     }
     model_.pbSelect = isPbSelect(model_.retrieve);
-    model_.sql = model_.retrieve;
-    if (model_.pbSelect) {
-      PbSelectSql rendered = renderPbSelect(model_.retrieve);
-      // A form that cannot be read is shown as written.
-      if (!rendered.error) {
-        model_.sql = std::move(rendered.sql);
-        model_.tables = std::move(rendered.tables);
-      }
+    PbSelectSql rendered;
+    if (model_.pbSelect) rendered = renderPbSelect(model_.retrieve);
+    if (model_.pbSelect && !rendered.error) {
+      model_.sql = std::move(rendered.sql);
+      model_.tables = std::move(rendered.tables);
+    } else {
+      // Plain SQL, and a form that cannot be read, are shown as written.
+      model_.sql = model_.retrieve;
     }
   }
 
   void readColumn(SyntaxList list) {
-    DataWindowColumn column;
+    DataWindowColumn& column = model_.columns.emplace_back();
     const auto of = kColumnKeys.find(list);
     column.name = text(of[kColumnName]);
     if (of[kType]) column.type = written(source_, *of[kType]);
@@ -197,39 +217,43 @@ class DataWindowReader {
     column.initial = text(of[kInitial]);
     column.values = text(of[kValues]);
     if (column.key) model_.updateKeys.push_back(column.name);
-    model_.columns.push_back(std::move(column));
   }
 
-  void readObject(const std::string& keyword, const KeySet<kObjectKeyCount>::Found& of, int line) {
-    DataWindowObject object;
+  void readObject(std::string_view keyword, const KeySet<kObjectKeyCount>::Found& of, int line) {
+    const ObjectKind kind = objectKind(keyword);
+    DataWindowObject& object = model_.objects.emplace_back();
     object.line = line;
     object.keyword = keyword;
-    object.kind = objectKind(keyword);
+    object.kind = kind.name;
     object.name = text(of[kName]);
     object.band = text(of[kBand]);
     object.x = number(of[kX]);
     object.y = number(of[kY]);
     object.width = number(of[kWidth]);
     object.height = number(of[kHeight]);
-    if (object.kind == "line") {
-      const int x1 = number(of[kX1]), x2 = number(of[kX2]);
-      const int y1 = number(of[kY1]), y2 = number(of[kY2]);
-      object.x = std::min(x1, x2);
-      object.y = std::min(y1, y2);
-      object.width = std::abs(x2 - x1);
-      object.height = std::abs(y2 - y1);
+    switch (kind.shows) {
+      case Shows::endPoints: {
+        const int x1 = number(of[kX1]), x2 = number(of[kX2]);
+        const int y1 = number(of[kY1]), y2 = number(of[kY2]);
+        object.x = std::min(x1, x2);
+        object.y = std::min(y1, y2);
+        object.width = std::abs(x2 - x1);
+        object.height = std::abs(y2 - y1);
+        break;
+      }
+      case Shows::text: object.text = text(of[kText]); break;
+      case Shows::expression: object.text = text(of[kExpression]); break;
+      case Shows::fileName: object.text = text(of[kFileName]); break;
+      case Shows::dataObject: object.text = object.dataObject = text(of[kDataObject]); break;
+      case Shows::column: {
+        const int id = number(of[kId]);
+        object.text =
+            id > 0 && static_cast<size_t>(id) <= model_.columns.size() ? model_.columns[id - 1].name : object.name;
+        object.dataObject = text(of[kDddwName]);
+        break;
+      }
+      case Shows::nothing: break;
     }
-    if (object.kind == "text" || object.kind == "button" || object.kind == "groupbox") object.text = text(of[kText]);
-    if (object.kind == "compute") object.text = text(of[kExpression]);
-    if (object.kind == "picture") object.text = text(of[kFileName]);
-    if (object.kind == "report") object.text = object.dataObject = text(of[kDataObject]);
-    if (object.kind == "column") {
-      const int id = number(of[kId]);
-      object.text =
-          id > 0 && static_cast<size_t>(id) <= model_.columns.size() ? model_.columns[id - 1].name : object.name;
-      object.dataObject = text(of[kDddwName]);
-    }
-    model_.objects.push_back(std::move(object));
   }
 
   // The bands top to bottom: header, the group headers by level, detail, the group trailers
@@ -273,6 +297,9 @@ class DataWindowReader {
 
 DataWindowModel readDataWindow(std::string_view source) {
   DataWindowModel model;
+  // A display object takes some 250 to 650 characters of a real source: room for the denser
+  // sources spares most of the regrowing.
+  model.objects.reserve(std::min<size_t>(source.size() / 256, 4096));
   DataWindowReader(source, model).read();
   return model;
 }

@@ -1,5 +1,7 @@
 #include "datawindow/datawindow_syntax.h"
 
+#include <algorithm>
+
 #include "datawindow/tilde_escapes.h"
 
 namespace tavimor {
@@ -25,17 +27,6 @@ struct CharClasses {
 constexpr CharClasses kClasses;
 CharClass classOf(char c) { return kClasses.table[static_cast<unsigned char>(c)]; }
 
-// The characters a string's run of plain characters ends at: its closing quote and a tilde.
-struct StringStops {
-  bool table[256] = {};
-  constexpr StringStops() {
-    table[static_cast<unsigned char>('"')] = true;
-    table[static_cast<unsigned char>('~')] = true;
-  }
-};
-constexpr StringStops kStringStops;
-bool stopsString(char c) { return kStringStops.table[static_cast<unsigned char>(c)]; }
-
 // The end of the blanks at pos, and where they only separate, of the commas and semicolons.
 size_t skipBlanks(const char* text, size_t size, size_t pos, bool separators) {
   if (separators)
@@ -45,12 +36,8 @@ size_t skipBlanks(const char* text, size_t size, size_t pos, bool separators) {
   return pos;
 }
 
-// The end of the word at pos. Words and strings are most of a source, so both are run through
-// four characters at a time.
+// The end of the word at pos.
 size_t wordEnd(const char* text, size_t size, size_t pos) {
-  while (pos + 4 <= size &&
-         (classOf(text[pos]) | classOf(text[pos + 1]) | classOf(text[pos + 2]) | classOf(text[pos + 3])) == kWord)
-    pos += 4;
   while (pos < size && classOf(text[pos]) == kWord) ++pos;
   return pos;
 }
@@ -58,14 +45,8 @@ size_t wordEnd(const char* text, size_t size, size_t pos) {
 // The closing quote of the string whose characters start at pos (a tilde takes the next
 // character along), or a position at or past the end when it is not closed.
 size_t stringEnd(const char* text, size_t size, size_t pos) {
-  for (;;) {
-    while (pos + 4 <= size && !(stopsString(text[pos]) | stopsString(text[pos + 1]) | stopsString(text[pos + 2]) |
-                                stopsString(text[pos + 3])))
-      pos += 4;
-    while (pos < size && !stopsString(text[pos])) ++pos;
-    if (pos >= size || text[pos] == '"') return pos;
-    pos += 2;
-  }
+  while (pos < size && text[pos] != '"') pos += text[pos] == '~' ? 2 : 1;
+  return pos;
 }
 
 // Line and column (in characters) of position, counting from firstLine at start.
@@ -116,7 +97,9 @@ bool SyntaxNode::textIs(std::string_view lower) const {
 }
 
 SyntaxReader::SyntaxReader(std::string_view text, size_t start, int firstLine)
-    : text_(text), start_(start), firstLine_(firstLine), pos_(start) {}
+    : text_(text), start_(start), firstLine_(firstLine), pos_(start) {
+  open_.reserve(16);
+}
 
 std::optional<DataWindowReadError> SyntaxReader::error() const {
   if (!faultAt_) return std::nullopt;
@@ -138,45 +121,9 @@ bool SyntaxReader::fail(size_t position, std::string message) {
   return fail(pos_, std::string("a value is due before '") + text_[pos_] + "'");
 }
 
-bool SyntaxReader::readEntry(std::vector<SyntaxNode>& nodes) {
-  if (faultAt_) return false;
-  pos_ = skipBlanks(text_.data(), text_.size(), pos_, true);
-  if (pos_ >= text_.size()) return false;
-  if (text_[pos_] == ')') return fail(pos_, "')' closes no '('");
-  const size_t first = nodes.size();
-  open_.clear();
-  if (readEntries(nodes)) return true;
-  nodes.resize(first);
-  return false;
-}
-
-// Each turn reads one entry, then closes the lists that end after it; the top-level entry is
-// complete when no list is left open.
-bool SyntaxReader::readEntries(std::vector<SyntaxNode>& nodes) {
-  const char* const text = text_.data();
-  const size_t size = text_.size();
-  for (;;) {
-    nodes.emplace_back();
-    if (!readValue(nodes)) return false;
-    for (;;) {
-      if (open_.empty()) return true;
-      pos_ = skipBlanks(text, size, pos_, true);
-      if (pos_ >= size) return fail(open_.back().open, "the '(' here is not closed");
-      if (text[pos_] != ')') break;
-      ++pos_;
-      const OpenList list = open_.back();
-      open_.pop_back();
-      SyntaxNode& node = nodes[list.node];
-      node.end = pos_;
-      node.span = static_cast<uint32_t>(nodes.size() - list.node);
-      if (list.firstOfEntry && !refuseKey()) return false;
-    }
-  }
-}
-
 // Reads the value of the last node (and, for a name followed by '=', the key before it). A
 // list is left open, its entries to follow.
-bool SyntaxReader::readValue(std::vector<SyntaxNode>& nodes) {
+inline bool SyntaxReader::readValue(std::vector<SyntaxNode>& nodes) {
   const char* const text = text_.data();
   const size_t size = text_.size();
   SyntaxNode& value = nodes.back();
@@ -210,17 +157,50 @@ bool SyntaxReader::readValue(std::vector<SyntaxNode>& nodes) {
       pos_ = after;
       return openList(nodes, firstOfEntry);
     }
-    if (!firstOfEntry) {
-      pos_ = pos;
-      return true;
-    }
+    // What follows is read from past the blanks.
     pos_ = after;
-    if (after >= size || text[after] != '=') return true;
+    if (!firstOfEntry || after >= size || text[after] != '=') return true;
     // The word was the entry's key; its value follows.
     value.key = value.raw;
     value.raw = {};
     pos_ = skipBlanks(text, size, after + 1, false);
     firstOfEntry = false;
+  }
+}
+
+bool SyntaxReader::readEntry(std::vector<SyntaxNode>& nodes) {
+  if (faultAt_) return false;
+  pos_ = skipBlanks(text_.data(), text_.size(), pos_, true);
+  if (pos_ >= text_.size()) return false;
+  if (text_[pos_] == ')') return fail(pos_, "')' closes no '('");
+  const size_t first = nodes.size();
+  open_.clear();
+  if (readEntries(nodes)) return true;
+  nodes.resize(first);
+  return false;
+}
+
+// Each turn reads one entry, then closes the lists that end after it; the top-level entry is
+// complete when no list is left open.
+bool SyntaxReader::readEntries(std::vector<SyntaxNode>& nodes) {
+  const char* const text = text_.data();
+  const size_t size = text_.size();
+  for (;;) {
+    nodes.emplace_back();
+    if (!readValue(nodes)) return false;
+    for (;;) {
+      if (open_.empty()) return true;
+      pos_ = skipBlanks(text, size, pos_, true);
+      if (pos_ >= size) return fail(open_.back().open, "the '(' here is not closed");
+      if (text[pos_] != ')') break;
+      ++pos_;
+      const OpenList list = open_.back();
+      open_.pop_back();
+      SyntaxNode& node = nodes[list.node];
+      node.end = pos_;
+      node.span = nodes.size() - list.node;
+      if (list.firstOfEntry && !refuseKey()) return false;
+    }
   }
 }
 
@@ -241,6 +221,8 @@ bool SyntaxReader::refuseKey() {
 
 SyntaxReadResult readSyntax(std::string_view text, size_t start, int firstLine) {
   SyntaxReadResult result;
+  // Real texts hold about one entry in every eight characters.
+  result.nodes.reserve(std::min<size_t>(text.size() / 8, 4096));
   SyntaxReader reader(text, start, firstLine);
   while (reader.readEntry(result.nodes)) {
   }

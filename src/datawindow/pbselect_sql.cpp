@@ -44,29 +44,49 @@ std::string orderItem(SyntaxList list) {
   return field(list, "name") + (sameName(asc, "no") ? " DESC" : " ASC");
 }
 
+// Appends the text of the list's entry `key` (tilde escapes decoded).
+void appendField(std::string& out, SyntaxList list, std::string_view key) {
+  const SyntaxNode* node = list.find(key);
+  if (!node) return;
+  if (!node->quoted || node->raw.find('~') == std::string_view::npos)
+    out += node->raw;
+  else
+    out += node->text();
+}
+
+// Appends each item rendered, the separator between two when the text so far is not empty.
+template <class Render>
+void appendJoined(std::string& out, const std::vector<const SyntaxNode*>& items, std::string_view separator,
+                  const Render& render) {
+  const size_t start = out.size();
+  for (const SyntaxNode* item : items) {
+    if (out.size() > start) out += separator;
+    render(item->list());
+  }
+}
+
 std::string renderSelect(SyntaxList select, const SyntaxList* outer, std::vector<std::string>* tables) {
-  std::vector<std::string> columns, from, joins, where, groups, having, orders, unions;
+  // The entries of each clause, in the order of the form; a union is rendered where it
+  // stands, so that the tables come in the order of the form.
+  std::vector<const SyntaxNode*> columns, from, joins, where, groups, having, orders;
+  std::vector<std::string> joinTexts, unions;
   bool distinct = false;
   auto collect = [&](SyntaxList list) {
     for (const SyntaxNode& entry : list) {
+      if (!entry.key.empty() || !entry.hasList || entry.quoted) continue;
       const SyntaxList args = entry.list();
-      if (isCall(entry, "distinct")) distinct = true;
-      if (isCall(entry, "table")) {
-        const std::string name = field(args, "name");
-        const std::string alias = field(args, "alias");
-        from.push_back(alias.empty() ? name : name + " " + alias);
-        if (tables) tables->push_back(name);
+      if (entry.isWord("distinct")) distinct = true;
+      if (entry.isWord("table")) {
+        from.push_back(&entry);
+        if (tables) tables->push_back(field(args, "name"));
       }
-      if (isCall(entry, "column") || isCall(entry, "compute")) {
-        const std::string alias = field(args, "alias");
-        columns.push_back(alias.empty() ? field(args, "name") : field(args, "name") + " AS " + alias);
-      }
-      if (isCall(entry, "join")) joins.push_back(joinCondition(args));
-      if (isCall(entry, "where")) where.push_back(condition(args));
-      if (isCall(entry, "group")) groups.push_back(field(args, "name"));
-      if (isCall(entry, "having")) having.push_back(condition(args));
-      if (isCall(entry, "order")) orders.push_back(orderItem(args));
-      if (isCall(entry, "union")) {
+      if (entry.isWord("column") || entry.isWord("compute")) columns.push_back(&entry);
+      if (entry.isWord("join")) joinTexts.push_back(joinCondition(args));
+      if (entry.isWord("where")) where.push_back(&entry);
+      if (entry.isWord("group")) groups.push_back(&entry);
+      if (entry.isWord("having")) having.push_back(&entry);
+      if (entry.isWord("order")) orders.push_back(&entry);
+      if (entry.isWord("union")) {
         for (const SyntaxNode& inner : args)
           if (isCall(inner, "pbselect"))
             unions.push_back(std::string(sameName(field(args, "all"), "yes") ? "UNION ALL\n" : "UNION\n") +
@@ -77,17 +97,46 @@ std::string renderSelect(SyntaxList select, const SyntaxList* outer, std::vector
   collect(select);
   if (outer) collect(*outer);
 
-  std::string sql = std::string("SELECT ") + (distinct ? "DISTINCT " : "") + joinWith(columns, ",\n       ");
-  if (!from.empty()) sql += "\nFROM " + joinWith(from, ",\n     ");
-  std::vector<std::string> conditions;
-  conditions.reserve(joins.size() + 1);
-  for (const std::string& join : joins) conditions.push_back("( " + join + " )");
-  if (!where.empty()) conditions.push_back(joins.empty() ? joinWith(where, " ") : "( " + joinWith(where, " ") + " )");
-  if (!conditions.empty()) sql += "\nWHERE " + joinWith(conditions, "\n  and ");
-  if (!groups.empty()) sql += "\nGROUP BY " + joinWith(groups, ", ");
-  if (!having.empty()) sql += "\nHAVING " + joinWith(having, " ");
+  std::string sql = distinct ? "SELECT DISTINCT " : "SELECT ";
+  appendJoined(sql, columns, ",\n       ", [&](SyntaxList args) {
+    appendField(sql, args, "name");
+    if (!field(args, "alias").empty()) {
+      sql += " AS ";
+      appendField(sql, args, "alias");
+    }
+  });
+  if (!from.empty()) {
+    sql += "\nFROM ";
+    appendJoined(sql, from, ",\n     ", [&](SyntaxList args) {
+      appendField(sql, args, "name");
+      if (!field(args, "alias").empty()) {
+        sql += ' ';
+        appendField(sql, args, "alias");
+      }
+    });
+  }
+  if (!joinTexts.empty() || !where.empty()) {
+    sql += "\nWHERE ";
+    for (size_t i = 0; i < joinTexts.size(); ++i) sql += (i ? "\n  and ( " : "( ") + joinTexts[i] + " )";
+    if (!where.empty()) {
+      if (!joinTexts.empty()) sql += "\n  and ( ";
+      appendJoined(sql, where, " ", [&](SyntaxList args) { sql += condition(args); });
+      if (!joinTexts.empty()) sql += " )";
+    }
+  }
+  if (!groups.empty()) {
+    sql += "\nGROUP BY ";
+    appendJoined(sql, groups, ", ", [&](SyntaxList args) { appendField(sql, args, "name"); });
+  }
+  if (!having.empty()) {
+    sql += "\nHAVING ";
+    appendJoined(sql, having, " ", [&](SyntaxList args) { sql += condition(args); });
+  }
   for (const std::string& item : unions) sql += "\n" + item;
-  if (!orders.empty()) sql += "\nORDER BY " + joinWith(orders, ", ");
+  if (!orders.empty()) {
+    sql += "\nORDER BY ";
+    appendJoined(sql, orders, ", ", [&](SyntaxList args) { sql += orderItem(args); });
+  }
   return sql;
 }
 

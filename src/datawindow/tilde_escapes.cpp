@@ -1,18 +1,19 @@
 #include "datawindow/tilde_escapes.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace tavimor {
 namespace {
 
-void appendUtf8(std::string& out, unsigned code) {
+// Writes the character of code at out; the end of what it wrote.
+char* appendUtf8(char* out, unsigned code) {
   if (code < 0x80) {
-    out += static_cast<char>(code);
+    *out++ = static_cast<char>(code);
   } else {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
+    *out++ = static_cast<char>(0xC0 | (code >> 6));
+    *out++ = static_cast<char>(0x80 | (code & 0x3F));
   }
+  return out;
 }
 
 int digitValue(char c, int base) {
@@ -52,43 +53,43 @@ char controlCharacter(char c) {
 
 std::string decodeTildeEscapes(std::string_view text) {
   if (text.find('~') == std::string_view::npos) return std::string(text);
-  std::string out;
-  out.reserve(text.size());
+  // An escape is never longer than what it stands for, so the text's length will do.
+  std::string out(text.size(), '\0');
+  char* const start = out.data();
+  char* next = start;
   for (size_t i = 0; i < text.size(); ++i) {
-    // The characters up to the next escape go over as they are.
-    const size_t tilde = std::min(text.find('~', i), text.size());
-    out.append(text.data() + i, tilde - i);
-    i = tilde;
-    if (i + 1 >= text.size()) {
-      if (i < text.size()) out += '~';
+    const char c = text[i];
+    if (c != '~' || i + 1 == text.size()) {
+      *next++ = c;
       continue;
     }
-    const char next = text[i + 1];
-    if (const char control = controlCharacter(next)) {
-      out += control;
+    const char after = text[i + 1];
+    if (const char control = controlCharacter(after)) {
+      *next++ = control;
       i += 1;
       continue;
     }
     int code = -1;
     int length = 0;
-    if (std::isdigit(static_cast<unsigned char>(next))) {
+    if (std::isdigit(static_cast<unsigned char>(after))) {
       code = codeAt(text, i + 1, 3, 10);
       length = 3;
-    } else if (next == 'h' || next == 'H') {
+    } else if (after == 'h' || after == 'H') {
       code = codeAt(text, i + 2, 2, 16);
       length = 3;
-    } else if (next == 'o' || next == 'O') {
+    } else if (after == 'o' || after == 'O') {
       code = codeAt(text, i + 2, 3, 8);
       length = 4;
     }
     if (code >= 0) {
-      appendUtf8(out, static_cast<unsigned>(code));
+      next = appendUtf8(next, static_cast<unsigned>(code));
       i += length;
       continue;
     }
-    out += next;
+    *next++ = after;
     i += 1;
   }
+  out.resize(next - start);
   return out;
 }
 

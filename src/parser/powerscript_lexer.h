@@ -31,7 +31,7 @@ struct ScriptToken {
 void lexScriptLine(std::u16string_view line, bool& inBlockComment, std::vector<ScriptToken>& tokens,
                    bool withIdentifiers = false);
 // The same of a line of bytes, positions and lengths in bytes: every byte from 0x80 up counts
-// as a letter, so a line of ASCII comes apart exactly as its UTF-16 units do.
+// as a letter, so UTF-8 text comes apart at the places where its UTF-16 units would.
 void lexScriptLine(std::string_view line, bool& inBlockComment, std::vector<ScriptToken>& tokens,
                    bool withIdentifiers = false);
 

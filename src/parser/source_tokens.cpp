@@ -7,35 +7,20 @@
 namespace tavimor {
 
 void SourceTokenReader::readLine(std::string_view line, std::vector<SourceToken>& tokens, bool withIdentifiers) {
+  // Read as bytes, a character of more than one byte is a run of letters: tokens end where
+  // they would in characters, so only the columns need the characters counted.
   lexed_.clear();
-  if (isAscii(line)) {
-    // One byte per character: bytes, units and columns are the same positions.
-    lexScriptLine(line, inBlockComment_, lexed_, withIdentifiers);
-    for (const ScriptToken& token : lexed_)
-      tokens.push_back({token.Start, token.Length, static_cast<int>(token.Start) + 1, token.Kind});
-    return;
-  }
-  units_.clear();
-  byteOffsets_.clear();
-  // Every character becomes one unit, so that unit positions are character positions; only
-  // ASCII has a meaning to the lexer, and any other character counts as a letter.
-  for (std::size_t at = 0; at < line.size();) {
-    byteOffsets_.push_back(at);
-    const unsigned char c = static_cast<unsigned char>(line[at]);
-    if (c < 0x80) {
-      units_.push_back(c);
-      ++at;
-    } else {
-      nextUtf8(line, at);
-      units_.push_back(u'\xFFFD');
-    }
-  }
-  byteOffsets_.push_back(line.size());
-  lexScriptLine(units_, inBlockComment_, lexed_, withIdentifiers);
+  lexScriptLine(line, inBlockComment_, lexed_, withIdentifiers);
+  const bool ascii = isAscii(line);
+  std::size_t at = 0;  // the byte and the character the count has come to
+  int column = 1;
   for (const ScriptToken& token : lexed_) {
-    const std::size_t start = byteOffsets_[token.Start];
-    tokens.push_back(
-        {start, byteOffsets_[token.Start + token.Length] - start, static_cast<int>(token.Start) + 1, token.Kind});
+    if (ascii) {
+      column = static_cast<int>(token.Start) + 1;
+    } else {
+      for (; at < token.Start; ++column) nextUtf8(line, at);
+    }
+    tokens.push_back({token.Start, token.Length, column, token.Kind});
   }
 }
 

@@ -5,7 +5,6 @@
 // characters (the columns the Script pane and the search count, from 1).
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +30,6 @@ class SourceTokenReader {
 
  private:
   bool inBlockComment_ = false;
-  std::u16string units_;                  // the line, one unit per character
-  std::vector<std::size_t> byteOffsets_;  // of each character, and the line's size at the end
   std::vector<ScriptToken> lexed_;
 };
 
