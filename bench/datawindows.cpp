@@ -1,7 +1,7 @@
 // The DataWindow objects of an application, measured in one run against what bounds them:
 //
 //   reading (export and parse) every DataWindow of a generated application of 5000 next to the
-//   plain export of their text (target: at most 2x);
+//   plain export of their text (target: at most 2x), and the parse alone;
 //   the load of the large generated application (1850 classes in 105 libraries, with 900
 //   DataWindows beside them) with the DataWindows listed next to the same load without
 //   (target: at most 1.05x).
@@ -121,6 +121,13 @@ int main(int argc, char** argv) {
     }
     return objects > 0 ? seconds(start, Clock::now()) : -1.0;
   });
+  // The reader alone over the texts exported above, to show where the time of a read goes.
+  const double parseTime = best(rounds, [&] {
+    std::vector<DataWindowModel> models(texts.size());
+    const auto start = Clock::now();
+    for (size_t i = 0; i < texts.size(); ++i) models[i] = readDataWindow(texts[i]);
+    return seconds(start, Clock::now());
+  });
 
   bench::GeneratedShape large = bench::largeApplicationShape();
   large.exportedSource = false;
@@ -148,6 +155,8 @@ int main(int argc, char** argv) {
 
   std::printf("%-52s %8.3f s  (%.1f MB)\n", "export of 5000 DataWindows", exportTime, bytes / 1e6);
   bool met = report("export and read of 5000 DataWindows", readTime, exportTime, 2.0);
+  std::printf("%-52s %8.3f s  (%.0f MB/s)\n", "of that, the reading of their text alone", parseTime,
+              bytes / 1e6 / parseTime);
   std::printf("%-52s %8.3f s  (%.1f MB of libraries)\n", "load of the large application, DataWindows unlisted",
               unlisted, largeApplication.libraryBytes / 1e6);
   met = report("the same load with its 900 DataWindows listed", listed, unlisted, 1.05) && met;

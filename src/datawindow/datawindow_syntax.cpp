@@ -198,7 +198,7 @@ bool SyntaxReader::readEntries(std::vector<SyntaxNode>& nodes) {
       open_.pop_back();
       SyntaxNode& node = nodes[list.node];
       node.end = pos_;
-      node.span = static_cast<uint32_t>(nodes.size() - list.node);
+      node.span = nodes.size() - list.node;
       if (list.firstOfEntry && !refuseKey()) return false;
     }
   }

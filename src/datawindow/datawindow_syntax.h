@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,7 +75,7 @@ struct SyntaxNode {
   std::string_view raw;  // a word as written, a string's characters between its quotes; empty for a bare list
   size_t begin = 0;      // the value's span in the text read
   size_t end = 0;
-  uint32_t span = 1;  // this node and the nodes of its list's entries
+  size_t span = 1;  // this node and the nodes of its list's entries
   bool quoted = false;
   bool hasList = false;  // a list follows the word (or stands alone)
 

@@ -191,6 +191,24 @@ const std::vector<ReaderCase> kReaderCases = {
        EXPECT_EQ(m.sql, "SELECT \"item\".\"code\"\r\n  FROM \"item\"  ");
        EXPECT_EQ(m.objects[0].line, 7);
      }},
+    {"keys in capitals or written twice: the first of each counts",
+     "release 9;\ntable(column=(NAME=first Type=long KEY=yes name=second key=no )\n"
+     " column=(type=char(4) name=other ) )\n"
+     "Text(BAND=detail X=\"7\" x=\"9\" Text=\"A\" text=\"B\" NAME=t_1 Name=t_2 )\n",
+     [](const DataWindowModel& m) {
+       EXPECT_FALSE(m.error);
+       ASSERT_EQ(m.columns.size(), 2u);
+       EXPECT_EQ(m.columns[0].name, "first");
+       EXPECT_EQ(m.columns[0].type, "long");
+       EXPECT_TRUE(m.columns[0].key);
+       EXPECT_THAT(m.updateKeys, ElementsAre("first"));
+       ASSERT_EQ(m.objects.size(), 1u);
+       EXPECT_EQ(m.objects[0].keyword, "text");
+       EXPECT_EQ(m.objects[0].band, "detail");
+       EXPECT_EQ(m.objects[0].x, 7);
+       EXPECT_EQ(m.objects[0].text, "A");
+       EXPECT_EQ(m.objects[0].name, "t_1");
+     }},
     {"a source cut inside an object: the objects before it stay", kGrid.substr(0, kGrid.rfind("name=customer_name")),
      [](const DataWindowModel& m) {
        ASSERT_TRUE(m.error);
