@@ -18,7 +18,12 @@ void SourceTokenReader::readLine(std::string_view line, std::vector<SourceToken>
     if (ascii) {
       column = static_cast<int>(token.Start) + 1;
     } else {
-      for (; at < token.Start; ++column) nextUtf8(line, at);
+      for (; at < token.Start; ++column) {
+        if (static_cast<unsigned char>(line[at]) < 0x80)
+          ++at;
+        else
+          nextUtf8(line, at);
+      }
     }
     tokens.push_back({token.Start, token.Length, column, token.Kind});
   }

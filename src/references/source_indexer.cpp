@@ -311,11 +311,15 @@ void SourceIndexer::readLine(std::size_t lineStart, std::size_t) {
 // declaration list.
 void SourceIndexer::trackGap(std::string_view gap) {
   for (char c : gap) {
+    if (isSpace(c)) continue;  // most of every gap
     if (c == ';') {
       statementStart_ = true;
       declaring_ = Declaring::No;
       depth_ = 0;
-    } else if (c == '(' || c == '[') {
+      continue;
+    }
+    statementStart_ = false;
+    if (c == '(' || c == '[') {
       ++depth_;
     } else if (c == ')' || c == ']') {
       if (depth_ > 0) --depth_;
@@ -324,7 +328,6 @@ void SourceIndexer::trackGap(std::string_view gap) {
     } else if (c == '=' && declaring_ == Declaring::AfterName) {
       declaring_ = Declaring::Initializer;
     }
-    if (c != ' ' && c != '\t' && c != ';') statementStart_ = false;
   }
 }
 
