@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "figures.h"
+
 extern char** environ;
 
 namespace tavimor::bench {
@@ -51,6 +53,15 @@ ChildRun runChild(const std::vector<std::string>& arguments) {
 std::string executableDirectory() {
   std::error_code error;
   return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
+}
+
+double bestChild(int rounds, const std::vector<std::string>& arguments, int expected, long* maxResidentKb) {
+  return best(rounds, [&] {
+    const ChildRun run = runChild(arguments);
+    if (!run.ran || run.status != expected) return -1.0;
+    if (maxResidentKb) *maxResidentKb = run.maxResidentKb;
+    return run.seconds;
+  });
 }
 
 }  // namespace tavimor::bench

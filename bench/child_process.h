@@ -19,6 +19,10 @@ struct ChildRun {
 // measured by bench_child_measure from the benchmark's folder.
 ChildRun runChild(const std::vector<std::string>& arguments);
 
+// The best time of `rounds` runs of a program that must exit with `expected`; negative when
+// one did not. Its largest resident size goes to `maxResidentKb`.
+double bestChild(int rounds, const std::vector<std::string>& arguments, int expected, long* maxResidentKb = nullptr);
+
 // The folder of the running benchmark's executable (where the build puts tavimor-cli too).
 std::string executableDirectory();
 

@@ -21,26 +21,16 @@
 #include "browser/datawindow_catalog.h"
 #include "browser/start_steps.h"
 #include "datawindow/datawindow_reader.h"
+#include "figures.h"
 #include "generated_application.h"
 
 namespace {
 
 using namespace tavimor;
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
-
-double best(int rounds, const std::function<double()>& work) {
-  double result = 1e9;
-  for (int round = 0; round < rounds; ++round) {
-    const double time = work();
-    if (time < 0) return -1;
-    result = std::min(result, time);
-  }
-  return result;
-}
+using bench::best;
+using bench::Clock;
+using bench::report;
+using bench::seconds;
 
 // Loads the application headless; false when the load did not complete.
 bool load(TController& controller, bench::HeadlessBenchHost& host, const bench::GeneratedApplication& application) {
@@ -62,13 +52,6 @@ double loadTime(const bench::GeneratedApplication& application, bool listDataWin
   LoadApplication(controller);
   const double time = seconds(start, Clock::now());
   return host.messages == 0 && host.paneOpen ? time : -1;
-}
-
-bool report(const char* what, double time, double reference, double target) {
-  const double ratio = time / reference;
-  const bool met = ratio <= target;
-  std::printf("%-52s %8.3f s  %5.2fx  (target at most %.2fx)%s\n", what, time, ratio, target, met ? "" : "  MISSED");
-  return met;
 }
 
 }  // namespace

@@ -14,29 +14,14 @@
 #include <vector>
 
 #include "child_process.h"
+#include "figures.h"
 #include "generated_application.h"
 
 namespace {
 
 using namespace tavimor;
-
-// The best of `rounds` runs of a program that must exit with `expected`; negative on failure.
-double bestChild(int rounds, const std::vector<std::string>& arguments, int expected) {
-  double best = 1e9;
-  for (int round = 0; round < rounds; ++round) {
-    const bench::ChildRun run = bench::runChild(arguments);
-    if (!run.ran || run.status != expected) return -1;
-    best = std::min(best, run.seconds);
-  }
-  return best;
-}
-
-bool report(const char* what, double time, double reference, double target) {
-  const double ratio = time / reference;
-  const bool met = ratio <= target;
-  std::printf("%-44s %8.3f s  %5.2fx  (target at most %.1fx)%s\n", what, time, ratio, target, met ? "" : "  MISSED");
-  return met;
-}
+using bench::bestChild;
+using bench::report;
 
 }  // namespace
 
@@ -82,7 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "a load, the export or the comparison failed\n");
     return 1;
   }
-  std::printf("%-44s %8.3f s\n", "tavimor-cli load", loadTime);
+  std::printf("%-52s %8.3f s\n", "tavimor-cli load", loadTime);
   bool met = report("tavimor-cli export-all, empty folder / load", firstExportTime, loadTime, 3.0);
   met = report("tavimor-cli export-all, over its export / load", exportTime, loadTime, 3.0) && met;
   met = report("tavimor-cli compare with the export / load", compareTime, loadTime, 3.0) && met;

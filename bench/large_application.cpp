@@ -26,19 +26,20 @@
 #include "browser/controller.h"
 #include "browser/start_steps.h"
 #include "child_process.h"
+#include "figures.h"
 #include "generated_application.h"
 
 namespace {
 
 using namespace tavimor;
-using Clock = std::chrono::steady_clock;
+using bench::best;
+using bench::bestChild;
+using bench::Clock;
+using bench::report;
+using bench::seconds;
 
 constexpr const char* kFrequentLiteral = "end";
 constexpr const char* kRareLiteral = "f_0001 (integer";
-
-double seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
 
 // The load as the browser does it, without windows; negative when it failed.
 double headlessLoad(const bench::GeneratedApplication& application, bool parseUpFront) {
@@ -52,35 +53,6 @@ double headlessLoad(const bench::GeneratedApplication& application, bool parseUp
   LoadApplication(controller);
   const double time = seconds(start, Clock::now());
   return host.messages == 0 && host.paneOpen ? time : -1;
-}
-
-// The best of `rounds` runs of `work` (each giving its time, negative on failure).
-double best(int rounds, const std::function<double()>& work) {
-  double result = 1e9;
-  for (int round = 0; round < rounds; ++round) {
-    const double time = work();
-    if (time < 0) return -1;
-    result = std::min(result, time);
-  }
-  return result;
-}
-
-// The best of `rounds` runs of a program that must exit with `expected`; its largest
-// resident size goes to `maxResidentKb`.
-double bestChild(int rounds, const std::vector<std::string>& arguments, int expected, long* maxResidentKb = nullptr) {
-  return best(rounds, [&] {
-    const bench::ChildRun run = bench::runChild(arguments);
-    if (!run.ran || run.status != expected) return -1.0;
-    if (maxResidentKb) *maxResidentKb = run.maxResidentKb;
-    return run.seconds;
-  });
-}
-
-bool report(const char* what, double time, double reference, double target) {
-  const double ratio = time / reference;
-  const bool met = ratio <= target;
-  std::printf("%-44s %8.3f s  %5.2fx  (target at most %.1fx)%s\n", what, time, ratio, target, met ? "" : "  MISSED");
-  return met;
 }
 
 }  // namespace
@@ -125,15 +97,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::printf("%-44s %8.3f s\n", "cat of the libraries", catTime);
+  std::printf("%-52s %8.3f s\n", "cat of the libraries", catTime);
   bool met = report("forward-only load", forwardOnly, catTime, 2.5);
   met = report("parse-up-front load", upFront, catTime, 4.0) && met;
-  std::printf("%-44s %8.3f s  max RSS %ld MB\n", "tavimor-cli load", cliLoad, loadKb / 1024);
+  std::printf("%-52s %8.3f s  max RSS %ld MB\n", "tavimor-cli load", cliLoad, loadKb / 1024);
   met = report("tavimor-cli grep \"end\" / its load", cliGrep, cliLoad, 1.2) && met;
   if (rg < 0) {
     std::printf("rg -j1: not run (ripgrep is not installed: scripts/bootstrap installs it)\n");
   } else {
-    std::printf("%-44s %8.3f s\n", "rg -j1 \"end\" over the exported source", rg);
+    std::printf("%-52s %8.3f s\n", "rg -j1 \"end\" over the exported source", rg);
     met = report("tavimor-cli grep \"end\" / rg -j1", cliGrep, rg, 3.0) && met;
   }
   std::printf("max RSS of tavimor-cli grep: %ld MB for \"end\", %ld MB for one hit\n", grepKb / 1024,
