@@ -3,24 +3,15 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <map>
 
 #include "browser/controller.h"
 #include "browser/results_fill.h"
-#include "browser/search_hit_kind.h"
 #include "browser/search_results.h"
 #include "panes/search_hit_row.h"
 #include "window/kind_icons.h"
 #include "window/pane_host.h"
 
 namespace tavimor {
-namespace {
-
-constexpr int kHitRole = Qt::UserRole + 1;
-constexpr int kKindStageRole = Qt::UserRole + 3;  // of a group: the stage its kinds were shown at
-
-}  // namespace
-
 TwSearchResults::TwSearchResults(PaneHost& host)
     : TwSheet(host, "TwSearchResults", PaneStyle::Floating), tree_(new QTreeWidget(this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -67,36 +58,13 @@ void TwSearchResults::showHits(std::vector<SearchHit> hits) {
     hitItems_.push_back(item);
   }
   hits_.resize(added);  // a cancelled fill shows the hits added before Cancel
-  for (QTreeWidgetItem* built : groups) showKinds(*built);
+  for (QTreeWidgetItem* built : groups) showHitKinds(*built, hits_, host().controller(), host().kindImages());
   tree_->addTopLevelItems(groups);
   tree_->expandAll();
   for (QTreeWidgetItem* shown : groups) shown->setFirstColumnSpanned(true);
   setWindowTitle(QString::fromStdString(searchResultsCaption(hits_)));
   filling_ = false;
   fill.finish();  // pumps: the last use of this window here
-}
-
-void TwSearchResults::showKinds(QTreeWidgetItem& group) {
-  const KindImageList& images = host().kindImages();
-  const TController& controller = host().controller();
-  group.setData(0, kKindStageRole, searchHitKindStage(controller, group.text(0).toStdString()));
-  // One icon per kind, shared by the rows: a search may have hundreds of thousands of hits.
-  std::map<ObjectKind, QIcon> icons;
-  auto iconOf = [&](ObjectKind kind) -> const QIcon& {
-    auto [at, added] = icons.try_emplace(kind);
-    if (added) at->second = images.icon(kind);
-    return at->second;
-  };
-  for (int i = 0; i < group.childCount(); ++i) {
-    QTreeWidgetItem& item = *group.child(i);
-    const SearchHit& hit = hits_[item.data(0, kHitRole).toULongLong()];
-    item.setIcon(0, iconOf(searchHitKind(controller, hit)));
-    if (i == 0) {
-      SearchHit classHit = hit;  // the group shows its class's own kind
-      classHit.ItemKind = SourceItemKind::Class;
-      group.setIcon(0, iconOf(searchHitKind(controller, classHit)));
-    }
-  }
 }
 
 void TwSearchResults::openItem(QTreeWidgetItem* item) {
@@ -106,12 +74,7 @@ void TwSearchResults::openItem(QTreeWidgetItem* item) {
   const SearchHit hit = hits_[index];  // opening the hit may refill the panes, never this list
   host().guarded([&] { OpenSearchHit(host().controller(), hit); });
   // Opening completed the class and its ancestors: their kinds are now the model's.
-  const TController& controller = host().controller();
-  for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
-    QTreeWidgetItem& group = *tree_->topLevelItem(i);
-    if (group.data(0, kKindStageRole).toInt() != searchHitKindStage(controller, group.text(0).toStdString()))
-      showKinds(group);
-  }
+  refreshHitKinds(*tree_, hits_, host().controller(), host().kindImages());
 }
 
 void TwSearchResults::openNeighbour(int step) {

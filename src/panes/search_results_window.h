@@ -28,7 +28,6 @@ class TwSearchResults : public TwSheet {
  private:
   void openItem(QTreeWidgetItem* item);
   // The kind icons of a class's group, as the model knows them now.
-  void showKinds(QTreeWidgetItem& group);
 
   QTreeWidget* tree_ = nullptr;
   std::vector<SearchHit> hits_;

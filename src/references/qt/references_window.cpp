@@ -1,23 +1,14 @@
 #include "references/qt/references_window.h"
 
 #include <QVBoxLayout>
-#include <map>
 
 #include "browser/controller.h"
-#include "browser/search_hit_kind.h"
 #include "browser/search_results.h"
 #include "panes/search_hit_row.h"
 #include "window/kind_icons.h"
 #include "window/pane_host.h"
 
 namespace tavimor {
-namespace {
-
-constexpr int kHitRole = Qt::UserRole + 1;
-constexpr int kKindStageRole = Qt::UserRole + 3;  // of a group: the stage its kinds were shown at
-
-}  // namespace
-
 TwReferences::TwReferences(PaneHost& host)
     : TwSheet(host, "TwReferences", PaneStyle::Floating), tree_(new QTreeWidget(this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -46,33 +37,11 @@ void TwReferences::showReferences(std::vector<SearchHit> hits, const std::string
     setHitRow(*item, hit);
     item->setData(0, kHitRole, static_cast<qulonglong>(i));
   }
-  for (QTreeWidgetItem* built : groups) showKinds(*built);
+  for (QTreeWidgetItem* built : groups) showHitKinds(*built, hits_, host().controller(), host().kindImages());
   tree_->addTopLevelItems(groups);
   tree_->expandAll();
   for (QTreeWidgetItem* added : groups) added->setFirstColumnSpanned(true);
   setWindowTitle(QString::fromStdString(caption));
-}
-
-void TwReferences::showKinds(QTreeWidgetItem& group) {
-  const KindImageList& images = host().kindImages();
-  const TController& controller = host().controller();
-  group.setData(0, kKindStageRole, searchHitKindStage(controller, group.text(0).toStdString()));
-  std::map<ObjectKind, QIcon> icons;
-  auto iconOf = [&](ObjectKind kind) -> const QIcon& {
-    auto [at, added] = icons.try_emplace(kind);
-    if (added) at->second = images.icon(kind);
-    return at->second;
-  };
-  for (int i = 0; i < group.childCount(); ++i) {
-    QTreeWidgetItem& item = *group.child(i);
-    const SearchHit& hit = hits_[item.data(0, kHitRole).toULongLong()];
-    item.setIcon(0, iconOf(searchHitKind(controller, hit)));
-    if (i == 0) {
-      SearchHit classHit = hit;  // the group shows its class's own kind
-      classHit.ItemKind = SourceItemKind::Class;
-      group.setIcon(0, iconOf(searchHitKind(controller, classHit)));
-    }
-  }
 }
 
 void TwReferences::openItem(QTreeWidgetItem* item) {
@@ -82,12 +51,7 @@ void TwReferences::openItem(QTreeWidgetItem* item) {
   const SearchHit hit = hits_[index];  // opening the hit may refill the panes, never this list
   host().guarded([&] { OpenSearchHit(host().controller(), hit); });
   // Opening completed the class and its ancestors: their kinds are now the model's.
-  const TController& controller = host().controller();
-  for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
-    QTreeWidgetItem& group = *tree_->topLevelItem(i);
-    if (group.data(0, kKindStageRole).toInt() != searchHitKindStage(controller, group.text(0).toStdString()))
-      showKinds(group);
-  }
+  refreshHitKinds(*tree_, hits_, host().controller(), host().kindImages());
 }
 
 }  // namespace tavimor

@@ -26,7 +26,6 @@ class TwReferences : public TwSheet {
  private:
   void openItem(QTreeWidgetItem* item);
   // The kind icons of a class's group, as the model knows them now.
-  void showKinds(QTreeWidgetItem& group);
 
   QTreeWidget* tree_ = nullptr;
   std::vector<SearchHit> hits_;
