@@ -16,10 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "browser/application_load.h"
 #include "browser/controller.h"
 #include "browser/datawindow_catalog.h"
-#include "browser/start_steps.h"
 #include "datawindow/datawindow_reader.h"
 #include "figures.h"
 #include "generated_application.h"
@@ -32,26 +30,11 @@ using bench::Clock;
 using bench::report;
 using bench::seconds;
 
-// Loads the application headless; false when the load did not complete.
-bool load(TController& controller, bench::HeadlessBenchHost& host, const bench::GeneratedApplication& application) {
-  controller.state.CurrentAppName = bench::kGeneratedAppName;
-  controller.Libraries = bench::applicationLibraryList(application);
-  if (!bindLibraryAccess(controller)) return false;
-  LoadApplication(controller);
-  return host.messages == 0 && host.paneOpen;
-}
-
 double loadTime(const bench::GeneratedApplication& application, bool listDataWindows) {
   bench::HeadlessBenchHost host;
   TController controller(host);
   controller.ListDataWindows = listDataWindows;
-  controller.state.CurrentAppName = bench::kGeneratedAppName;
-  controller.Libraries = bench::applicationLibraryList(application);
-  if (!bindLibraryAccess(controller)) return -1;
-  const auto start = Clock::now();
-  LoadApplication(controller);
-  const double time = seconds(start, Clock::now());
-  return host.messages == 0 && host.paneOpen ? time : -1;
+  return bench::timeGeneratedLoad(controller, host, application);
 }
 
 }  // namespace
@@ -72,7 +55,7 @@ int main(int argc, char** argv) {
   if (!bench::writeGeneratedApplication(directory + "/many", many, manyApplication)) return 1;
   bench::HeadlessBenchHost host;
   TController controller(host);
-  if (!load(controller, host, manyApplication) || controller.DataWindows.size() != 5000) {
+  if (bench::timeGeneratedLoad(controller, host, manyApplication) < 0 || controller.DataWindows.size() != 5000) {
     std::fprintf(stderr, "the application of 5000 DataWindows did not load\n");
     return 1;
   }

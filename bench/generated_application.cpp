@@ -8,6 +8,10 @@
 #include <string_view>
 #include <utility>
 
+#include "browser/application_load.h"
+#include "browser/controller.h"
+#include "browser/start_steps.h"
+#include "figures.h"
 #include "orca/writer/pbl_writer.h"
 #include "platform/safe_file.h"
 
@@ -309,6 +313,17 @@ std::vector<std::string> applicationLibraryList(const GeneratedApplication& appl
 
 std::vector<std::string> sourceFolderLibraryList(const GeneratedApplication& application) {
   return withApplicationLibraryFirst(application.sourceFolders);
+}
+
+double timeGeneratedLoad(TController& controller, const HeadlessBenchHost& host,
+                         const GeneratedApplication& application) {
+  controller.state.CurrentAppName = kGeneratedAppName;
+  controller.Libraries = applicationLibraryList(application);
+  if (!bindLibraryAccess(controller)) return -1;
+  const auto start = Clock::now();
+  LoadApplication(controller);
+  const double time = seconds(start, Clock::now());
+  return host.messages == 0 && host.paneOpen ? time : -1;
 }
 
 std::string makeTemporaryDirectory() {

@@ -12,6 +12,10 @@
 
 #include "bench_host.h"
 
+namespace tavimor {
+class TController;
+}
+
 namespace tavimor::bench {
 
 // The application entry's name.
@@ -79,5 +83,11 @@ class HeadlessBenchHost : public BenchHost {
   size_t treeBytes = 0;
   std::string lastStatus;
 };
+
+// Loads the generated application into `controller`, whose host is `host`, as the browser
+// does without windows: the load's time in seconds, negative when the library access could
+// not be bound, the load did not fill the Classes pane or it raised a message box.
+double timeGeneratedLoad(TController& controller, const HeadlessBenchHost& host,
+                         const GeneratedApplication& application);
 
 }  // namespace tavimor::bench

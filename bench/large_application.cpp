@@ -22,9 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/application_load.h"
 #include "browser/controller.h"
-#include "browser/start_steps.h"
 #include "child_process.h"
 #include "figures.h"
 #include "generated_application.h"
@@ -46,13 +44,7 @@ double headlessLoad(const bench::GeneratedApplication& application, bool parseUp
   bench::HeadlessBenchHost host;
   TController controller(host);
   controller.settings.ParseUpFront = parseUpFront;
-  controller.state.CurrentAppName = bench::kGeneratedAppName;
-  controller.Libraries = bench::applicationLibraryList(application);
-  if (!bindLibraryAccess(controller)) return -1;
-  const auto start = Clock::now();
-  LoadApplication(controller);
-  const double time = seconds(start, Clock::now());
-  return host.messages == 0 && host.paneOpen ? time : -1;
+  return bench::timeGeneratedLoad(controller, host, application);
 }
 
 }  // namespace

@@ -17,19 +17,17 @@
 #include "browser/application_load.h"
 #include "browser/controller.h"
 #include "browser/start_steps.h"
+#include "figures.h"
 #include "generated_application.h"
 
 namespace {
 
 using namespace tavimor;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::seconds;
 
 constexpr int kLibraries = 50;
 constexpr int kEntriesPerLibrary = 100;
-
-double seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
 
 }  // namespace
 

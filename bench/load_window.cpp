@@ -17,19 +17,17 @@
 #include "browser/application_load.h"
 #include "browser/controller.h"
 #include "browser/start_steps.h"
+#include "figures.h"
 #include "generated_application.h"
 #include "shell/main_window.h"
 
 namespace {
 
 using namespace tavimor;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::seconds;
 
 constexpr double kTargetRatio = 1.5;
-
-double seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
 
 void prepare(TController& controller, const bench::GeneratedApplication& application) {
   controller.state.CurrentAppName = bench::kGeneratedAppName;
@@ -39,12 +37,7 @@ void prepare(TController& controller, const bench::GeneratedApplication& applica
 double headlessLoad(const bench::GeneratedApplication& application) {
   bench::HeadlessBenchHost host;
   TController controller(host);
-  prepare(controller, application);
-  if (!bindLibraryAccess(controller)) return -1;
-  const auto start = Clock::now();
-  LoadApplication(controller);
-  const double time = seconds(start, Clock::now());
-  return host.messages == 0 && host.paneOpen ? time : -1;
+  return bench::timeGeneratedLoad(controller, host, application);
 }
 
 // From the start of the load to the painted window with the filled class tree.

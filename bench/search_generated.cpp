@@ -19,19 +19,17 @@
 #include "browser/application_search.h"
 #include "browser/controller.h"
 #include "browser/start_steps.h"
+#include "figures.h"
 #include "generated_application.h"
 
 namespace {
 
 using namespace tavimor;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::seconds;
 
 constexpr int kLibraries = 20;
 constexpr int kEntriesPerLibrary = 100;
-
-double seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
 
 // Every entry exported once, as the search reads them; the bytes read.
 size_t plainRead(TController& controller) {

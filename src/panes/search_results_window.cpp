@@ -12,6 +12,7 @@
 #include "window/pane_host.h"
 
 namespace tavimor {
+
 TwSearchResults::TwSearchResults(PaneHost& host)
     : TwSheet(host, "TwSearchResults", PaneStyle::Floating), tree_(new QTreeWidget(this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);

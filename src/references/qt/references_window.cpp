@@ -9,6 +9,7 @@
 #include "window/pane_host.h"
 
 namespace tavimor {
+
 TwReferences::TwReferences(PaneHost& host)
     : TwSheet(host, "TwReferences", PaneStyle::Floating), tree_(new QTreeWidget(this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
