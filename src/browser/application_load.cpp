@@ -162,7 +162,7 @@ void LoadApplication(TController& controller) {
     controller.Entries[i].Object = object;
     // A cancel inside the last entry's parse would otherwise go unnoticed.
     if (parseEntry(controller, *object, full) == ParseResult::Cancelled) return CancelOperation(controller);
-    if (controller.KeepEntrySources) controller.EntrySources.keep(name, controller.ExportBuffer);
+    if (controller.EntrySourceRead) controller.EntrySourceRead(name, controller.ExportBuffer);
   }
 
   if (!controller.DamagedEntries.empty())

@@ -36,6 +36,8 @@ void addFurtherMatches(std::string_view row, std::size_t rowStart, std::size_t f
 }  // namespace
 
 void searchSource(std::string_view source, const SearchPattern& pattern, std::vector<SearchHit>& hits, bool codeOnly) {
+  // Most sources hold no match of a literal: they are answered before the items are read.
+  if (!pattern.matchesRowByRow() && !pattern.find(source, 0)) return;
   const std::vector<SourceItem> items = sourceItems(source);
   // With codeOnly a match that begins in a comment or a string is passed over, and the
   // search goes on after that comment or string.
@@ -120,7 +122,7 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
 }
 
 SearchOutcome SearchApplication(TController& controller, const std::string& patternText, SearchOptions options,
-                                const SearchHitSink& sink) {
+                                const SearchHitSink& sink, const SearchedBefore& searchedBefore) {
   AppState& state = controller.state;
   if (state.Busy) return SearchOutcome::Refused;
   BrowserHost& host = controller.host();
@@ -135,7 +137,6 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
   // (the load's "Objects = n"), as the Search Results window counts the hits.
   const std::string statusBefore = state.LastStatusText;
   auto end = [&](SearchOutcome outcome) {
-    if (controller.EntrySources.empty()) controller.EntrySources.clear();  // all taken: their room goes
     controller.ShowStatus(statusBefore);
     if (outcome == SearchOutcome::Cancelled)
       CancelOperation(controller);
@@ -160,17 +161,12 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
     host.showProgress(percent);
 
     TLibEntryInfo* record = info;
-    std::string_view text;
-    if (const std::optional<std::string_view> kept = controller.EntrySources.take(name)) {
-      text = *kept;
-    } else {
-      const bool exported = controller.Orca->ExportEntry(name, source, false, record);
-      // A failed export has told the user why and asked for the stop.
-      if (!exported || state.CancelRequested) return end(SearchOutcome::Cancelled);
-      text = source;
-    }
+    if (searchedBefore && searchedBefore(name)) continue;
+    const bool exported = controller.Orca->ExportEntry(name, source, false, record);
+    // A failed export has told the user why and asked for the stop.
+    if (!exported || state.CancelRequested) return end(SearchOutcome::Cancelled);
     hits.clear();
-    searchSource(text, *pattern, hits, options.CodeOnly);
+    searchSource(source, *pattern, hits, options.CodeOnly);
     if (hits.empty()) continue;
     const std::int32_t type = record ? record->EntryType : info->EntryType;
     const std::int16_t libraryIndex = record ? record->LibraryIndex : info->LibraryIndex;

@@ -1,7 +1,7 @@
 #pragma once
 // Find in Application: every entry of the loaded application, exported afresh so that a
-// changed library is searched as it is now (unless the load kept its source for this search:
-// TController::KeepEntrySources), searched for one pattern. One hit per matching line, at
+// changed library is searched as it is now (unless the caller searched the source the load
+// read: TController::EntrySourceRead), searched for one pattern. One hit per matching line, at
 // its first match, with the item it lies in, its place in the Script pane and the line's
 // further matches.
 
@@ -70,10 +70,15 @@ SearchOutcome SearchApplication(TController& controller, const std::string& patt
 // list); it may move them away.
 using SearchHitSink = std::function<void(std::vector<SearchHit>& entryHits)>;
 
+// Asked for each entry, in order, before the search reads it: true when the caller has
+// searched that entry already (the source the load read, through TController::EntrySourceRead)
+// and has used its hits now; the search then passes over the entry.
+using SearchedBefore = std::function<bool(const std::string& entryName)>;
+
 // The same search, handing each entry's hits to `sink` instead of keeping them, so that a
 // caller that prints them holds no more than one entry's hits at a time.
 SearchOutcome SearchApplication(TController& controller, const std::string& patternText, SearchOptions options,
-                                const SearchHitSink& sink);
+                                const SearchHitSink& sink, const SearchedBefore& searchedBefore = {});
 
 // The --item locator of a hit: "EVENT", "FUNCTION", "CONTROL.EVENT", "CONTROL", a
 // structure's name, or empty for the class itself.

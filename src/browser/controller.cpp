@@ -29,7 +29,6 @@ void TController::discardObjectModel() {
   ObjectManager.reset();
   DataWindows.clear();
   DataWindowUses.reset();
-  EntrySources.clear();
 }
 
 }  // namespace tavimor

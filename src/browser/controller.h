@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/app_state.h"
@@ -14,7 +16,6 @@
 #include "browser/browser_host.h"
 #include "browser/datawindow_catalog.h"
 #include "browser/datawindow_users.h"
-#include "browser/kept_sources.h"
 #include "hierarchy/hierarchy_analyser.h"
 #include "model/entry_ref.h"
 #include "model/object_manager.h"
@@ -85,12 +86,10 @@ class TController : public SettingsRecord {
   std::optional<std::vector<DataWindowUse>> DataWindowUses;
   // Whether a load lists the DataWindows (a benchmark compares the load without).
   bool ListDataWindows = true;
-  // Whether a load keeps each entry's exported source in EntrySources for a search that
-  // follows it at once (the command line's grep, whose process ends after it): that search
-  // then reads each entry once, and the entries past the budget again. The window never
-  // keeps them, so each of its searches reads the libraries as they are now.
-  bool KeepEntrySources = false;
-  KeptSources EntrySources;
+  // Given each entry's exported source as the load reads it, for a caller that uses the
+  // source at once (the command line's grep searches it there, so that no entry is read
+  // twice). The window never sets it: each of its searches reads the libraries as they are now.
+  std::function<void(const std::string& name, std::string_view source)> EntrySourceRead;
 
   // Owner of every entry object of the current load; replaced at each load.
   std::unique_ptr<TObjectManager> ObjectManager;

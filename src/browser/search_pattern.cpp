@@ -56,6 +56,12 @@ std::optional<SearchPattern> SearchPattern::compile(const std::string& text, Sea
 }
 
 std::optional<PatternMatch> SearchPattern::findInRow(std::string_view line, std::size_t from) const {
+  if (literal_) {
+    if (from > line.size()) return std::nullopt;
+    const std::size_t at = findText(line, *literal_, from);
+    if (at == std::string_view::npos) return std::nullopt;
+    return PatternMatch{at, literal_->size()};
+  }
   re2::StringPiece groups[2];
   const int group = wholeWord_ ? 1 : 0;
   if (from > line.size() || !regex_->Match(line, from, line.size(), RE2::UNANCHORED, groups, group + 1))

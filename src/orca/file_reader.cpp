@@ -52,4 +52,11 @@ std::string FileReader::readUpTo(uint64_t offset, size_t count) const {
   return bytes;
 }
 
+size_t FileReader::readUpTo(uint64_t offset, char* buffer, size_t count) const {
+  if (offset >= size_) return 0;
+  if (count > size_ - offset) count = static_cast<size_t>(size_ - offset);
+  read(offset, buffer, count);
+  return count;
+}
+
 }  // namespace tavimor::orca

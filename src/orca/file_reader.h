@@ -25,6 +25,8 @@ class FileReader {
 
   // Reads up to `count` bytes at `offset`, fewer at the end of the file.
   std::string readUpTo(uint64_t offset, size_t count) const;
+  // The same into `buffer`, which has room for `count`; the bytes read.
+  size_t readUpTo(uint64_t offset, char* buffer, size_t count) const;
 
  private:
   int fd_ = -1;

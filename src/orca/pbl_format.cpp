@@ -1,6 +1,7 @@
 #include "orca/pbl_format.h"
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -129,8 +130,11 @@ std::string readDataChain(const FileReader& file, uint32_t firstBlock, uint32_t 
   // Every block but a chain's last is full, so the chain reaches `count` bytes in exactly
   // this many blocks; reading stops there, whatever the links say.
   const uint64_t blocksNeeded = (uint64_t{count} + kDataCapacity - 1) / kDataCapacity;
-  // Blocks of one entry mostly follow each other; they are read in runs through a window.
-  std::string window;
+  // Blocks of one entry mostly follow each other; they are read in runs through a window
+  // (room made once, not cleared: only the bytes read are looked at).
+  static_assert(kBlockSize <= kReadAheadBytes);
+  const std::unique_ptr<char[]> window(new char[kReadAheadBytes]);
+  size_t windowSize = 0;
   uint64_t windowStart = 0;
   // A chain that comes back to a block it passed is damaged. Blocks that only go forward
   // cannot, so the blocks passed are remembered only once the chain first steps back.
@@ -148,15 +152,15 @@ std::string readDataChain(const FileReader& file, uint32_t firstBlock, uint32_t 
     else if (!visited.insert(block).second)
       damaged();
     previous = block;
-    if (block < windowStart || block + uint64_t{kDataHeaderSize} > windowStart + window.size()) {
+    if (block < windowStart || block + uint64_t{kDataHeaderSize} > windowStart + windowSize) {
       uint64_t remaining = (count - data.size()) / kDataCapacity + 1;
       size_t want = static_cast<size_t>(std::min<uint64_t>(remaining * kBlockSize, kReadAheadBytes));
-      window = file.readUpTo(block, want);
+      windowSize = file.readUpTo(block, window.get(), want);
       windowStart = block;
-      if (window.size() < kDataHeaderSize) damaged();
+      if (windowSize < kDataHeaderSize) damaged();
     }
-    const char* p = window.data() + (block - windowStart);
-    size_t available = window.size() - (block - windowStart);
+    const char* p = window.get() + (block - windowStart);
+    size_t available = windowSize - (block - windowStart);
     if (!hasSignature(p, "DAT*")) damaged();
     uint32_t next = u32(p + 4);
     uint32_t used = u16(p + 8);
@@ -164,10 +168,10 @@ std::string readDataChain(const FileReader& file, uint32_t firstBlock, uint32_t 
     if (used == 0 || used > kDataCapacity) damaged();
     if (kDataHeaderSize + used > available) {
       // The block reaches past the window; read it on its own (throws when past the file).
-      window = file.readUpTo(block, kBlockSize);
+      windowSize = file.readUpTo(block, window.get(), kBlockSize);
       windowStart = block;
-      p = window.data();
-      if (kDataHeaderSize + used > window.size()) damaged();
+      p = window.get();
+      if (kDataHeaderSize + used > windowSize) damaged();
     }
     size_t take = std::min<size_t>(used, count - data.size());
     data.append(p + kDataHeaderSize, take);

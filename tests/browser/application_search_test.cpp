@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "browser/kept_sources.h"
+#include "browser/kept_texts.h"
 #include "browser/operation.h"
 #include "browser/script_view.h"
 #include "load_fixture.h"
@@ -343,42 +343,54 @@ TEST_F(ApplicationSearchTest, AnExportThatFailsIsReportedAndEndsTheSearchAsCance
   EXPECT_FALSE(controller.state.CancelRequested);
 }
 
-// With the sources kept by the load (the command line's grep), the search reads no library:
-// it finds what the load read although the library went away since, and uses each kept
-// source once, so a second search reads the libraries as they are now.
-TEST_F(ApplicationSearchTest, ASourceKeptByTheLoadIsSearchedOnceWithoutReadingItAgain) {
-  controller.KeepEntrySources = true;
+// A caller given each source as the load reads it may search it there (the command line's
+// grep): the search asks it for each entry in order and reads none it answers for, so it
+// completes although a library went away since the load.
+TEST_F(ApplicationSearchTest, EntriesTheCallerSearchedAsTheLoadReadThemAreNotReadAgain) {
+  std::vector<std::string> read;
+  controller.EntrySourceRead = [&](const std::string& name, std::string_view source) {
+    if (!source.empty()) read.push_back(name);
+  };
   loadWindow();
-  EXPECT_EQ(controller.EntrySources.size(), 3u);  // app, w_main, w_other
+  EXPECT_EQ(read, (std::vector<std::string>{"app", "w_main", "w_other"}));
   std::filesystem::remove(controller.Libraries[1]);
   host.messages.clear();
+  std::vector<std::string> asked;
   std::vector<SearchHit> hits;
-  EXPECT_EQ(SearchApplication(controller, "target", {}, hits), SearchOutcome::Completed);
-  EXPECT_EQ(hits.size(), 15u);
-  EXPECT_EQ(hits.back().Library, controller.Libraries[1]);
+  const SearchHitSink keep = [&](std::vector<SearchHit>& entryHits) {
+    hits.insert(hits.end(), entryHits.begin(), entryHits.end());
+  };
+  EXPECT_EQ(SearchApplication(controller, "target", {}, keep,
+                              [&](const std::string& name) {
+                                asked.push_back(name);
+                                return true;
+                              }),
+            SearchOutcome::Completed);
+  EXPECT_EQ(asked, (std::vector<std::string>{"app", "w_main", "w_other"}));
+  EXPECT_TRUE(hits.empty());
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_TRUE(controller.EntrySources.empty());
 
-  hits.clear();
-  EXPECT_EQ(SearchApplication(controller, "target", {}, hits), SearchOutcome::Cancelled);
+  // An entry the caller has not searched is read as it is now.
+  EXPECT_EQ(SearchApplication(controller, "target", {}, keep, [](const std::string& name) { return name == "app"; }),
+            SearchOutcome::Cancelled);
   EXPECT_EQ(host.messages.size(), 1u);
 }
 
 // Kept texts stay as they were while more are kept after them (in further blocks), each is
 // taken once, and nothing past the budget is kept.
-TEST(KeptSources, KeepsEachTextOnceWithinTheBudget) {
-  KeptSources kept;
+TEST(KeptTexts, KeepsEachTextOnceWithinTheBudget) {
+  KeptTexts kept;
   const std::string large(5u << 20, 'x');  // larger than a block
-  ASSERT_TRUE(kept.keep("w_a", "event open;end event\r\n"));
+  ASSERT_TRUE(kept.keep("w_a", "w_a\t\t1\t1\tend event\n"));
   ASSERT_TRUE(kept.keep("w_b", large));
-  ASSERT_TRUE(kept.keep("w_c", "c"));
-  EXPECT_EQ(kept.take("w_a"), std::optional<std::string_view>("event open;end event\r\n"));
+  ASSERT_TRUE(kept.keep("w_c", ""));
+  EXPECT_EQ(kept.take("w_a"), std::optional<std::string_view>("w_a\t\t1\t1\tend event\n"));
   EXPECT_EQ(kept.take("w_b"), std::optional<std::string_view>(large));
   EXPECT_EQ(kept.take("w_a"), std::nullopt);
   EXPECT_EQ(kept.size(), 1u);
-  EXPECT_FALSE(kept.keep("w_d", std::string(KeptSources::kBudget, 'd')));
+  EXPECT_FALSE(kept.keep("w_d", std::string(KeptTexts::kBudget, 'd')));
   EXPECT_EQ(kept.take("w_d"), std::nullopt);
-  EXPECT_EQ(kept.take("w_c"), std::optional<std::string_view>("c"));
+  EXPECT_EQ(kept.take("w_c"), std::optional<std::string_view>(""));
   EXPECT_TRUE(kept.empty());
 }
 

@@ -110,6 +110,10 @@ TEST(Utf, Utf16RoundTripAndDamage) {
             "\xEF\xBF\xBD"
             "A");                                              // lone surrogate
   EXPECT_EQ(utf16leToUtf8(std::string("A\x00\x42", 3)), "A");  // odd byte
+  // Text that is all outside ASCII takes more room than a byte a unit.
+  std::string wide;
+  for (int i = 0; i < 100; ++i) wide += "\xE2\x82\xAC\xF0\x9F\x98\x80";
+  EXPECT_EQ(utf16leToUtf8(utf8ToUtf16le(wide)), wide);
 }
 
 // The conversions take runs of ASCII several units at a time; a character outside ASCII,
@@ -129,8 +133,8 @@ TEST(Utf, EveryCharacterConvertsAlikeWhereverItStandsInARunOfAscii) {
       {std::string("\x00\xD8", 2) + std::string("x\x00", 2), "\xEF\xBF\xBDx"},  // a lone high one
   };
   for (const Piece& piece : pieces) {
-    for (size_t before = 0; before <= 9; ++before) {
-      for (size_t after : {0, 1, 3, 8}) {
+    for (size_t before = 0; before <= 33; ++before) {
+      for (size_t after : {0, 1, 3, 8, 17}) {
         const std::string asciiBefore(before, 'a'), asciiAfter(after, 'z');
         std::string utf16;
         for (char c : asciiBefore) utf16 += std::string{c, '\0'};

@@ -6,15 +6,18 @@
 // The load's status texts and message boxes go to standard error.
 // Exits 0 with hits, 5 without, 2 on a usage error or an invalid pattern, else as load.
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "application_load.h"
 #include "browser/application_search.h"
 #include "browser/controller.h"
 #include "browser/headless_panes.h"
+#include "browser/kept_texts.h"
 #include "cli_context.h"
 #include "commands.h"
 #include "headless_host.h"
@@ -72,8 +75,8 @@ bool parseOptions(const std::vector<std::string>& arguments, GrepOptions& option
 }
 
 // Appends the hit's output line to out.
-void appendHitLine(std::string& out, const SearchHit& hit) {
-  appendOutputField(out, hit.EntryName);
+void appendHitLine(std::string& out, std::string_view entryName, const SearchHit& hit) {
+  appendOutputField(out, entryName);
   out += '\t';
   appendOutputField(out, hitLocator(hit));
   out += '\t';
@@ -93,28 +96,50 @@ int runGrep(CliContext& context) {
   const bool parsed = parseOptions(context.arguments, options, &error);
   if (const std::optional<int> answer = answerBeforeWork(parsed, options.help, error, usage())) return *answer;
   // An invalid pattern is told before anything is loaded.
-  if (!SearchPattern::compile(*options.pattern, options.search, error)) {
+  const std::optional<SearchPattern> pattern = SearchPattern::compile(*options.pattern, options.search, error);
+  if (!pattern) {
     std::fprintf(stderr, "%s: %s\n", programName(), invalidPatternText(error).c_str());
     return kUsageError;
   }
 
   HeadlessBrowser browser(stderr);
   TController& controller = browser.controller;
-  // The search follows the load at once, so the source the load read is searched as it is.
-  controller.KeepEntrySources = true;
+  // The search follows the load at once, so each source is searched as the load reads it,
+  // and its hit lines are kept, as printed, until the search comes to the entry: every
+  // entry is read once, and memory holds the lines rather than the sources. Entries whose
+  // lines pass the budget are read again by the search.
+  KeptTexts hitLines;
+  size_t hitCount = 0;
+  std::vector<SearchHit> hits;
+  std::string lines;
+  controller.EntrySourceRead = [&](const std::string& name, std::string_view source) {
+    hits.clear();
+    searchSource(source, *pattern, hits, options.search.CodeOnly);
+    lines.clear();
+    for (const SearchHit& hit : hits) appendHitLine(lines, name, hit);
+    hitLines.keep(name, lines);
+  };
   if (const int result = loadApplication(context, options.application, browser.host, controller); result != kSuccess)
     return result;
+  controller.EntrySourceRead = nullptr;
 
-  // Each entry's hits are printed as soon as they are found, so memory does not grow with them.
-  size_t hitCount = 0;
-  std::string lines;
+  // Each entry's lines are printed as the search comes to it, so memory does not grow with
+  // the hits of the entries searched now.
+  auto printHits = [&](std::vector<SearchHit>& entryHits) {
+    lines.clear();
+    for (const SearchHit& hit : entryHits) appendHitLine(lines, hit.EntryName, hit);
+    std::fwrite(lines.data(), 1, lines.size(), stdout);
+    hitCount += entryHits.size();
+  };
+  auto printKeptHits = [&](const std::string& name) {
+    const std::optional<std::string_view> kept = hitLines.take(name);
+    if (!kept) return false;
+    std::fwrite(kept->data(), 1, kept->size(), stdout);
+    hitCount += static_cast<size_t>(std::count(kept->begin(), kept->end(), '\n'));  // a line a hit
+    return true;
+  };
   const SearchOutcome outcome =
-      SearchApplication(controller, *options.pattern, options.search, [&](std::vector<SearchHit>& hits) {
-        lines.clear();
-        for (const SearchHit& hit : hits) appendHitLine(lines, hit);
-        std::fwrite(lines.data(), 1, lines.size(), stdout);
-        hitCount += hits.size();
-      });
+      SearchApplication(controller, *options.pattern, options.search, printHits, printKeptHits);
   if (std::fflush(stdout) != 0 || outcome != SearchOutcome::Completed) return kFailure;
   return hitCount == 0 ? kNoHits : kSuccess;
 }

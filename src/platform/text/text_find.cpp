@@ -1,6 +1,11 @@
 #include "platform/text/text_find.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tavimor {
 namespace {
@@ -56,6 +61,22 @@ std::size_t findText(std::string_view text, std::string_view needle, std::size_t
     return data[at + rare1] == byte1 && data[at + rare2] == byte2 && std::memcmp(data + at, needle.data(), size) == 0;
   };
   std::size_t at = from;
+#if defined(__SSE2__)
+  // Sixteen places at a time: a bit for each place where both rare bytes stand.
+  const __m128i wanted1 = _mm_set1_epi8(byte1);
+  const __m128i wanted2 = _mm_set1_epi8(byte2);
+  for (; at + 16 <= last + 1; at += 16) {
+    const __m128i at1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + rare1));
+    const __m128i at2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + rare2));
+    auto candidates = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(at1, wanted1), _mm_cmpeq_epi8(at2, wanted2))));
+    while (candidates) {
+      const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(candidates));
+      if (std::memcmp(data + place, needle.data(), size) == 0) return place;
+      candidates &= candidates - 1;
+    }
+  }
+#endif
   for (; at + kBlock <= last + 1; at += kBlock) {
     // Written so that compilers compare the whole block at once.
     unsigned char candidates = 0;

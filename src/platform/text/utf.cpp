@@ -4,6 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavimor {
 
 size_t encodeUtf8(char32_t cp, char* out) {
@@ -103,17 +107,39 @@ std::string utf16beToUtf8(std::string_view bytes) {
 
 std::string utf16leToUtf8(std::string_view bytes) {
   const size_t units = bytes.size() / 2;
-  // Each unit gives at most three bytes (a pair of units four), so the text is converted
-  // into room made once and then cut to what it took.
-  std::string out(units * 3, '\0');
+  // Converted a piece at a time into a small buffer and appended from there: the result
+  // needs no room cleared beforehand, and its room (a byte a unit, as nearly all source
+  // text takes) is made once.
+  std::string out;
+  out.reserve(units);
+  constexpr size_t kPiece = 4096;
+  char piece[kPiece + 16];  // the room of the last step's widest write past kPiece
   const char* in = bytes.data();
-  char* to = out.data();
+  char* to = piece;
   auto unit = [&](size_t i) {
     return static_cast<char16_t>(static_cast<unsigned char>(in[2 * i]) |
                                  (static_cast<unsigned char>(in[2 * i + 1]) << 8));
   };
   size_t i = 0;
   while (i < units) {
+    if (to >= piece + kPiece) {
+      out.append(piece, static_cast<size_t>(to - piece));
+      to = piece;
+    }
+#if defined(__SSE2__)
+    // Sixteen units below U+0080 at a time, narrowed to their bytes at once.
+    if (i + 16 <= units) {
+      const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * i));
+      const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * i + 16));
+      const __m128i beyondAscii = _mm_and_si128(_mm_or_si128(low, high), _mm_set1_epi16(static_cast<short>(0xFF80)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(beyondAscii, _mm_setzero_si128())) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(low, high));
+        to += 16;
+        i += 16;
+        continue;
+      }
+    }
+#endif
     // Four units below U+0080 at a time: the common case of source text.
     if (i + 4 <= units && (load64(in + 2 * i) & 0xFF80FF80FF80FF80ull) == 0) {
       for (int k = 0; k < 4; ++k) to[k] = in[2 * (i + k)];
@@ -136,7 +162,7 @@ std::string utf16leToUtf8(std::string_view bytes) {
     }
     to += encodeUtf8(u, to);  // lone surrogates become U+FFFD there
   }
-  out.resize(static_cast<size_t>(to - out.data()));
+  out.append(piece, static_cast<size_t>(to - piece));
   return out;
 }
 

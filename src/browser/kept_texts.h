@@ -1,7 +1,7 @@
 #pragma once
-// The exported sources a load keeps for a search that follows it at once (the command
-// line's grep): each entry's text by entry name, held in a few large blocks rather than one
-// allocation per entry, up to a budget past which nothing more is kept.
+// Texts kept by name for one later use (the command line's grep keeps the hit lines it
+// rendered during the load until it prints them in entry order): held in a few large blocks
+// rather than one allocation per text, up to a budget past which nothing more is kept.
 
 #include <cstddef>
 #include <optional>
@@ -12,13 +12,13 @@
 
 namespace tavimor {
 
-class KeptSources {
+class KeptTexts {
  public:
   static constexpr std::size_t kBudget = 64u << 20;  // bytes of text
 
-  // Keeps a copy of the entry's text, unless that would pass the budget; false then.
+  // Keeps a copy of the text, unless that would pass the budget; false then.
   bool keep(const std::string& name, std::string_view text);
-  // The entry's kept text, valid until clear(), or none; it is kept for this one use, so a
+  // The text kept by that name, valid until clear(), or none; it is kept for this one use, so a
   // second take of the name gives none.
   std::optional<std::string_view> take(const std::string& name);
   std::size_t size() const { return texts_.size(); }

@@ -1,10 +1,10 @@
-#include "browser/kept_sources.h"
+#include "browser/kept_texts.h"
 
 #include <algorithm>
 
 namespace tavimor {
 
-bool KeptSources::keep(const std::string& name, std::string_view text) {
+bool KeptTexts::keep(const std::string& name, std::string_view text) {
   if (bytes_ + text.size() > kBudget) return false;
   if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < text.size()) {
     blocks_.emplace_back();
@@ -18,7 +18,7 @@ bool KeptSources::keep(const std::string& name, std::string_view text) {
   return true;
 }
 
-std::optional<std::string_view> KeptSources::take(const std::string& name) {
+std::optional<std::string_view> KeptTexts::take(const std::string& name) {
   const auto kept = texts_.find(name);
   if (kept == texts_.end()) return std::nullopt;
   const std::string_view text = kept->second;
@@ -26,7 +26,7 @@ std::optional<std::string_view> KeptSources::take(const std::string& name) {
   return text;
 }
 
-void KeptSources::clear() {
+void KeptTexts::clear() {
   texts_.clear();
   blocks_.clear();
   bytes_ = 0;
