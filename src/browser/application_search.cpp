@@ -36,6 +36,11 @@ void addFurtherMatches(std::string_view row, std::size_t rowStart, std::size_t f
 }  // namespace
 
 void searchSource(std::string_view source, const SearchPattern& pattern, std::vector<SearchHit>& hits, bool codeOnly) {
+  forEachHit(source, pattern, codeOnly, [&hits](const SearchHit& hit) { hits.push_back(hit); });
+}
+
+void forEachHit(std::string_view source, const SearchPattern& pattern, bool codeOnly,
+                const std::function<void(const SearchHit&)>& use) {
   // Most sources hold no match of a literal: they are answered before the items are read.
   if (!pattern.matchesRowByRow() && !pattern.find(source, 0)) return;
   const std::vector<SourceItem> items = sourceItems(source);
@@ -49,6 +54,7 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
   constexpr std::size_t kNotCounted = std::string_view::npos;
   std::vector<std::size_t> memoLines(items.size(), kNotCounted);
   LineCounter counter(source);
+  SearchHit hit;  // one for every hit, so that its strings keep their room
   std::size_t from = 0;
   while (from <= source.size()) {
     if (from == source.size() && from > 0 && source[from - 1] == '\n') break;  // no row after the last line end
@@ -80,27 +86,25 @@ void searchSource(std::string_view source, const SearchPattern& pattern, std::ve
     }
     const std::size_t at = match->Offset;
 
-    SearchHit hit;
     const SourceItem* item = itemAt(items, at);
     std::size_t* memoLine = item ? &memoLines[static_cast<std::size_t>(item - items.data())] : nullptr;
     if (memoLine && *memoLine == kNotCounted && item->MemoStart <= at) *memoLine = counter.linesBefore(item->MemoStart);
     const std::size_t line = counter.linesBefore(at);
     hit.SourceLine = static_cast<int>(line) + 1;
-    if (item) {
-      hit.ItemKind = item->Kind;
-      hit.ControlName = item->ControlName;
-      hit.ItemName = item->ItemName;
-      hit.ControlType = item->ControlType;
-      const ScriptPosition where = scriptPosition(*item, at, line, *memoLine);
-      hit.InScript = where.InScript;
-      hit.Line = where.Line;
-    }
+    hit.ItemKind = item ? item->Kind : SourceItemKind::Class;
+    hit.ControlName.assign(item ? std::string_view(item->ControlName) : std::string_view());
+    hit.ItemName.assign(item ? std::string_view(item->ItemName) : std::string_view());
+    hit.ControlType.assign(item ? std::string_view(item->ControlType) : std::string_view());
+    const ScriptPosition where = item ? scriptPosition(*item, at, line, *memoLine) : ScriptPosition{};
+    hit.InScript = where.InScript;
+    hit.Line = where.Line;
     const std::size_t matchEnd = std::min(at + match->Length, row.End);
     hit.Column = chars(source.substr(row.Start, at - row.Start)) + 1;
     hit.MatchLength = chars(source.substr(at, matchEnd - at));
-    hit.Text = std::string(source.substr(row.Start, row.End - row.Start));
+    hit.Text.assign(source.substr(row.Start, row.End - row.Start));
+    hit.MoreMatches.clear();
     if (match->Length > 0) addFurtherMatches(hit.Text, row.Start, matchEnd - row.Start, pattern, skipped, hit);
-    hits.push_back(std::move(hit));
+    use(hit);
     from = row.Next;
   }
 }

@@ -51,6 +51,9 @@ struct SearchHit {
 // matches that begin in a comment or a string are no hits.
 void searchSource(std::string_view source, const SearchPattern& pattern, std::vector<SearchHit>& hits,
                   bool codeOnly = false);
+// The same hits, each handed to `use` as it is found (one object, reused for the next hit).
+void forEachHit(std::string_view source, const SearchPattern& pattern, bool codeOnly,
+                const std::function<void(const SearchHit&)>& use);
 
 enum class SearchOutcome { Completed, Cancelled, InvalidPattern, Refused };
 

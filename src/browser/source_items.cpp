@@ -11,15 +11,18 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// The words of a type line, separated by spaces.
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The words of a type line, separated by spaces (prototypes are often laid out with tabs
+// as well as blanks).
 std::vector<std::string_view> wordsOf(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
   while (at < line.size()) {
-    // Prototypes are often laid out with tabs as well as blanks.
-    at = line.find_first_not_of(" \t", at);
-    if (at == npos) break;
-    std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    while (at < line.size() && isBlank(line[at])) ++at;
+    if (at == line.size()) break;
+    std::size_t end = at;
+    while (end < line.size() && !isBlank(line[end])) ++end;
     words.push_back(line.substr(at, end - at));
     at = end;
   }

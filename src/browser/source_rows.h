@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "browser/source_items.h"
 
 namespace tavimor {
@@ -17,10 +21,25 @@ class LineCounter {
  public:
   explicit LineCounter(std::string_view text) : text_(text) {}
   std::size_t linesBefore(std::size_t position) {
-    // Counted in runs short enough for a byte-sized count, in a plain loop that compilers
-    // turn into comparisons of many bytes at once: faster than finding each line end when
-    // lines are short, as source lines are.
     const char* bytes = text_.data();
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, their line ends summed in byte-sized lanes for up to 255
+    // steps, then added up at once (psadbw): faster than finding each line end when lines
+    // are short, as source lines are.
+    while (position - counted_ >= 16) {
+      const std::size_t steps = std::min<std::size_t>((position - counted_) / 16, 255);
+      __m128i sums = _mm_setzero_si128();
+      for (std::size_t k = 0; k < steps; ++k, counted_ += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + counted_));
+        sums = _mm_sub_epi8(sums, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n')));
+      }
+      const __m128i total = _mm_sad_epu8(sums, _mm_setzero_si128());
+      lines_ += static_cast<std::size_t>(_mm_cvtsi128_si32(total)) +
+                static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(total, total)));
+    }
+#endif
+    // Counted in runs short enough for a byte-sized count, in a plain loop that compilers
+    // turn into comparisons of many bytes at once.
     while (counted_ < position) {
       const std::size_t runEnd = counted_ + std::min<std::size_t>(position - counted_, 255);
       unsigned char lines = 0;

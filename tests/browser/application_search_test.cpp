@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "browser/kept_texts.h"
+#include "browser/source_rows.h"
 #include "browser/operation.h"
 #include "browser/script_view.h"
 #include "load_fixture.h"
@@ -104,6 +105,21 @@ void expectHits(const std::vector<SearchHit>& hits, const std::vector<ExpectedHi
 }
 
 using K = SourceItemKind;
+
+// The counter takes many bytes at a time: asked going forward, by small steps and by long
+// ones, it gives the line ends before each place as counting them one by one does.
+TEST(LineCounter, CountsTheLineEndsBeforeEachPlace) {
+  std::string text;
+  for (int i = 0; i < 700; ++i) text += std::string(static_cast<size_t>(i % 23), 'x') + (i % 5 ? "\r\n" : "\n");
+  for (const size_t step : {1, 7, 16, 300, 5000}) {
+    LineCounter counter(text);
+    for (size_t at = 0;; at = std::min(at + step, text.size())) {
+      ASSERT_EQ(counter.linesBefore(at), static_cast<size_t>(std::count(text.begin(), text.begin() + at, '\n')))
+          << "step " << step << " at " << at;
+      if (at == text.size()) break;
+    }
+  }
+}
 
 TEST(SearchSource, EachHitHasItsItemAndItsLineAsTheScriptPaneCountsIt) {
   expectHits(searchText(kWindowSource, "target"),

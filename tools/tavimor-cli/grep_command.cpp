@@ -110,13 +110,10 @@ int runGrep(CliContext& context) {
   // lines pass the budget are read again by the search.
   KeptTexts hitLines;
   size_t hitCount = 0;
-  std::vector<SearchHit> hits;
   std::string lines;
   controller.EntrySourceRead = [&](const std::string& name, std::string_view source) {
-    hits.clear();
-    searchSource(source, *pattern, hits, options.search.CodeOnly);
     lines.clear();
-    for (const SearchHit& hit : hits) appendHitLine(lines, name, hit);
+    forEachHit(source, *pattern, options.search.CodeOnly, [&](const SearchHit& hit) { appendHitLine(lines, name, hit); });
     hitLines.keep(name, lines);
   };
   if (const int result = loadApplication(context, options.application, browser.host, controller); result != kSuccess)
