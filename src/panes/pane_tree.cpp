@@ -94,6 +94,9 @@ QTreeView* newPaneTree(QWidget* pane, QAbstractItemModel* model, int indentation
   tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
   tree->setIconSize(QSize(16, 15));
+  // Every row is an icon and a line of the pane's font: the view measures one row, not each
+  // of the thousands a large application has.
+  tree->setUniformRowHeights(true);
   TwSheet::keepSelectionVisible(tree);
   // The view's own selection model goes with the one that replaces it.
   QItemSelectionModel* own = tree->selectionModel();

@@ -36,6 +36,7 @@ namespace {
 constexpr const char* kMainFormClass = "TMainForm";
 // The status bar is painted at most once per frame while an operation runs.
 constexpr int kStatusRepaintMs = 16;
+constexpr qint64 kWindowSystemPumpMs = 2;
 }  // namespace
 
 TMainForm::TMainForm(const AppState& start) : QMainWindow(nullptr) {
@@ -151,7 +152,15 @@ MsgAnswer TMainForm::messageBox(const std::string& text, const std::string& capt
   return runMessageBox(isVisible() ? this : nullptr, text, caption, buttons, icon, defaultButton);
 }
 
-void TMainForm::pumpMessages() { QCoreApplication::processEvents(); }
+void TMainForm::pumpMessages() {
+  // Posted events (a queued command, a Cancel, a repaint) are delivered at every pump; the
+  // window system and the timers are asked at most every kWindowSystemPumpMs, since asking
+  // them costs more than a short unit of work such as one entry of a load.
+  QCoreApplication::sendPostedEvents();
+  if (sinceWindowSystemPump_.isValid() && sinceWindowSystemPump_.elapsed() < kWindowSystemPumpMs) return;
+  QCoreApplication::processEvents();
+  sinceWindowSystemPump_.start();
+}
 
 void TMainForm::postStep(int step) { QCoreApplication::postEvent(this, new StepEvent(step)); }
 

@@ -11,6 +11,7 @@
 // information windows), main_window_search.cpp (Find in Application) and
 // main_window_datawindows.cpp (the DataWindows window).
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -293,6 +294,7 @@ class TMainForm : public QMainWindow, public BrowserHost, public PaneHost {
   bool PaneMenuAdded = false;
   bool firstShowDone_ = false;
   bool busyCursor_ = false;
+  QElapsedTimer sinceWindowSystemPump_;  // since pumpMessages last asked the window system
   bool closed_ = false;
   bool endedByException_ = false;
 };

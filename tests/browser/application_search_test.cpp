@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "browser/kept_texts.h"
-#include "browser/source_rows.h"
 #include "browser/operation.h"
 #include "browser/script_view.h"
+#include "browser/source_rows.h"
 #include "load_fixture.h"
 
 namespace tavimor {

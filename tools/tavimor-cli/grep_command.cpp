@@ -7,6 +7,7 @@
 // Exits 0 with hits, 5 without, 2 on a usage error or an invalid pattern, else as load.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -80,9 +81,10 @@ void appendHitLine(std::string& out, std::string_view entryName, const SearchHit
   out += '\t';
   appendOutputField(out, hitLocator(hit));
   out += '\t';
-  if (hit.InScript) out += std::to_string(hit.Line);
+  char number[16];
+  if (hit.InScript) out.append(number, std::to_chars(number, number + sizeof number, hit.Line).ptr);
   out += '\t';
-  out += std::to_string(hit.Column);
+  out.append(number, std::to_chars(number, number + sizeof number, hit.Column).ptr);
   out += '\t';
   appendOutputField(out, hit.Text);
   out += '\n';
@@ -113,7 +115,8 @@ int runGrep(CliContext& context) {
   std::string lines;
   controller.EntrySourceRead = [&](const std::string& name, std::string_view source) {
     lines.clear();
-    forEachHit(source, *pattern, options.search.CodeOnly, [&](const SearchHit& hit) { appendHitLine(lines, name, hit); });
+    forEachHit(source, *pattern, options.search.CodeOnly,
+               [&](const SearchHit& hit) { appendHitLine(lines, name, hit); });
     hitLines.keep(name, lines);
   };
   if (const int result = loadApplication(context, options.application, browser.host, controller); result != kSuccess)
