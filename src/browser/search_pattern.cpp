@@ -45,8 +45,10 @@ std::optional<SearchPattern> SearchPattern::compile(const std::string& text, Sea
   pattern.wholeWord_ = options.WholeWord;
   pattern.lineByLine_ = options.RegularExpression;
   // A line end in the text never matches (never_nl), so such a literal is left to RE2.
-  if (!options.RegularExpression && !options.WholeWord && options.MatchCase && text.find('\n') == std::string::npos)
+  if (!options.RegularExpression && !options.WholeWord && options.MatchCase && text.find('\n') == std::string::npos) {
     pattern.literal_ = text;
+    pattern.literalRare_ = rareBytesOf(text);
+  }
   pattern.regex_ = std::make_unique<RE2>(options.WholeWord ? wholeWordPattern(inner) : inner, re2Options);
   if (!pattern.regex_->ok()) {
     error = pattern.regex_->error();
@@ -58,7 +60,7 @@ std::optional<SearchPattern> SearchPattern::compile(const std::string& text, Sea
 std::optional<PatternMatch> SearchPattern::findInRow(std::string_view line, std::size_t from) const {
   if (literal_) {
     if (from > line.size()) return std::nullopt;
-    const std::size_t at = findText(line, *literal_, from);
+    const std::size_t at = findText(line, *literal_, from, literalRare_);
     if (at == std::string_view::npos) return std::nullopt;
     return PatternMatch{at, literal_->size()};
   }
@@ -72,7 +74,7 @@ std::optional<PatternMatch> SearchPattern::findInRow(std::string_view line, std:
 std::optional<PatternMatch> SearchPattern::find(std::string_view text, std::size_t from) const {
   if (literal_) {
     if (from > text.size()) return std::nullopt;
-    const std::size_t at = findText(text, *literal_, from);
+    const std::size_t at = findText(text, *literal_, from, literalRare_);
     if (at == std::string_view::npos) return std::nullopt;
     return PatternMatch{at, literal_->size()};
   }

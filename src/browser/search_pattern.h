@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/text_find.h"
+
 namespace re2 {
 class RE2;
 }
@@ -56,6 +58,7 @@ class SearchPattern {
   std::unique_ptr<re2::RE2> regex_;
   // A literal whose letter case counts is found by comparing bytes, as RE2 would find it.
   std::optional<std::string> literal_;
+  RareBytes literalRare_;
   bool wholeWord_ = false;
   bool lineByLine_ = false;
 };

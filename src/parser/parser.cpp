@@ -1,6 +1,7 @@
 #include "parser/parser.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/text/text_find.h"
 #include "platform/text/utf.h"
@@ -47,16 +48,41 @@ constexpr SectionHeader kSectionHeaders[] = {
     {"subroutine ", "\r\nend subroutine\r\n", {}, false, SectionCode::PublicSubroutine},
 };
 
+// What each header's closing line is searched for: the marker, or the part it shares with
+// its variant ("\r\nend event" + "\r\n" or " \r\n"), with its rare bytes worked out once.
+struct MarkerSearch {
+  std::string_view needle;
+  RareBytes rare;
+};
+
+const std::array<MarkerSearch, std::size(kSectionHeaders)>& markerSearches() {
+  static const auto searches = [] {
+    std::array<MarkerSearch, std::size(kSectionHeaders)> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const SectionHeader& header = kSectionHeaders[i];
+      std::string_view needle = header.marker;
+      if (!header.alternativeMarker.empty()) {
+        std::size_t shared = 0;
+        while (shared < needle.size() && shared < header.alternativeMarker.size() &&
+               needle[shared] == header.alternativeMarker[shared])
+          ++shared;
+        needle = needle.substr(0, shared);
+      }
+      all[i] = {needle, rareBytesOf(needle)};
+    }
+    return all;
+  }();
+  return searches;
+}
+
 // Where the section's closing line stands: the nearer of the marker and its variant, which
-// share all but their ends ("\r\nend event" + "\r\n" or " \r\n"), so the text is searched
-// once for what they share. marker becomes the one found.
-std::size_t findMarker(std::string_view text, std::size_t from, std::string_view& marker,
-                       std::string_view alternative) {
-  if (alternative.empty()) return findText(text, marker, from);
-  std::size_t shared = 0;
-  while (shared < marker.size() && shared < alternative.size() && marker[shared] == alternative[shared]) ++shared;
-  const std::string_view prefix = marker.substr(0, shared);
-  for (std::size_t at = findText(text, prefix, from); at != npos; at = findText(text, prefix, at + 1)) {
+// share all but their ends, so the text is searched once for what they share. marker
+// becomes the one found.
+std::size_t findMarker(std::string_view text, std::size_t from, std::string_view& marker, std::string_view alternative,
+                       const MarkerSearch& search) {
+  if (alternative.empty()) return findText(text, marker, from, search.rare);
+  for (std::size_t at = findText(text, search.needle, from, search.rare); at != npos;
+       at = findText(text, search.needle, at + 1, search.rare)) {
     const std::string_view rest = text.substr(at);
     if (rest.starts_with(marker)) return at;
     if (rest.starts_with(alternative)) {
@@ -87,12 +113,13 @@ SectionFind findSection(std::string_view text, std::size_t& cursor, SourceSectio
                         std::string_view* missingMarker) {
   cursor = skipLineEnds(text, cursor, text.size());
   const std::string_view rest = text.substr(cursor);
-  for (const SectionHeader& header : kSectionHeaders) {
+  for (std::size_t index = 0; index < std::size(kSectionHeaders); ++index) {
+    const SectionHeader& header = kSectionHeaders[index];
     if (!rest.starts_with(header.keyword)) continue;
     const std::size_t bodyStart = cursor + header.keyword.size();
     const std::size_t searchFrom = header.searchFromBeforeBody ? bodyStart - 2 : bodyStart;
     std::string_view marker = header.marker;
-    const std::size_t at = findMarker(text, searchFrom, marker, header.alternativeMarker);
+    const std::size_t at = findMarker(text, searchFrom, marker, header.alternativeMarker, markerSearches()[index]);
     if (at == npos) {
       if (missingMarker) *missingMarker = header.marker;
       return SectionFind::MissingMarker;

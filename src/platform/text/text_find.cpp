@@ -1,5 +1,6 @@
 #include "platform/text/text_find.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -29,20 +30,13 @@ constexpr std::size_t kBlock = 64;
 
 }  // namespace
 
-std::size_t findText(std::string_view text, std::string_view needle, std::size_t from) {
-  const std::size_t size = needle.size();
-  if (from > text.size() || size > text.size() - from) return std::string_view::npos;
-  if (size == 0) return from;
-  if (size == 1) {
-    const void* at = std::memchr(text.data() + from, needle[0], text.size() - from);
-    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
-  }
-
-  // The two rarest bytes of the needle, at positions rare1 < rare2.
+RareBytes rareBytesOf(std::string_view needle) {
+  RareBytes rare;
+  if (needle.size() < 2) return rare;
   std::size_t rare1 = 0;
   std::size_t rare2 = 1;
   if (commonness(needle[rare2]) < commonness(needle[rare1])) std::swap(rare1, rare2);
-  for (std::size_t i = 2; i < size; ++i) {
+  for (std::size_t i = 2; i < needle.size(); ++i) {
     const int c = commonness(needle[i]);
     if (c < commonness(needle[rare1])) {
       rare2 = rare1;
@@ -51,7 +45,25 @@ std::size_t findText(std::string_view text, std::string_view needle, std::size_t
       rare2 = i;
     }
   }
-  if (rare1 > rare2) std::swap(rare1, rare2);
+  rare.First = std::min(rare1, rare2);
+  rare.Second = std::max(rare1, rare2);
+  return rare;
+}
+
+std::size_t findText(std::string_view text, std::string_view needle, std::size_t from) {
+  return findText(text, needle, from, rareBytesOf(needle));
+}
+
+std::size_t findText(std::string_view text, std::string_view needle, std::size_t from, RareBytes rare) {
+  const std::size_t size = needle.size();
+  if (from > text.size() || size > text.size() - from) return std::string_view::npos;
+  if (size == 0) return from;
+  if (size == 1) {
+    const void* at = std::memchr(text.data() + from, needle[0], text.size() - from);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+  }
+  const std::size_t rare1 = rare.First;
+  const std::size_t rare2 = rare.Second;
   const char byte1 = needle[rare1];
   const char byte2 = needle[rare2];
 

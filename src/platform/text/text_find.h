@@ -13,4 +13,14 @@ namespace tavimor {
 // without stopping at each of them.
 std::size_t findText(std::string_view text, std::string_view needle, std::size_t from = 0);
 
+// Where a needle's two rarest bytes stand (First < Second), worked out once for a needle
+// that is looked for many times.
+struct RareBytes {
+  std::size_t First = 0;
+  std::size_t Second = 1;
+};
+RareBytes rareBytesOf(std::string_view needle);
+// findText with the needle's rareBytesOf.
+std::size_t findText(std::string_view text, std::string_view needle, std::size_t from, RareBytes rare);
+
 }  // namespace tavimor
