@@ -17,6 +17,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // as well as blanks).
 std::vector<std::string_view> wordsOf(std::string_view line) {
   std::vector<std::string_view> words;
+  words.reserve(8);  // a type line or a prototype has a few
   std::size_t at = 0;
   while (at < line.size()) {
     while (at < line.size() && isBlank(line[at])) ++at;

@@ -115,7 +115,8 @@ SectionFind findSection(std::string_view text, std::size_t& cursor, SourceSectio
   const std::string_view rest = text.substr(cursor);
   for (std::size_t index = 0; index < std::size(kSectionHeaders); ++index) {
     const SectionHeader& header = kSectionHeaders[index];
-    if (!rest.starts_with(header.keyword)) continue;
+    // The first byte rules out nearly every header without a comparison of its own.
+    if (rest.empty() || rest[0] != header.keyword[0] || !rest.starts_with(header.keyword)) continue;
     const std::size_t bodyStart = cursor + header.keyword.size();
     const std::size_t searchFrom = header.searchFromBeforeBody ? bodyStart - 2 : bodyStart;
     std::string_view marker = header.marker;

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+// Where the compiler can build a function for AVX2 and ask the processor for it, the scan
+// takes 32 places at a time on processors that have it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(_WIN32)
+#define TAVIMOR_FIND_WITH_AVX2 1
+#include <immintrin.h>
 #endif
 
 namespace tavimor {
@@ -27,6 +34,31 @@ constexpr Commonness kCommonness;
 int commonness(char byte) { return kCommonness.of[static_cast<unsigned char>(byte)]; }
 
 constexpr std::size_t kBlock = 64;
+
+#if defined(TAVIMOR_FIND_WITH_AVX2)
+// Looks at the places from `at` on, 32 at a time, while 32 more can start before `last`:
+// the first where the needle stands, or npos with `at` at the first place not looked at.
+__attribute__((target("avx2"))) std::size_t scanWithAvx2(const char* data, std::size_t& at, std::size_t last,
+                                                         std::string_view needle, std::size_t rare1,
+                                                         std::size_t rare2) {
+  const __m256i wanted1 = _mm256_set1_epi8(needle[rare1]);
+  const __m256i wanted2 = _mm256_set1_epi8(needle[rare2]);
+  for (; at + 32 <= last + 1; at += 32) {
+    const __m256i at1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + rare1));
+    const __m256i at2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + rare2));
+    auto candidates = static_cast<std::uint32_t>(
+        _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(at1, wanted1), _mm256_cmpeq_epi8(at2, wanted2))));
+    while (candidates) {
+      const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(candidates));
+      if (std::memcmp(data + place, needle.data(), needle.size()) == 0) return place;
+      candidates &= candidates - 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
+const bool kProcessorHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
 
 }  // namespace
 
@@ -73,6 +105,12 @@ std::size_t findText(std::string_view text, std::string_view needle, std::size_t
     return data[at + rare1] == byte1 && data[at + rare2] == byte2 && std::memcmp(data + at, needle.data(), size) == 0;
   };
   std::size_t at = from;
+#if defined(TAVIMOR_FIND_WITH_AVX2)
+  if (kProcessorHasAvx2) {
+    if (const std::size_t found = scanWithAvx2(data, at, last, needle, rare1, rare2); found != std::string_view::npos)
+      return found;
+  }
+#endif
 #if defined(__SSE2__)
   // Sixteen places at a time: a bit for each place where both rare bytes stand.
   const __m128i wanted1 = _mm_set1_epi8(byte1);
