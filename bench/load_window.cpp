@@ -1,8 +1,11 @@
-// Loads the large generated application (1850 classes in 105 libraries) both ways in one run:
-// headless, as bench_load_generated does, and in the main window on the offscreen platform
-// (every status text and pump, the progress bar, the class tree, up to the painted window),
-// and prints the best time of each over a few rounds and their ratio. The window's load
-// should take at most 1.5 times the headless one; the exit status is 1 when it takes longer.
+// Loads twice the large generated application (3700 classes in 210 libraries) both ways in
+// one run: headless, as bench_load_generated does, and in the main window on the offscreen
+// platform (every status text and pump, the progress bar, the class tree, up to the painted
+// window), and prints the best time of each over a few rounds and their ratio. The window's
+// load should take at most 1.5 times the headless one; the exit status is 1 when it takes
+// longer. The application is that large so that what the window spends once per load
+// (creating the panes, sizing the class tree's column to up to 1000 names: about 7 ms) does
+// not hide what it spends per entry.
 //
 //   bench_load_window [ROUNDS]   (default 3)
 
@@ -69,6 +72,8 @@ int main(int argc, char** argv) {
   bench::GeneratedApplication application;
   bench::GeneratedShape shape = bench::largeApplicationShape();
   shape.exportedSource = false;
+  shape.libraries *= 2;  // see the top of the file
+  shape.entries *= 2;
   if (!bench::writeGeneratedApplication(directory, shape, application)) return 1;
 
   int messages = 0;
