@@ -55,6 +55,7 @@ void forEachHit(std::string_view source, const SearchPattern& pattern, bool code
   std::vector<std::size_t> memoLines(items.size(), kNotCounted);
   LineCounter counter(source);
   SearchHit hit;  // one for every hit, so that its strings keep their room
+  const SourceItem* hitItem = nullptr;  // the item whose names the hit holds
   std::size_t from = 0;
   while (from <= source.size()) {
     if (from == source.size() && from > 0 && source[from - 1] == '\n') break;  // no row after the last line end
@@ -91,10 +92,13 @@ void forEachHit(std::string_view source, const SearchPattern& pattern, bool code
     if (memoLine && *memoLine == kNotCounted && item->MemoStart <= at) *memoLine = counter.linesBefore(item->MemoStart);
     const std::size_t line = counter.linesBefore(at);
     hit.SourceLine = static_cast<int>(line) + 1;
-    hit.ItemKind = item ? item->Kind : SourceItemKind::Class;
-    hit.ControlName.assign(item ? std::string_view(item->ControlName) : std::string_view());
-    hit.ItemName.assign(item ? std::string_view(item->ItemName) : std::string_view());
-    hit.ControlType.assign(item ? std::string_view(item->ControlType) : std::string_view());
+    if (item != hitItem) {  // hits mostly come several to an item; a fresh hit holds no item
+      hitItem = item;
+      hit.ItemKind = item ? item->Kind : SourceItemKind::Class;
+      hit.ControlName.assign(item ? std::string_view(item->ControlName) : std::string_view());
+      hit.ItemName.assign(item ? std::string_view(item->ItemName) : std::string_view());
+      hit.ControlType.assign(item ? std::string_view(item->ControlType) : std::string_view());
+    }
     const ScriptPosition where = item ? scriptPosition(*item, at, line, *memoLine) : ScriptPosition{};
     hit.InScript = where.InScript;
     hit.Line = where.Line;
