@@ -54,7 +54,7 @@ void forEachHit(std::string_view source, const SearchPattern& pattern, bool code
   constexpr std::size_t kNotCounted = std::string_view::npos;
   std::vector<std::size_t> memoLines(items.size(), kNotCounted);
   LineCounter counter(source);
-  SearchHit hit;  // one for every hit, so that its strings keep their room
+  SearchHit hit;                        // one for every hit, so that its strings keep their room
   const SourceItem* hitItem = nullptr;  // the item whose names the hit holds
   std::size_t from = 0;
   while (from <= source.size()) {
