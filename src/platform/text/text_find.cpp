@@ -57,7 +57,12 @@ __attribute__((target("avx2"))) std::size_t scanWithAvx2(const char* data, std::
   return std::string_view::npos;
 }
 
-const bool kProcessorHasAvx2 = __builtin_cpu_supports("avx2");
+// Asked while the program starts, possibly before the runtime has asked the processor
+// itself: __builtin_cpu_init makes the answer right whatever the order.
+const bool kProcessorHasAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
 #endif
 
 }  // namespace
