@@ -75,12 +75,36 @@ bool parseOptions(const std::vector<std::string>& arguments, GrepOptions& option
   return options.application.complete(error);
 }
 
+// The first two fields of hit lines, escaped once for all the hits of one item of one entry.
+class HitLineStart {
+ public:
+  const std::string& of(std::string_view entryName, const SearchHit& hit) {
+    if (!start_.empty() && entryName == entry_ && hit.ItemKind == kind_ && hit.ControlName == control_ &&
+        hit.ItemName == item_)
+      return start_;
+    entry_.assign(entryName);
+    kind_ = hit.ItemKind;
+    control_ = hit.ControlName;
+    item_ = hit.ItemName;
+    start_.clear();
+    appendOutputField(start_, entryName);
+    start_ += '\t';
+    appendOutputField(start_, hitLocator(hit));
+    start_ += '\t';
+    return start_;
+  }
+
+ private:
+  std::string entry_;
+  SourceItemKind kind_ = SourceItemKind::Class;
+  std::string control_;
+  std::string item_;
+  std::string start_;
+};
+
 // Appends the hit's output line to out.
-void appendHitLine(std::string& out, std::string_view entryName, const SearchHit& hit) {
-  appendOutputField(out, entryName);
-  out += '\t';
-  appendOutputField(out, hitLocator(hit));
-  out += '\t';
+void appendHitLine(std::string& out, HitLineStart& start, std::string_view entryName, const SearchHit& hit) {
+  out += start.of(entryName, hit);
   char number[16];
   if (hit.InScript) out.append(number, std::to_chars(number, number + sizeof number, hit.Line).ptr);
   out += '\t';
@@ -113,10 +137,11 @@ int runGrep(CliContext& context) {
   KeptTexts hitLines;
   size_t hitCount = 0;
   std::string lines;
+  HitLineStart lineStart;
   controller.EntrySourceRead = [&](const std::string& name, std::string_view source) {
     lines.clear();
     forEachHit(source, *pattern, options.search.CodeOnly,
-               [&](const SearchHit& hit) { appendHitLine(lines, name, hit); });
+               [&](const SearchHit& hit) { appendHitLine(lines, lineStart, name, hit); });
     hitLines.keep(name, lines);
   };
   if (const int result = loadApplication(context, options.application, browser.host, controller); result != kSuccess)
@@ -127,7 +152,7 @@ int runGrep(CliContext& context) {
   // the hits of the entries searched now.
   auto printHits = [&](std::vector<SearchHit>& entryHits) {
     lines.clear();
-    for (const SearchHit& hit : entryHits) appendHitLine(lines, hit.EntryName, hit);
+    for (const SearchHit& hit : entryHits) appendHitLine(lines, lineStart, hit.EntryName, hit);
     std::fwrite(lines.data(), 1, lines.size(), stdout);
     hitCount += entryHits.size();
   };

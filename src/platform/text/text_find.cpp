@@ -99,6 +99,8 @@ std::size_t findText(std::string_view text, std::string_view needle, std::size_t
     const void* at = std::memchr(text.data() + from, needle[0], text.size() - from);
     return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
   }
+  // A short text, such as the rest of a line, is not worth setting up the block search for.
+  if (text.size() - from < kBlock) return text.find(needle, from);
   const std::size_t rare1 = rare.First;
   const std::size_t rare2 = rare.Second;
   const char byte1 = needle[rare1];
