@@ -150,6 +150,7 @@ void addPrototypeItems(std::string_view body, std::size_t bodyAt, std::vector<So
 
 std::vector<SourceItem> sourceItems(std::string_view text) {
   std::vector<SourceItem> items;
+  items.reserve(text.size() / 256 + 8);  // about as many as exported sources have: few moves as it grows
   std::string currentControl;
   std::size_t cursor = 0;
   while (cursor < text.size()) {
