@@ -58,33 +58,21 @@ std::optional<SearchPattern> SearchPattern::compile(const std::string& text, Sea
 }
 
 std::optional<PatternMatch> SearchPattern::findInRow(std::string_view line, std::size_t from) const {
+  if (from > line.size()) return std::nullopt;
   if (literal_) {
-    if (from > line.size()) return std::nullopt;
     const std::size_t at = findText(line, *literal_, from, literalRare_);
     if (at == std::string_view::npos) return std::nullopt;
     return PatternMatch{at, literal_->size()};
   }
   re2::StringPiece groups[2];
   const int group = wholeWord_ ? 1 : 0;
-  if (from > line.size() || !regex_->Match(line, from, line.size(), RE2::UNANCHORED, groups, group + 1))
-    return std::nullopt;
+  if (!regex_->Match(line, from, line.size(), RE2::UNANCHORED, groups, group + 1)) return std::nullopt;
   return PatternMatch{static_cast<std::size_t>(groups[group].data() - line.data()), groups[group].size()};
 }
 
 std::optional<PatternMatch> SearchPattern::find(std::string_view text, std::size_t from) const {
-  if (literal_) {
-    if (from > text.size()) return std::nullopt;
-    const std::size_t at = findText(text, *literal_, from, literalRare_);
-    if (at == std::string_view::npos) return std::nullopt;
-    return PatternMatch{at, literal_->size()};
-  }
-  if (!lineByLine_) {
-    re2::StringPiece groups[2];
-    const int group = wholeWord_ ? 1 : 0;
-    if (from > text.size() || !regex_->Match(text, from, text.size(), RE2::UNANCHORED, groups, group + 1))
-      return std::nullopt;
-    return PatternMatch{static_cast<std::size_t>(groups[group].data() - text.data()), groups[group].size()};
-  }
+  // What is not matched row by row is matched in the whole text as in one row.
+  if (!lineByLine_) return findInRow(text, from);
   while (from <= text.size()) {
     std::size_t lineEnd = text.find('\n', from);
     const std::size_t next = lineEnd == std::string_view::npos ? text.size() + 1 : lineEnd + 1;

@@ -133,7 +133,7 @@ std::size_t findText(std::string_view text, std::string_view needle, std::size_t
       candidates &= candidates - 1;
     }
   }
-#endif
+#else
   for (; at + kBlock <= last + 1; at += kBlock) {
     // Written so that compilers compare the whole block at once.
     unsigned char candidates = 0;
@@ -143,6 +143,7 @@ std::size_t findText(std::string_view text, std::string_view needle, std::size_t
     for (std::size_t k = 0; k < kBlock; ++k)
       if (matchesAt(at + k)) return at + k;
   }
+#endif
   for (; at <= last; ++at)
     if (matchesAt(at)) return at;
   return std::string_view::npos;
